@@ -1,0 +1,12 @@
+// One main for every test binary: a QCoreApplication exists (queued signals, timers and
+// threads need it) and GoogleTest runs inside it.
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,84 @@
+#pragma once
+// Shared fixture for object-network tests: a fresh registry per test, and a net object
+// that records every message it is given.
+#include "Syscall.h"
+#include "TraceCapture.h"
+#include "cNetObject.h"
+#include "cRegistryRouter.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+class cRecordingObject : public cNetObject
+{
+public:
+    cRecordingObject(const char* name, UWORD parameters = 4, bool scan = false, bool tock = false)
+        : cNetObject(name, parameters, scan, tock)
+    {
+    }
+    ~cRecordingObject() override { Unregister(); }
+
+    void EntrypointMessage(cVQNetMessage& message) override
+    {
+        mReceived.push_back(message);
+        if (message.mMethod < PARAMETER_BASE)
+            cNetObject::EntrypointMessage(message);
+        else
+            InformOtherObjects(message);
+    }
+    void ActionTick() override { ++mTicks; }
+    void ActionTock() override { ++mTocks; }
+
+    std::vector<cVQNetMessage> Received(UWORD method) const
+    {
+        std::vector<cVQNetMessage> result;
+        for (const cVQNetMessage& message : mReceived)
+            if (message.mMethod == method)
+                result.push_back(message);
+        return result;
+    }
+
+    std::vector<cVQNetMessage> mReceived;
+    int mTicks = 0;
+    int mTocks = 0;
+};
+
+class NetTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { InitialiseSyscall(CTB_REMOVE_UNIT_LINKS, false); }
+    void TearDown() override { UninitialiseSyscall(); }
+
+    // Dispatches everything queued, on this thread.
+    static void Pump() { gRegistryRouter->SyscallPoll(); }
+
+    static cVQNetMessage Message(UWORD destination, UWORD source, UWORD method, UWORD length = 0,
+                                 UWORD connectionId = LOCAL_CONNECTION_ID)
+    {
+        cVQNetMessage message(length);
+        message.mConnectionId = connectionId;
+        message.mDestination = destination;
+        message.mSource = source;
+        message.mMethod = method;
+        return message;
+    }
+
+    static cVQNetMessage Subscription(UWORD target, UWORD subscriberHandle, UWORD destinationMethod,
+                                      UWORD sourceMethod, bool sync = false, UWORD method = M_OBJECT_ADD_TO_INFORM_LIST)
+    {
+        cVQNetMessage message = Message(target, subscriberHandle, method, cNetObject::SUBSCRIPTION_LENGTH);
+        message.SetDataBufferUWORD(LOCAL_CONNECTION_ID, 0);
+        message.SetDataBufferUWORD(subscriberHandle, 2);
+        message.SetDataBufferUWORD(destinationMethod, 4);
+        message.SetDataBufferUWORD(sourceMethod, 6);
+        message.SetDataBufferUBYTE(0, 8);
+        message.SetDataBufferUBYTE(sync ? 1 : 0, 9);
+        return message;
+    }
+
+    static void Post(cVQNetMessage message) { SyscallSendMessage(message); }
+
+    cTraceCapture mTrace;
+};
