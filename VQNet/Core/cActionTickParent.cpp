@@ -1,0 +1,3 @@
+#include "cActionTickParent.h"
+
+cActionTickParent::~cActionTickParent() = default;
