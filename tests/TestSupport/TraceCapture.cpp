@@ -8,7 +8,9 @@ cTraceCapture::cTraceCapture()
 
 cTraceCapture::~cTraceCapture()
 {
-    SetTraceEventSink(mPrevious);
+    // Only undo our own installation: a sink installed after us stays in place.
+    if (GetTraceEventSink() == this)
+        SetTraceEventSink(mPrevious);
 }
 
 void cTraceCapture::Add(int level, const char* text)
