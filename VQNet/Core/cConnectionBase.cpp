@@ -44,7 +44,13 @@ UWORD cConnectionBase::PackageMessage(const cVQNetMessage& message)
         mTransmitBuffer = new UBYTE[frameLength];
         mTransmitCapacity = frameLength;
     }
-    UBYTE* out = mTransmitBuffer;
+    WriteMessageFrame(message, mTransmitBuffer);
+    return static_cast<UWORD>(frameLength);
+}
+
+void cConnectionBase::WriteMessageFrame(const cVQNetMessage& message, UBYTE* out)
+{
+    const UWORD length = message.GetLength();
     const UWORD words[5] = {message.mConnectionId, message.mDestination, message.mSource, message.mMethod, length};
     *out++ = FRAME_MESSAGE_START;
     for (UWORD word : words)
@@ -55,7 +61,6 @@ UWORD cConnectionBase::PackageMessage(const cVQNetMessage& message)
     if (length)
         memcpy(out, message.GetDataBuffer(), length);
     out[length] = FRAME_MESSAGE_END;
-    return static_cast<UWORD>(frameLength);
 }
 
 void cConnectionBase::MessageReceived(const UBYTE* data, ULONG count)

@@ -39,6 +39,9 @@ public:
     // Builds the frame in the transmit buffer and returns its length (payload + 12).
     // A payload too long to frame gives 0 and an error: no frame is built.
     UWORD PackageMessage(const cVQNetMessage& message);
+    // Writes the message frame into `out`, which holds at least length + 12 bytes; the
+    // payload must be at most MAX_LINK_PAYLOAD_LENGTH.
+    static void WriteMessageFrame(const cVQNetMessage& message, UBYTE* out);
     const UBYTE* GetTransmitBuffer() const { return mTransmitBuffer; }
 
     // Feeds received bytes to the parser; frames may be split over any number of calls.

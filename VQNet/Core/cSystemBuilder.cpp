@@ -1,6 +1,7 @@
 #include "cSystemBuilder.h"
 
 #include "DebugTrace.h"
+#include "NetObjectSend.h"
 #include "VQNetwork.h"
 #include "cRegistryRouter.h"
 
@@ -258,11 +259,8 @@ void cSystemBuilder::ObjectRegistered()
     if (!mRetryPending)
         return;
     cVQNetMessage retry(0);
-    retry.mConnectionId = LOCAL_CONNECTION_ID;
-    retry.mDestination = GetHandle();
-    retry.mSource = GetHandle();
     retry.mMethod = SB_RETRY_SEEK;
-    SyscallSendMessage(retry);
+    PostToSelf(*this, retry);
 }
 
 void cSystemBuilder::ActionTick()

@@ -1,5 +1,7 @@
 #include "cSystemBusyStatusNode.h"
 
+#include "NetObjectSend.h"
+
 #include "DebugTrace.h"
 #include "Syscall.h"
 #include "cSystemBuilder.h"
@@ -78,11 +80,8 @@ void cSystemBusyStatusNode::UpdateBusyCount()
     if (!changed)
         return;
     cVQNetMessage flush(0);
-    flush.mConnectionId = LOCAL_CONNECTION_ID;
-    flush.mDestination = GetHandle();
-    flush.mSource = GetHandle();
     flush.mMethod = FLUSH_REQUEST;
-    SyscallSendMessage(flush);
+    PostToSelf(*this, flush);
 }
 
 void cSystemBusyStatusNode::EntrypointMessage(cVQNetMessage& message)

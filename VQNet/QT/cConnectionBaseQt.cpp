@@ -33,17 +33,7 @@ cConnectionBaseQt::tFrame cConnectionBaseQt::PackageMessageFrame(const cVQNetMes
     }
     const unsigned int frameLength = static_cast<unsigned int>(length) + FRAME_MESSAGE_OVERHEAD;
     UBYTE* buffer = new UBYTE[frameLength];
-    UBYTE* out = buffer;
-    const UWORD words[5] = {message.mConnectionId, message.mDestination, message.mSource, message.mMethod, length};
-    *out++ = FRAME_MESSAGE_START;
-    for (UWORD word : words)
-    {
-        *out++ = static_cast<UBYTE>(word >> 8);
-        *out++ = static_cast<UBYTE>(word);
-    }
-    if (length)
-        memcpy(out, message.GetDataBuffer(), length);
-    out[length] = FRAME_MESSAGE_END;
+    cConnectionBase::WriteMessageFrame(message, buffer);
     return tFrame(buffer, frameLength);
 }
 
