@@ -14,6 +14,7 @@ const int DEFAULT_KEEP_ALIVE_PERIOD_MS = 1000;
 // unit without freezing the message thread for long.
 const int DEFAULT_CONNECT_TIMEOUT_MS = 4000;
 const int DEFAULT_BYE_WAIT_MS = 30000;
+const UWORD DEFAULT_NTP_PORT = 123;
 
 std::atomic<UWORD> gTCPPort{DEFAULT_TCP_PORT};
 std::atomic<UWORD> gUDPBasePort{DEFAULT_UDP_BASE_PORT};
@@ -22,6 +23,7 @@ std::atomic<UBYTE> gLowTimeToLive{DEFAULT_LOW_TIME_TO_LIVE};
 std::atomic<int> gKeepAlivePeriodMs{DEFAULT_KEEP_ALIVE_PERIOD_MS};
 std::atomic<int> gConnectTimeoutMs{DEFAULT_CONNECT_TIMEOUT_MS};
 std::atomic<int> gByeWaitMs{DEFAULT_BYE_WAIT_MS};
+std::atomic<UWORD> gNTPPort{DEFAULT_NTP_PORT};
 std::mutex gAddressMutex;
 QHostAddress gListenAddress(QHostAddress::AnyIPv4);
 } // namespace
@@ -53,6 +55,8 @@ int cNetworkSettings::GetConnectTimeoutMs() { return gConnectTimeoutMs; }
 void cNetworkSettings::SetConnectTimeoutMs(int milliseconds) { gConnectTimeoutMs = milliseconds; }
 int cNetworkSettings::GetByeWaitMs() { return gByeWaitMs; }
 void cNetworkSettings::SetByeWaitMs(int milliseconds) { gByeWaitMs = milliseconds; }
+UWORD cNetworkSettings::GetNTPPort() { return gNTPPort; }
+void cNetworkSettings::SetNTPPort(UWORD port) { gNTPPort = port; }
 
 void cNetworkSettings::Reset()
 {
@@ -63,5 +67,6 @@ void cNetworkSettings::Reset()
     gKeepAlivePeriodMs = DEFAULT_KEEP_ALIVE_PERIOD_MS;
     gConnectTimeoutMs = DEFAULT_CONNECT_TIMEOUT_MS;
     gByeWaitMs = DEFAULT_BYE_WAIT_MS;
+    gNTPPort = DEFAULT_NTP_PORT;
     SetListenAddress(QHostAddress(QHostAddress::AnyIPv4));
 }

@@ -37,6 +37,11 @@ public:
     static int GetByeWaitMs();
     static void SetByeWaitMs(int milliseconds);
 
+    // The rack's NTP service that the date-time client asks (UDP 123); tests point it at a
+    // loopback fake server.
+    static UWORD GetNTPPort();
+    static void SetNTPPort(UWORD port);
+
     // Back to the defaults above.
     static void Reset();
 };

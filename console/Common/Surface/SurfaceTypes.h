@@ -14,11 +14,18 @@ enum eSurfaceApplicationState : UBYTE
     SAS_SAFE_SHUTDOWN = 7,
 };
 
-// Set by the surface and passed on unchanged; the editor gives no meaning to the values.
+// Why a surface reports SAS_CONNECTION_FAILED: what went wrong with its rack.
 enum eSurfaceConnectionFailedSubTypes : UBYTE
 {
     SCFS_NONE = 0,
+    SCFS_RORAVAZU_CONNECTION_TIMEOUT_OR_CANCELLED = 1,
+    SCFS_RORAVAZU_HARDWARE_FAILURE = 2,
+    SCFS_RORAVAZU_FIRMWARE_VERSION_MISMATCH = 3,
+    SCFS_RORAVAZU_UNIT_TYPE_INVALID = 4,
 };
+
+// The state's enumerator name, or "Invalid".
+const char* SAS_ToString(int state);
 
 enum eBank : SLONG
 {

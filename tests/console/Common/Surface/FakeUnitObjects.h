@@ -7,6 +7,7 @@
 #include "cSystemBuilder.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <map>
 #include <vector>
@@ -67,6 +68,35 @@ public:
     std::map<UWORD, std::vector<UBYTE>> mParameters;
     std::vector<UWORD> mQuestions;
 };
+
+// A network-settings answer: DHCP flag, then address, mask and gateway as 16-byte
+// space-padded texts.
+inline std::vector<UBYTE> NetworkRecord(const char* ip, bool dhcp = true)
+{
+    std::vector<UBYTE> record(49, ' ');
+    record[0] = dhcp ? 1 : 0;
+    memcpy(record.data() + 1, ip, strlen(ip));
+    memcpy(record.data() + 17, "255.255.255.0", 13);
+    memcpy(record.data() + 33, "192.168.1.254", 13);
+    return record;
+}
+
+// The answers of a healthy rack of this editor's version, with a mixer and an input
+// configuration ready for synchronised subscribers.
+inline void FillRackAnswers(cFakeIdentification& rack, const char* unitType = "ZorvelV1.12 - Rev. 69019")
+{
+    rack.SetText(256, unitType, strlen(unitType) + 1);
+    rack.SetText(258, "V1.12 - Rev. 69019", 18);
+    rack.SetText(259, "Stage Rack\0\0\0\0\0\0", 16);
+    rack.mAnswers[261] = NetworkRecord("192.168.1.80");
+    rack.SetText(263, "DSP 1.0\0\0\0\0\0", 13);
+    rack.mAnswers[274] = {0, 1, 0, 1};
+    rack.mAnswers[257] = {0};
+    rack.mAnswers[275] = {7};
+    rack.mParameters[PARAMETER_BASE + 4] = {1};
+    rack.mParameters[PARAMETER_BASE + 3] = std::vector<UBYTE>(49, 0);
+    rack.mParameters[PARAMETER_BASE + 2] = {0, 1, 0, 2, 0, 3, 0, 0, 0, 0, 0, 0};
+}
 
 class cRackRecorder : public cApplicationRoravazuInterface
 {

@@ -8,15 +8,6 @@ namespace
 {
 const char UNIT_TYPE[] = "ZorvelV1.12 - Rev. 69019";
 
-std::vector<UBYTE> NetworkRecord(const char* ip)
-{
-    std::vector<UBYTE> record(49, ' ');
-    record[0] = 1;
-    memcpy(record.data() + 1, ip, strlen(ip));
-    memcpy(record.data() + 17, "255.255.255.0", 13);
-    memcpy(record.data() + 33, "192.168.1.254", 13);
-    return record;
-}
 
 class RackDiscoveryTest : public DiscoveryTest
 {
@@ -24,17 +15,7 @@ protected:
     void MakeRack(const char* unitType = UNIT_TYPE)
     {
         mIdentification = std::make_unique<cFakeIdentification>("KZ Box Identification", 5);
-        mIdentification->SetText(256, unitType, strlen(unitType) + 1);
-        mIdentification->SetText(258, "V1.12 - Rev. 69019", 18);
-        mIdentification->SetText(259, "Stage Rack\0\0\0\0\0\0", 16);
-        mIdentification->mAnswers[261] = NetworkRecord("192.168.1.80");
-        mIdentification->SetText(263, "DSP 1.0\0\0\0\0\0", 13);
-        mIdentification->mAnswers[274] = {0, 1, 0, 1};
-        mIdentification->mAnswers[257] = {0};
-        mIdentification->mAnswers[275] = {7};
-        mIdentification->mParameters[PARAMETER_BASE + 4] = {1};
-        mIdentification->mParameters[PARAMETER_BASE + 3] = std::vector<UBYTE>(49, 0);
-        mIdentification->mParameters[PARAMETER_BASE + 2] = {0, 1, 0, 2, 0, 3, 0, 0, 0, 0, 0, 0};
+        FillRackAnswers(*mIdentification, unitType);
         mMapper = std::make_unique<cRecordingObject>("Channel Mapper", 300);
         mMidi = std::make_unique<cRecordingObject>("MIDI Manager", 1);
     }

@@ -52,3 +52,20 @@ inline std::vector<UBYTE> RackHostNameRecord(const char* name, bool offline, siz
     memcpy(record.data() + 2, name, std::min(strlen(name), length - 2));
     return record;
 }
+
+// The answers of a healthy surface of this editor's version, reporting the state and the
+// rack named to synchronised subscribers.
+inline void FillSurfaceAnswers(cFakeIdentification& surface, const char* unitType, eSurfaceApplicationState state,
+                               const char* rackHostName)
+{
+    surface.SetText(256, unitType, strlen(unitType) + 1);
+    surface.SetText(258, "V1.12 - Rev. 7", 14);
+    surface.SetText(259, "Front Surface\0\0\0", 16);
+    surface.mAnswers[261] = NetworkRecord("192.168.1.81", false);
+    surface.SetText(263, "PB 2.3\0\0\0\0\0\0\0", 13);
+    surface.SetText(264, "MFL 1.1\0\0\0\0\0\0", 13);
+    surface.SetText(265, "MFR 1.2\0\0\0\0\0\0", 13);
+    surface.mAnswers[257] = {0};
+    surface.mParameters[UWORD(cSurfaceDiscoveryObjectBase::P_APPLICATION_STATE)] = {static_cast<UBYTE>(state), 0};
+    surface.mParameters[UWORD(cSurfaceDiscoveryObjectBase::P_RACK_HOST_NAME)] = RackHostNameRecord(rackHostName, false);
+}

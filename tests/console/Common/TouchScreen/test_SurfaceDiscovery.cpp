@@ -13,15 +13,6 @@ const UWORD P_RACK = cSurfaceDiscoveryObjectBase::P_RACK_HOST_NAME;
 const UWORD P_PAFL = cSurfaceDiscoveryObjectBase::P_PAFL_NUMBER;
 const UWORD P_LOCK = cSurfaceDiscoveryObjectBase::P_SURFACE_LOCK;
 
-std::vector<UBYTE> NetworkRecord()
-{
-    std::vector<UBYTE> record(49, ' ');
-    record[0] = 0;
-    memcpy(record.data() + 1, "192.168.1.81", 12);
-    memcpy(record.data() + 17, "255.255.255.0", 13);
-    memcpy(record.data() + 33, "192.168.1.254", 13);
-    return record;
-}
 
 class SurfaceDiscoveryTest : public DiscoveryTest
 {
@@ -29,16 +20,7 @@ protected:
     void MakeSurface(const char* unitType = UNIT_TYPE)
     {
         mIdentification = std::make_unique<cFakeIdentification>("Surface Identification", 7);
-        mIdentification->SetText(256, unitType, strlen(unitType) + 1);
-        mIdentification->SetText(258, "V1.12 - Rev. 7", 14);
-        mIdentification->SetText(259, "Front Surface\0\0\0", 16);
-        mIdentification->mAnswers[261] = NetworkRecord();
-        mIdentification->SetText(263, "PB 2.3\0\0\0\0\0\0\0", 13);
-        mIdentification->SetText(264, "MFL 1.1\0\0\0\0\0\0", 13);
-        mIdentification->SetText(265, "MFR 1.2\0\0\0\0\0\0", 13);
-        mIdentification->mAnswers[257] = {0};
-        mIdentification->mParameters[P_STATE] = {SAS_CONNECTING_TO_RORAVAZU, 0};
-        mIdentification->mParameters[P_RACK] = RackHostNameRecord("StageRack", false);
+        FillSurfaceAnswers(*mIdentification, unitType, SAS_CONNECTING_TO_RORAVAZU, "StageRack");
         mBankSwitcher = std::make_unique<cFakeBankSwitcher>();
     }
     void Connect(ULONG attempts = 150)

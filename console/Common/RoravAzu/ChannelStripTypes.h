@@ -1,0 +1,41 @@
+#pragma once
+// The kinds of channel strip every unit and screen speaks of, and the key that names one
+// strip. The numbers travel in messages, scene files and shows, so they never change.
+#include "VQTypes.h"
+
+enum eChannelStripType : SLONG
+{
+    UNUSED_CHANNEL = 0,
+    INPUT_CHANNEL = 1,
+    MONO_GROUP_CHANNEL = 2,
+    STEREO_GROUP_CHANNEL = 3,
+    MONO_AUX_CHANNEL = 4,
+    STEREO_AUX_CHANNEL = 5,
+    MONO_FX_SEND_CHANNEL = 6,
+    STEREO_FX_SEND_CHANNEL = 7,
+    MAIN_CHANNEL = 8,
+    MONO_MATRIX_CHANNEL = 9,
+    STEREO_MATRIX_CHANNEL = 10,
+    FX_RETURN_CHANNEL = 11,
+    DCA_CHANNEL = 12,
+    MONO_WEDGE_CHANNEL = 13,
+    STEREO_IEM_CHANNEL = 14,
+    MIDI_STRIP = 15,
+    MONO_PAFL_CHANNEL = 16,
+    STEREO_PAFL_CHANNEL = 17,
+};
+
+struct sChannelStripKey
+{
+    sChannelStripKey() : mChannelStripType(UNUSED_CHANNEL), mChannelStripTypeNumber(0) {}
+    sChannelStripKey(eChannelStripType type, UBYTE number) : mChannelStripType(type), mChannelStripTypeNumber(number) {}
+
+    bool operator==(const sChannelStripKey& other) const
+    {
+        return mChannelStripType == other.mChannelStripType && mChannelStripTypeNumber == other.mChannelStripTypeNumber;
+    }
+    bool operator!=(const sChannelStripKey& other) const { return !(*this == other); }
+
+    eChannelStripType mChannelStripType;
+    UBYTE mChannelStripTypeNumber;
+};

@@ -1,0 +1,9 @@
+#include "EditorGlobals.h"
+
+double gScaleFactor = 1.0;
+QElapsedTimer gApplicationStartTime;
+
+namespace LazyDebug
+{
+QElapsedTimer mConnectionTimer;
+}

@@ -1,0 +1,243 @@
+#include "cApplication.h"
+
+#include "DebugTrace.h"
+#include "EditorVersion.h"
+#include "Syscall.h"
+#include "cDiscovery.h"
+#include "cNetworkConnection.h"
+#include "cSurfaceDiscovery.h"
+#include "cUSBHotPlugFileManager.h"
+#include "cVQNetTCPServer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+cApplication* cApplication::sInstance = nullptr;
+QMutex cApplication::sInstanceMutex;
+const char* const cApplication::PRODUCT_NAME = "Kelvara";
+
+void cApplication::CreateInstance(const char* surfaceHostName, QWidget* mainWidget)
+{
+    if (sInstance)
+    {
+        DEBUG_ERR("Application already created!");
+        return;
+    }
+    QMutexLocker lock(&sInstanceMutex);
+    if (!sInstance)
+        sInstance = new cApplication(APP_TYPE_TAVRENOR, surfaceHostName, mainWidget);
+}
+
+cApplication* cApplication::Instance()
+{
+    return sInstance;
+}
+
+void cApplication::DeleteInstance()
+{
+    cApplication* application;
+    {
+        QMutexLocker lock(&sInstanceMutex);
+        application = sInstance;
+        sInstance = nullptr;
+    }
+    delete application;
+}
+
+cApplication::cApplication(eAppType appType, const char* surfaceHostName, QWidget* mainWidget)
+    : mTCPServer(nullptr)
+    , mSurfaceApplicationState(SAS_INITIALISING)
+    , mTouchScreenApplicationState(TSAS_INITIALISING)
+    , mQuitAtSafeShutdown(false)
+    , mConnectionFailedSubType(TSCFST_INVALID_STATE)
+    , mAppType(appType)
+    , mSurfaceConnectionId(INVALID_CONNECTION_ID)
+    , mSurfaceLostReported(false)
+    , mSurfaceDisconnectionReported(false)
+    , mSurfaceErrorOccurred(false)
+    , mSurfaceSocketError(QAbstractSocket::UnknownSocketError)
+    , mRoravAzuConnectionId(INVALID_CONNECTION_ID)
+    , mRoravAzuLostReported(false)
+    , mRoravAzuDisconnectionReported(false)
+    , mRoravAzuErrorOccurred(false)
+    , mRoravAzuSocketError(QAbstractSocket::UnknownSocketError)
+    , mKZBox(nullptr)
+    , mUserIdentification(nullptr)
+    , mUSBHotPlugFileManager(nullptr)
+    , mLocalObjects(ELO_ENABLE_LOCAL_OBJECTS)
+    , mConnected(false)
+    , mSurfaceHostName(surfaceHostName)
+    , mLinkWaitTimerId(0)
+    , mOffline(false)
+    , mMainWidget(mainWidget)
+    , mInitialEnquiryObjectsBuilt(false)
+    , mLoginObjectsBuilt(false)
+    , mSurfaceSideObjectsBuilt(false)
+{
+    // State changes may be requested from any thread; they run one after the other here.
+    connect(this, &cApplication::SetSurfaceApplicationState, this, &cApplication::SurfaceApplicationStateSlot,
+            Qt::QueuedConnection);
+    connect(this, &cApplication::SetTouchscreenApplicationState, this,
+            &cApplication::TouchscreenApplicationStateSlot, Qt::QueuedConnection);
+    if (cNetworkConnection* network = cNetworkConnection::GetCurrent())
+    {
+        connect(network, &cNetworkConnection::LostComms, this, &cApplication::LostComms, Qt::DirectConnection);
+        connect(network, &cNetworkConnection::ConnectionDisconnected, this, &cApplication::ConnectionDisconnected,
+                Qt::DirectConnection);
+    }
+}
+
+void cApplication::StartApplication(bool offline, eEnableLocalObjects localObjects)
+{
+    mLocalObjects = localObjects;
+    SyscallMessagesPollLock();
+    mOffline = offline;
+    // The user-interface holder learns of the mode here once it exists.
+    if (offline)
+    {
+        // The rack engine and then the surface engine are created here once they exist;
+        // until then the local discovery objects look for them and time out.
+        cDiscovery::Instance()->Connect(FLC_FORCE_LOCAL_CONNECTION, "", this, true, localObjects);
+        cSurfaceDiscovery::Instance()->Connect("", this, localObjects);
+    }
+    CreateEventLogServer();
+    CheckFirmwareVersionCompatibility();
+    CreateSyscallThread();
+    mTCPServer = new cVQNetTCPServer(this);
+    CreateActionTickDriver();
+    SyscallMessagesPollUnLock();
+    StartSyscall();
+    StartActionTicks();
+
+    mUSBHotPlugFileManager = new cUSBHotPlugFileManager(nullptr);
+    // The left and right user-interface roots are created here once they exist.
+    TouchscreenApplicationStateSlot(TSAS_CONNECTING_TO_SURFACE, TSCFST_INVALID_STATE);
+    DEBUG_DIAG("Application Started - %s", nEditorVersion::VERSION_TEXT);
+}
+
+void cApplication::StopApplication()
+{
+    // The user-interface roots and managers are taken down here once they exist.
+    if (mLoginObjectsBuilt)
+    {
+        // The show and library managers, clients and backends go here once they exist.
+    }
+    if (mInitialEnquiryObjectsBuilt && mUserIdentification)
+    {
+        cSyscallPollLocker lock;
+        DeleteUserIdentification();
+    }
+}
+
+cApplication::~cApplication()
+{
+    if (mLinkWaitTimerId != 0)
+        killTimer(mLinkWaitTimerId);
+    DeleteActionTickDriver();
+    DeleteEventLogServer();
+    delete mTCPServer;
+    mTCPServer = nullptr;
+    delete mUSBHotPlugFileManager;
+    mUSBHotPlugFileManager = nullptr;
+    cDiscovery::DeleteInstance();
+    cSurfaceDiscovery::DeleteInstance();
+    if (mUserIdentification)
+    {
+        cSyscallPollLocker lock;
+        DeleteUserIdentification();
+    }
+    DeleteOfflineEngines();
+    DeleteSyscallThread();
+}
+
+void cApplication::DeleteOfflineEngines()
+{
+    // The surface engine, then the rack engine, are deleted here under the poll lock once
+    // they exist.
+}
+
+void cApplication::CheckFirmwareVersionCompatibility()
+{
+    const QString path = cFileLocations::FirmwareHistoryFilePath(mAppType);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Text))
+    {
+        DEBUG_ERR("Couldn't open firmware history: %s", qPrintable(file.errorString()));
+        return;
+    }
+    QByteArray contents = file.readAll();
+    const int nul = contents.indexOf('\0');
+    if (nul >= 0)
+        contents.truncate(nul);
+    const QByteArray version(nEditorVersion::VERSION_TEXT);
+    if (contents != version)
+    {
+        file.seek(0);
+        file.write(version);
+        file.resize(version.size());
+    }
+    file.close();
+}
+
+bool cApplication::GetCurrentUserPermission(int permission) const
+{
+    if (!mOffline && mLocalObjects == ELO_NO_LOCAL_OBJECTS)
+        return true;
+    return UserIdentificationPermission(permission);
+}
+
+void cApplication::NotifyPermissionBlocked()
+{
+    if (!mOffline && mLocalObjects == ELO_NO_LOCAL_OBJECTS)
+        return;
+    UserIdentificationPermissionBlocked();
+}
+
+QObject* cApplication::GetUserInterfaceDialog(int) const
+{
+    // Neither user-interface root exists yet; position 2 and above never has one.
+    return nullptr;
+}
+
+const QString& cApplication::GetCurrentApplicationStateDescription() const
+{
+    static const QString notImplemented = QStringLiteral("NYI");
+    return notImplemented;
+}
+
+void cApplication::NewMixerConfiguration(bool, bool)
+{
+    // The surface engine, histogram manager, surface-side managers, show file manager and
+    // user-interface holder hear of a new mixer configuration here once they exist.
+}
+
+void cApplication::NewInputConfiguration()
+{
+    // As NewMixerConfiguration, for the input stereo configuration.
+}
+
+void cApplication::SurfacePAFLNumberChanged(UBYTE number)
+{
+    emit SurfacePAFLNumberChangedSignal(number);
+}
+
+void cApplication::CloseApplication()
+{
+    QCoreApplication::quit();
+}
+
+void cApplication::SetConnected(bool connected)
+{
+    if (mConnected == connected)
+        return;
+    mConnected = connected;
+    emit connectedChanged(connected);
+}
+
+void cApplication::ClearConnected()
+{
+    SetConnected(false);
+}

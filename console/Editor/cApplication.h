@@ -1,0 +1,187 @@
+#pragma once
+// The editor's application object: one per start, created and deleted by the launcher.
+// It owns what exists only while the editor is connected or runs offline (offline engines,
+// message thread, tick driver, event log server, TCP server, USB watch, the start-up
+// chain's objects), implements the discovery callbacks and runs the two connection state
+// machines (surface and touch screen).
+//
+// Thread rules: created, started, stopped and deleted on the main thread. The discovery
+// callbacks run on the message thread and the loss slots on the connection table's thread:
+// they only set plain fields and request states through queued signals, so both state
+// machines and the start-up chain run on the main thread. Net objects created or deleted
+// from the main thread are handled under the poll lock.
+#include "DiscoveryTypes.h"
+#include "SurfaceTypes.h"
+#include "TouchScreenTypes.h"
+#include "cApplicationBase.h"
+#include "cApplicationRoravazuInterface.h"
+#include "cApplicationSurfaceInterface.h"
+#include "cFileLocations.h"
+#include "VQTypes.h"
+
+#include <QAbstractSocket>
+#include <QMutex>
+#include <QString>
+
+#include <string>
+
+class cKZBox;
+class cUSBHotPlugFileManager;
+class cUserIdentification;
+class cVQNetTCPServer;
+
+class cApplication : public cApplicationBase, public cApplicationRoravazuInterface, public cApplicationSurfaceInterface
+{
+    Q_OBJECT
+    Q_PROPERTY(bool connectionFailed READ IsConnectionFailed NOTIFY stateChanged)
+    Q_PROPERTY(QString stateString READ GetStateString NOTIFY stateChanged)
+    Q_PROPERTY(QString detailStateString READ GetDetailStateString NOTIFY stateChanged)
+    Q_PROPERTY(QString titleStateString READ GetTitleStateString NOTIFY stateChanged)
+    Q_PROPERTY(bool connected READ IsConnected WRITE SetConnected NOTIFY connectedChanged)
+    Q_PROPERTY(bool runningOffline READ IsRunningOffline CONSTANT)
+
+public:
+    // The name the start page and the failure texts give the console.
+    static const char* const PRODUCT_NAME;
+
+    static void CreateInstance(const char* surfaceHostName, QWidget* mainWidget);
+    static cApplication* Instance();
+    static void DeleteInstance();
+
+    void StartApplication(bool offline, eEnableLocalObjects localObjects);
+    void StopApplication();
+    void CheckFirmwareVersionCompatibility();
+
+    // Permissions: offline and online with local objects from the user identification in
+    // use (none yet: nothing is granted); in mirror mode everything is granted.
+    bool GetCurrentUserPermission(int permission) const;
+    void NotifyPermissionBlocked();
+    int GetCurrentRoleID() const { return 0; }
+
+    cKZBox* GetRoravAzuEngine() const { return mKZBox; }
+    cUSBHotPlugFileManager* GetUSBHotPlugFileManager() const { return mUSBHotPlugFileManager; }
+    cUserIdentification* GetUserIdentification() const { return mUserIdentification; }
+    QObject* GetUserInterfaceDialog(int position) const;
+    cVQNetTCPServer* GetTCPServer() const { return mTCPServer; }
+
+    eSurfaceApplicationState GetSurfaceApplicationState() const { return mSurfaceApplicationState; }
+    eTouchScreenApplicationState GetTouchScreenApplicationState() const { return mTouchScreenApplicationState; }
+    eTouchScreenConnectionFailedSubTypes GetConnectionFailedSubType() const { return mConnectionFailedSubType; }
+    UWORD GetSurfaceConnectionId() const { return mSurfaceConnectionId; }
+    UWORD GetRoravAzuConnectionId() const { return mRoravAzuConnectionId; }
+    bool IsConnectionFailed() const { return mTouchScreenApplicationState == TSAS_CONNECTION_FAILED; }
+    QString GetStateString() const;
+    QString GetDetailStateString() const;
+    QString GetTitleStateString() const;
+    bool IsConnected() const { return mConnected; }
+    void SetConnected(bool connected);
+    bool IsRunningOffline() const { return mOffline; }
+    const QString& GetCurrentApplicationStateDescription() const;
+
+    // Discovery callbacks (message thread).
+    void NewMixerConfiguration(bool showRecall, bool changed) override;
+    void NewInputConfiguration() override;
+    void RoravAzuInitialEnquiryComplete() override;
+    void RoravAzuConnectionTimeout(cDiscoveryObjectBase* discovery) override;
+    void RoravAzuVersionMissmatch(cDiscoveryObjectBase* discovery) override;
+    void RoravAzuUnitTypeInvalid(cDiscoveryObjectBase* discovery) override;
+    void SurfaceConnectionTimeout(cDiscoveryObjectBase* discovery) override;
+    void SurfaceUnitTypeInvalid(cDiscoveryObjectBase* discovery) override;
+    void SurfaceVersionMissmatch(cDiscoveryObjectBase* discovery) override;
+    void SurfaceInitialEnquiryComplete() override;
+    void SurfacesConnectionState(eSurfaceApplicationState state, eSurfaceConnectionFailedSubTypes subType) override;
+    void SurfacePAFLNumberChanged(UBYTE number) override;
+    void TickEvent() override {}
+
+    void ShutDownRequested(bool quit);
+    void SetTSASConnectionState(eTouchScreenApplicationState state);
+    // Stops everything at a unit's request; the object is deleted once the handler that
+    // asked has returned.
+    static void SafeShutDown(bool quit);
+
+    Q_INVOKABLE void uploadShowFile() {}
+
+signals:
+    void SetSurfaceApplicationState(int applicationState, int connectionFailedSubType = 0);
+    void SetTouchscreenApplicationState(int applicationState, int connectionFailedSubType = 0);
+    void SurfacePAFLNumberChangedSignal(UBYTE PAFLNumber);
+    void connectedChanged(bool connected);
+    void stateChanged();
+    void promptForUserLogin();
+    void promptForShowRecall();
+    // The editor interface may be built: every pending link has been made.
+    void userInterfaceAllowed();
+
+public slots:
+    void userLoggedIn();
+    void continueConnection(bool recallShow, QObject* showToRecall = nullptr, bool remote = false, bool legacy = false);
+
+protected slots:
+    void SurfaceApplicationStateSlot(int applicationState, int connectionFailedSubType = 0);
+    void TouchscreenApplicationStateSlot(int applicationState, int connectionFailedSubType = 0);
+    void AllowUI();
+
+private slots:
+    void LostComms(UWORD connectionId, std::string hostName);
+    void ConnectionDisconnected(UWORD connectionId, std::string hostName, bool errorOccured,
+                                QAbstractSocket::SocketError error);
+    void CloseApplication();
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    cApplication(eAppType appType, const char* surfaceHostName, QWidget* mainWidget);
+    ~cApplication() override;
+
+    void TouchscreenActionStateChange(eTouchScreenApplicationState state, eTouchScreenConnectionFailedSubTypes subType);
+    void ConnectionFailed(eTouchScreenConnectionFailedSubTypes subType);
+    void InitialEnquiryComplete();
+    void InitialUserLoginComplete();
+    // Records the first loss report of a unit; true when it was the first of its kind.
+    bool RecordLoss(bool lostComms, UWORD connectionId, const std::string& hostName, bool errorOccured,
+                    QAbstractSocket::SocketError error);
+    void RequestStates(int surfaceState, int surfaceSubType, int touchScreenState, int touchScreenSubType);
+    void RequestTouchScreenState(int state, int subType);
+    void ClearConnected();
+    void DeleteOfflineEngines();
+    // The editor's own user identification (online).
+    void CreateUserIdentification();
+    void DeleteUserIdentification();
+    bool UserIdentificationPermission(int permission) const;
+    void UserIdentificationPermissionBlocked();
+
+    static cApplication* sInstance;
+    static QMutex sInstanceMutex;
+
+    cVQNetTCPServer* mTCPServer;
+    eSurfaceApplicationState mSurfaceApplicationState;
+    eTouchScreenApplicationState mTouchScreenApplicationState;
+    bool mQuitAtSafeShutdown;
+    eTouchScreenConnectionFailedSubTypes mConnectionFailedSubType;
+    eAppType mAppType;
+    UWORD mSurfaceConnectionId;
+    std::string mSurfaceHostNameAtLoss;
+    bool mSurfaceLostReported;
+    bool mSurfaceDisconnectionReported;
+    bool mSurfaceErrorOccurred;
+    QAbstractSocket::SocketError mSurfaceSocketError;
+    UWORD mRoravAzuConnectionId;
+    std::string mRoravAzuHostNameAtLoss;
+    bool mRoravAzuLostReported;
+    bool mRoravAzuDisconnectionReported;
+    bool mRoravAzuErrorOccurred;
+    QAbstractSocket::SocketError mRoravAzuSocketError;
+    cKZBox* mKZBox;
+    cUserIdentification* mUserIdentification;
+    cUSBHotPlugFileManager* mUSBHotPlugFileManager;
+    eEnableLocalObjects mLocalObjects;
+    bool mConnected;
+    const char* mSurfaceHostName;
+    int mLinkWaitTimerId;
+    bool mOffline;
+    QWidget* mMainWidget;
+    bool mInitialEnquiryObjectsBuilt;
+    bool mLoginObjectsBuilt;
+    bool mSurfaceSideObjectsBuilt;
+};

@@ -1,0 +1,111 @@
+// The start-up chain that follows a completed connection: user identification and login,
+// the show-recall prompt, and the release of the editor interface once every pending link
+// has been made; and the safe shutdown a unit can ask for.
+#include "cApplication.h"
+
+#include "DebugTrace.h"
+#include "Syscall.h"
+#include "cEditorContextProperties.h"
+#include "cNetworkConnection.h"
+#include "cSystemBuilder.h"
+#include "cSystemBusyStatusNode.h"
+#include "cDiscovery.h"
+
+#include <QCoreApplication>
+#include <QTimerEvent>
+
+namespace
+{
+const char* RoravAzuHostPrefix()
+{
+    cDiscovery* discovery = cDiscovery::Instance();
+    cRoravAzuDiscoveryObject* rack = discovery ? discovery->GetRoravAzuDiscoveryObject() : nullptr;
+    return rack ? rack->GetHostPrefix() : "";
+}
+} // namespace
+
+void cApplication::InitialEnquiryComplete()
+{
+    if (!mOffline)
+        CreateUserIdentification();
+    // The user-interface holder hears of the enquiry here once it exists.
+    mInitialEnquiryObjectsBuilt = true;
+    // The user-interface holder's profile manager would announce when the user profiles
+    // have been read; without it the login is offered at once.
+    emit promptForUserLogin();
+}
+
+void cApplication::userLoggedIn()
+{
+    InitialUserLoginComplete();
+}
+
+void cApplication::InitialUserLoginComplete()
+{
+    if (!mLoginObjectsBuilt)
+    {
+        if (gSystemBusyStatusNode)
+            gSystemBusyStatusNode->CreateAssignments(RoravAzuHostPrefix(), 0);
+        // The busy status client, the show and library file managers, clients and backends
+        // and the show-recall activation client are created and linked here once they exist.
+        mLoginObjectsBuilt = true;
+    }
+    emit promptForShowRecall();
+}
+
+void cApplication::continueConnection(bool recallShow, QObject*, bool, bool)
+{
+    // Recalling a show goes through the show clients, which do not exist yet: the editor
+    // interface is released either way.
+    if (recallShow)
+        DEBUG_NOTIF("Show recall requested before the show managers exist; continuing without it");
+    AllowUI();
+}
+
+void cApplication::AllowUI()
+{
+    // The editor's surface-side objects (online, local objects), the histogram manager and
+    // the user-interface roots are built here once they exist.
+    if (mLinkWaitTimerId == 0)
+        mLinkWaitTimerId = startTimer(0, Qt::CoarseTimer);
+}
+
+void cApplication::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != mLinkWaitTimerId)
+    {
+        cApplicationBase::timerEvent(event);
+        return;
+    }
+    // The interface may only be built once every pending link has been made.
+    if (gSystemBuilder && gSystemBuilder->IsBusy())
+        return;
+    qDebug("%s", Q_FUNC_INFO);
+    killTimer(mLinkWaitTimerId);
+    mLinkWaitTimerId = 0;
+    cEditorContextProperties::Instance()->SetProperty(cEditorContextProperties::INHIBIT, false);
+    emit userInterfaceAllowed();
+}
+
+void cApplication::SafeShutDown(bool quit)
+{
+    DEBUG_DIAG("System Shutdown");
+    SyscallSetStartTicks(false);
+    // The user-interface holder unloads here once it exists.
+    cApplication* application = Instance();
+    if (application)
+        application->QuitSyscallAndWait();
+    if (cNetworkConnection* network = cNetworkConnection::GetCurrent())
+        network->UninitialiseLostComms();
+    cNetworkConnection::DeleteInstance();
+    {
+        QMutexLocker lock(&sInstanceMutex);
+        sInstance = nullptr;
+    }
+    // Called from inside the application object's own state handler: it goes once that
+    // handler has returned.
+    if (application)
+        application->deleteLater();
+    if (quit)
+        QCoreApplication::quit();
+}

@@ -1,0 +1,63 @@
+#include "cKZBox.h"
+
+#include "DebugTrace.h"
+#include "cDateTimeManager.h"
+#include "cFileLocations.h"
+#include "cKZIdentification.h"
+#include "cNameColourManagerSet.h"
+#include "cNonVolatileStorageManager.h"
+#include "cUserProfileManager.h"
+
+// The order below is the rack's memory-image layout (each object takes its blocks when it
+// is built), so objects still to come take their places between these steps.
+cKZBox::cKZBox(cApplicationBase* application)
+    : mBootStatus(0), mApplication(application), mFXBoardType(OFFLINE_FX_BOARD_TYPE)
+{
+    mStore = std::make_unique<cNonVolatileStorageManager>(cFileLocations::AudioCoreSRAMFilePath(),
+                                                          cNonVolatileStorageManager::AUDIO_CORE_SRAM_SIZE, false, true);
+    // Place of the hardware access manager ("/dev/vq_tar_nell", "Version 1.2").
+
+    // First in the image after the store: the identity object allocates its blocks now.
+    gKZIdentification = new cKZIdentification(this, *mStore);
+
+    // Place of the hardware start-failure check (boot status 1).
+
+    mDateTimeManager = std::make_unique<cDateTimeManager>(DATE_TIME_MANAGER_NAME);
+    gKZIdentification->SetDSPVersion(NO_DEVICE_TEXT);
+
+    // Places of: hardware discovery, MAC address and PSU drivers; FX board detection (no
+    // device: type 2, no switch or FX card driver); embedded scene recall; scene store and
+    // the rack scene manager "RoravAzu Scene Manager"; the own-port expander status
+    // manager; the module test driver; the port B expander status managers.
+
+    // Place of the audio core. Its name and colour managers exist already and are built
+    // here; the audio core takes them over when it lands, and then SetACDM tells the
+    // identity object that it exists.
+    mNameColourManagers = std::make_unique<cNameColourManagerSet>(*mStore);
+
+    // Places of: the expander status links; "MIDI Manager" and "MIDI MMC Mediator"; clock
+    // source, word clock and "RoravAzu Word Clock BNC controller" drivers; the two MIDI
+    // links; the FPGA sensor driver; the TCP MIDI server thread.
+
+    mUserProfileManager = std::make_unique<cUserProfileManager>(cFileLocations::UserProfilesDirectory());
+
+    // Places of: the last-show record, the playback manager, the custom-controller service
+    // and the audio core's CreateNetObjects.
+}
+
+cKZBox::~cKZBox()
+{
+    mUserProfileManager.reset();
+    mNameColourManagers.reset();
+    delete gKZIdentification;
+    gKZIdentification = nullptr;
+    mDateTimeManager.reset();
+    // Last: the store writes the image back when it goes.
+    mStore.reset();
+}
+
+UBYTE cKZBox::GetInputAudioBoardID() const
+{
+    DEBUG_ERR("GetInputAudioBoardID, mAudioCoreDM is NULL");
+    return NO_INPUT_AUDIO_BOARD;
+}

@@ -1,0 +1,64 @@
+#pragma once
+// Root of the rack engine. The application object creates one when the editor works
+// offline; it stands for the whole stage rack: it opens the rack's memory image and builds
+// the rack's services in a fixed order, owns them and takes them down in a fixed order.
+// After construction it is passive.
+//
+// Built so far, in order: memory image, identity object (gKZIdentification), date/time
+// object, the channel name and colour managers (where the audio core will stand), the
+// rack user profile manager. The places of the objects still to come are marked in
+// cKZBox.cpp.
+//
+// Thread rules: constructed and deleted on the GUI thread while the caller holds the
+// registry's poll lock and before the message thread runs (construction) or after the
+// TCP MIDI server thread is stopped (deletion); everything it built then runs on the
+// message thread.
+#include "VQTypes.h"
+
+#include <memory>
+
+class cApplicationBase;
+class cDateTimeManager;
+class cNameColourManagerSet;
+class cNonVolatileStorageManager;
+class cUserProfileManager;
+
+class cKZBox
+{
+public:
+    static const UBYTE NO_INPUT_AUDIO_BOARD = 255;
+    static constexpr const char* DATE_TIME_MANAGER_NAME = "Date Time Manager";
+    // What the hardware access manager reports without a device.
+    static constexpr const char* NO_DEVICE_TEXT = "No Device";
+    // The FX board type the engine is built for when no hardware is attached.
+    static const int OFFLINE_FX_BOARD_TYPE = 2;
+
+    // `application` may be null; it is kept for the expander status managers, which will
+    // report to it, and never called here.
+    explicit cKZBox(cApplicationBase* application);
+    virtual ~cKZBox();
+    cKZBox(const cKZBox&) = delete;
+    cKZBox& operator=(const cKZBox&) = delete;
+
+    int GetBootStatus() const { return mBootStatus; }
+    // 255 with an error while there is no audio core.
+    UBYTE GetInputAudioBoardID() const;
+    void SetScenePreviewMode(bool) {}
+    // No TCP MIDI server thread is built yet; the application calls this before deleting
+    // the root all the same.
+    void DestroyTCPMIDIServerThread() {}
+
+    cNonVolatileStorageManager* GetStore() const { return mStore.get(); }
+    cNameColourManagerSet* GetNameColourManagers() const { return mNameColourManagers.get(); }
+    cUserProfileManager* GetUserProfileManager() const { return mUserProfileManager.get(); }
+    int GetFXBoardType() const { return mFXBoardType; }
+
+private:
+    int mBootStatus;
+    cApplicationBase* mApplication;
+    int mFXBoardType;
+    std::unique_ptr<cNonVolatileStorageManager> mStore;
+    std::unique_ptr<cDateTimeManager> mDateTimeManager;
+    std::unique_ptr<cNameColourManagerSet> mNameColourManagers;
+    std::unique_ptr<cUserProfileManager> mUserProfileManager;
+};

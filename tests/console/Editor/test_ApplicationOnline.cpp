@@ -1,0 +1,175 @@
+// The application object against a test unit served on loopback: stand-in identification
+// objects registered under their real names answer the surface's and the rack's enquiries
+// through a real TCP link to this process's own object-network server.
+#include "ApplicationTestSupport.h"
+
+#include "../Common/TouchScreen/FakeSurfaceObjects.h"
+#include "Syscall.h"
+#include "cNetworkConnection.h"
+#include "cSystemBuilder.h"
+#include "cUserIdentification.h"
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+const char LOOPBACK[] = "127.0.0.1";
+
+// The objects of a console (surface and rack) as they answer an editor.
+struct sTestUnit
+{
+    explicit sTestUnit(int rackBootStatus = 0)
+    {
+        cSyscallPollLocker lock;
+        mSurface = std::make_unique<cFakeIdentification>("Surface Identification", 7);
+        FillSurfaceAnswers(*mSurface, "ZorvelV1.12 - Rev. 7", SAS_CONNECTED_OK, LOOPBACK);
+        mBankSwitcher = std::make_unique<cFakeBankSwitcher>();
+        mRack = std::make_unique<cFakeIdentification>("KZ Box Identification", 5);
+        FillRackAnswers(*mRack);
+        mRack->mAnswers[257] = {static_cast<UBYTE>(rackBootStatus)};
+        mMapper = std::make_unique<cRecordingObject>("Channel Mapper", 300);
+        mMidi = std::make_unique<cRecordingObject>("MIDI Manager", 1);
+        mProfiles = std::make_unique<cRecordingObject>("User Profile Manager", 20);
+    }
+    ~sTestUnit()
+    {
+        cSyscallPollLocker lock;
+        mSurface.reset();
+        mBankSwitcher.reset();
+        mRack.reset();
+        mMapper.reset();
+        mMidi.reset();
+        mProfiles.reset();
+    }
+    std::unique_ptr<cFakeIdentification> mSurface;
+    std::unique_ptr<cFakeBankSwitcher> mBankSwitcher;
+    std::unique_ptr<cFakeIdentification> mRack;
+    std::unique_ptr<cRecordingObject> mMapper;
+    std::unique_ptr<cRecordingObject> mMidi;
+    std::unique_ptr<cRecordingObject> mProfiles;
+};
+
+class ApplicationOnlineTest : public ApplicationTest
+{
+protected:
+    void TearDown() override
+    {
+        mUnit.reset();
+        mLauncher.reset();
+        ApplicationTest::TearDown();
+    }
+    // Connects to the test unit; the unit's objects exist once the registry does.
+    void Connect(int rackBootStatus = 0)
+    {
+        mLauncher = std::make_unique<cApplicationLauncher>(nullptr, 1.0);
+        QObject::connect(mLauncher.get(), &cApplicationLauncher::lostComms, [this] { ++mLostComms; });
+        // The registry is created by the launcher's start; the unit's objects join it
+        // before the first tick can reach them.
+        QObject::connect(mLauncher.get(), &cApplicationLauncher::applicationChanged, [this, rackBootStatus] {
+            if (cApplication::Instance() && !mUnit)
+            {
+                mUnit = std::make_unique<sTestUnit>(rackBootStatus);
+                QObject::connect(cApplication::Instance(), &cApplication::stateChanged, [this] {
+                    mStates.push_back(cApplication::Instance()->GetTouchScreenApplicationState());
+                });
+                QObject::connect(cApplication::Instance(), &cApplication::promptForUserLogin,
+                                 [this] { ++mLoginPrompts; });
+                QObject::connect(cApplication::Instance(), &cApplication::promptForShowRecall,
+                                 [this] { ++mShowRecallPrompts; });
+            }
+        });
+        mLauncher->connectToRemoteUnitSlot(LOOPBACK, false);
+    }
+    static eTouchScreenApplicationState State()
+    {
+        return cApplication::Instance() ? cApplication::Instance()->GetTouchScreenApplicationState()
+                                        : TSAS_INITIALISING;
+    }
+
+    std::unique_ptr<cApplicationLauncher> mLauncher;
+    std::unique_ptr<sTestUnit> mUnit;
+    std::vector<int> mStates;
+    int mLoginPrompts = 0;
+    int mShowRecallPrompts = 0;
+    int mLostComms = 0;
+};
+} // namespace
+
+TEST_F(ApplicationOnlineTest, StatesRunToTheEditorInterfaceReleasedOnlyWhenLinksAreMade)
+{
+    Connect();
+    ASSERT_TRUE(WaitUntil([] { return State() == TSAS_CONNECTED_OK; }, 20000)) << TSAS_ToString(State());
+    const std::vector<int> expected = {TSAS_CONNECTING_TO_SURFACE, TSAS_CONNECTED_TO_SURFACE_WAITING_FOR_RORAVAZU,
+                                       TSAS_CONNECTED_TO_SURFACE_CONNECTING_TO_RORAVAZU, TSAS_CONNECTED_OK};
+    EXPECT_EQ(mStates, expected);
+    cApplication* application = cApplication::Instance();
+    EXPECT_TRUE(application->IsConnected());
+    EXPECT_EQ(mLoginPrompts, 1);
+    ASSERT_NE(application->GetUserIdentification(), nullptr);
+    EXPECT_STREQ(application->GetUserIdentification()->GetName(), "Surface User Identification");
+    EXPECT_TRUE(Inhibited());
+
+    application->userLoggedIn();
+    EXPECT_EQ(mShowRecallPrompts, 1);
+    application->continueConnection(false);
+    ASSERT_TRUE(WaitUntil([] { return !Inhibited(); }, 20000));
+    EXPECT_FALSE(gSystemBuilder->IsBusy());
+    EXPECT_EQ(application->GetSurfaceApplicationState(), SAS_CONNECTED_OK);
+}
+
+TEST_F(ApplicationOnlineTest, RackHardwareFailureEndsInTheFailureStateWithItsTexts)
+{
+    Connect(HF_MIXER_FPGA);
+    ASSERT_TRUE(WaitUntil([] { return State() == TSAS_CONNECTION_FAILED; }, 20000)) << TSAS_ToString(State());
+    cApplication* application = cApplication::Instance();
+    EXPECT_EQ(application->GetConnectionFailedSubType(), TSCFST_RORAVAZU_HARDWARE_FAILURE);
+    EXPECT_TRUE(application->IsConnectionFailed());
+    EXPECT_EQ(application->GetTitleStateString(), "Kelvara hardware failure");
+    EXPECT_EQ(application->GetDetailStateString(), "Failed to program Mixer FPGA");
+    EXPECT_EQ(mTrace.Count("ConnectionFailed - TSCFST_RORAVAZU_HARDWARE_FAILURE: 6"), 1);
+    EXPECT_FALSE(application->IsConnected());
+    // Failure is final: a later loss or completion request does not move it on to "connected".
+    emit application->SetTouchscreenApplicationState(TSAS_CONNECTED_OK);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(State(), TSAS_CONNECTION_FAILED);
+}
+
+TEST_F(ApplicationOnlineTest, LostUnitIsReportedOnceAndTheLauncherStops)
+{
+    Connect();
+    ASSERT_TRUE(WaitUntil([] { return State() == TSAS_CONNECTED_OK; }, 20000)) << TSAS_ToString(State());
+    const UWORD rackConnection = cApplication::Instance()->GetRoravAzuConnectionId();
+    ASSERT_NE(rackConnection, INVALID_CONNECTION_ID);
+    // The keep-alive receiver's verdict on the rack's link, twice over.
+    cNetworkConnection::GetCurrent()->LostCommsForConnectionID(rackConnection);
+    ASSERT_TRUE(WaitUntil([this] { return mLostComms > 0 && !mLauncher->IsStarted(); }, 20000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mLostComms, 1);
+    EXPECT_EQ(cApplication::Instance(), nullptr);
+    EXPECT_TRUE(Inhibited());
+}
+
+TEST_F(ApplicationOnlineTest, EachKindOfLossCountsOncePerUnitAndOtherLinksAreIgnored)
+{
+    Connect();
+    ASSERT_TRUE(WaitUntil([] { return State() == TSAS_CONNECTED_OK; }, 20000)) << TSAS_ToString(State());
+    cApplication* application = cApplication::Instance();
+    const UWORD rack = application->GetRoravAzuConnectionId();
+    auto lost = [application](UWORD id) {
+        QMetaObject::invokeMethod(application, "LostComms", Qt::DirectConnection, Q_ARG(UWORD, id),
+                                  Q_ARG(std::string, std::string("127.0.0.1")));
+    };
+    lost(69); // a link to something else: no concern of the application
+    lost(INVALID_CONNECTION_ID);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(State(), TSAS_CONNECTED_OK);
+    EXPECT_EQ(mTrace.Count("LostComms reported for INVALID_CONNECTION_ID, 127.0.0.1"), 1);
+
+    // Here the surface and the rack share one link (one host), so the surface's record
+    // takes the report.
+    lost(rack);
+    lost(rack);
+    EXPECT_EQ(mTrace.Count("LostComms allready reported for m"), 1);
+    ASSERT_TRUE(WaitUntil([this] { return mLostComms == 1; }));
+}
