@@ -4,6 +4,7 @@
 #include "EditorVersion.h"
 #include "Syscall.h"
 #include "cDiscovery.h"
+#include "cKZBox.h"
 #include "cNetworkConnection.h"
 #include "cSurfaceDiscovery.h"
 #include "cUSBHotPlugFileManager.h"
@@ -97,8 +98,9 @@ void cApplication::StartApplication(bool offline, eEnableLocalObjects localObjec
     // The user-interface holder learns of the mode here once it exists.
     if (offline)
     {
-        // The rack engine and then the surface engine are created here once they exist;
-        // until then the local discovery objects look for them and time out.
+        mKZBox = new cKZBox(this);
+        // The surface engine is created here, after the rack engine, once it exists; until
+        // then the local surface discovery looks for it and times out.
         cDiscovery::Instance()->Connect(FLC_FORCE_LOCAL_CONNECTION, "", this, true, localObjects);
         cSurfaceDiscovery::Instance()->Connect("", this, localObjects);
     }
@@ -154,8 +156,13 @@ cApplication::~cApplication()
 
 void cApplication::DeleteOfflineEngines()
 {
-    // The surface engine, then the rack engine, are deleted here under the poll lock once
-    // they exist.
+    // The surface engine goes first, under the poll lock, once it exists.
+    if (!mKZBox)
+        return;
+    mKZBox->DestroyTCPMIDIServerThread();
+    cSyscallPollLocker lock;
+    delete mKZBox;
+    mKZBox = nullptr;
 }
 
 void cApplication::CheckFirmwareVersionCompatibility()

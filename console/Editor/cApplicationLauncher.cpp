@@ -5,6 +5,7 @@
 #include "EditorVersion.h"
 #include "Syscall.h"
 #include "cApplication.h"
+#include "cConnectionFormBackend.h"
 #include "cEditorContextProperties.h"
 #include "cEventLogger.h"
 #include "cFileLocations.h"
@@ -37,6 +38,7 @@ QByteArray FirstBytes(const QString& text, int count)
 
 cApplicationLauncher::cApplicationLauncher(QWidget* mainWidget, double scale, QObject* parent)
     : QObject(parent)
+    , mConnectionFormBackend(nullptr)
     , mStartRequested(false)
     , mOffline(true)
     , mLocalObjects(ELO_ENABLE_LOCAL_OBJECTS)
@@ -48,11 +50,18 @@ cApplicationLauncher::cApplicationLauncher(QWidget* mainWidget, double scale, QO
 {
     mSurfaceHostName[0] = '\0';
     CheckDataDirAndCreate();
+    mConnectionFormBackend = new cConnectionFormBackend(this);
+    connect(mConnectionFormBackend, &cConnectionFormBackend::connectToRemoteUnitSignal, this,
+            &cApplicationLauncher::connectToRemoteUnitSlot);
+    connect(mConnectionFormBackend, &cConnectionFormBackend::runOfflineSignal, this,
+            &cApplicationLauncher::runOfflineSlot);
+    connect(mConnectionFormBackend, &cConnectionFormBackend::disconnectFromRemoteUnitSignal, this,
+            &cApplicationLauncher::disconnectFromRemoteUnitSlot);
     connect(this, &cApplicationLauncher::actionManageShowsToggled, this, [] { qDebug("actionManageShowsToggled"); });
     connect(this, &cApplicationLauncher::actionDisconnectTriggered, this, [] { qDebug("actionDisconnectTriggered"); });
     connect(this, &cApplicationLauncher::actionSelectUSBDriveTriggered, this,
             [] { qDebug("actionSelectUSBDriveTriggered"); });
-    // The connection screen's backend and the user-interface holder are created here once
+    // The user-interface holder is created here, and the touch-screen scaling applied, once
     // they exist.
 }
 

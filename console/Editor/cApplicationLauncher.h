@@ -9,18 +9,20 @@
 // Thread rules: lives on the main thread from program start to exit; every member runs
 // there. A lost connection reported from the message thread reaches it queued.
 #include "DiscoveryTypes.h"
+#include "cApplication.h"
+#include "cConnectionFormBackend.h"
 
 #include <QObject>
 #include <QString>
 
 class QWidget;
-class cApplication;
 class cSystemBusyStatusManager;
 
 class cApplicationLauncher : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(cApplication* application READ GetApplication NOTIFY applicationChanged)
+    Q_PROPERTY(cConnectionFormBackend* connectionFormBackend READ GetConnectionFormBackend CONSTANT)
     Q_PROPERTY(double scaleFactor READ GetScaleFactor WRITE setScaleFactor NOTIFY scaleFactorChanged)
     Q_PROPERTY(double maxScaleFactor READ GetMaxScaleFactor CONSTANT)
 
@@ -42,6 +44,7 @@ public:
     const char* GetSurfaceHostName() const { return mSurfaceHostName; }
 
     cApplication* GetApplication() const;
+    cConnectionFormBackend* GetConnectionFormBackend() const { return mConnectionFormBackend; }
     double GetScaleFactor() const;
     double GetMaxScaleFactor() const { return mMaxScaleFactor; }
     bool IsStarted() const { return mStarted; }
@@ -81,6 +84,7 @@ private:
                        eEnableLocalObjects localObjects);
 
     char mSurfaceHostName[HOST_NAME_LENGTH + 1];
+    cConnectionFormBackend* mConnectionFormBackend;
     bool mStartRequested;
     bool mOffline;
     eEnableLocalObjects mLocalObjects;

@@ -1,0 +1,132 @@
+// The rack engine root built and taken down as the application's offline start and stop
+// do it: under the poll lock, on a temporary data folder.
+#include "NameColourManagerTable.h"
+#include "RackTestSupport.h"
+#include "cKZBox.h"
+#include "cKZIdentification.h"
+#include "cNameColourManager.h"
+#include "cNameColourManagerSet.h"
+#include "cRegistryRouter.h"
+
+#include <QFileInfo>
+
+#include <memory>
+
+namespace
+{
+int RegisteredObjects()
+{
+    int count = 0;
+    for (UWORD handle = 1; handle < NUMBER_OF_HANDLES; ++handle)
+        if (gRegistryRouter->GetObject(handle))
+            ++count;
+    return count;
+}
+
+class KZBoxTest : public RackTest
+{
+protected:
+    std::unique_ptr<cKZBox> Start()
+    {
+        cSyscallPollLocker lock;
+        return std::make_unique<cKZBox>(nullptr);
+    }
+    void Stop(std::unique_ptr<cKZBox>& box)
+    {
+        box->DestroyTCPMIDIServerThread();
+        cSyscallPollLocker lock;
+        box.reset();
+    }
+};
+
+TEST_F(KZBoxTest, OfflineStartBuildsTheEngineAndStopLeavesTheRegistryAsItWas)
+{
+    cRecordingObject before("Object From Before", 1);
+    const int objectsBefore = RegisteredObjects();
+    std::unique_ptr<cKZBox> box = Start();
+    EXPECT_GT(RegisteredObjects(), objectsBefore + 13);
+    ASSERT_NE(gKZIdentification, nullptr);
+    const char* names[] = {"KZ Box Identification", "Date Time Manager", "User Profile Manager",
+                           "Input Channel Name Colour Manager", "Monitor Channel Name Colour Manager"};
+    for (const char* name : names)
+        EXPECT_NE(gRegistryRouter->FindObjectByName(name), nullptr) << name;
+    EXPECT_TRUE(QFileInfo::exists(cFileLocations::AudioCoreSRAMFilePath()));
+
+    Stop(box);
+    EXPECT_EQ(RegisteredObjects(), objectsBefore);
+    EXPECT_EQ(gKZIdentification, nullptr);
+    EXPECT_NE(gRegistryRouter->FindObjectByName("Object From Before"), nullptr);
+}
+
+TEST_F(KZBoxTest, OfflineEngineState)
+{
+    std::unique_ptr<cKZBox> box = Start();
+    EXPECT_EQ(box->GetBootStatus(), 0);
+    EXPECT_EQ(box->GetFXBoardType(), 2);
+    EXPECT_STREQ(gKZIdentification->GetDSPVersionText(), "No Device");
+    EXPECT_FALSE(gKZIdentification->HasAudioCore());
+    EXPECT_EQ(box->GetInputAudioBoardID(), 255);
+    EXPECT_EQ(mTrace.Count("GetInputAudioBoardID, mAudioCoreDM is NULL"), 1);
+    box->SetScenePreviewMode(true);
+    EXPECT_EQ(gKZIdentification->GetMixerConfiguration().GetNumberOfMixes(), 24);
+    Stop(box);
+}
+
+TEST_F(KZBoxTest, ANewRootSetsTheIdentityAgainAndKeepsTheImage)
+{
+    std::unique_ptr<cKZBox> box = Start();
+    box->GetNameColourManagers()->SetChannelName(INPUT_CHANNEL, 4, "Kick");
+    cRecordingObject asker("Asker", 1);
+    cVQNetMessage command = Message(gKZIdentification->GetHandle(), asker.GetHandle(),
+                                    cKZIdentification::R_SET_MIXER_CONFIGURATION, 12);
+    const UBYTE worked[12] = {2, 1, 2, 1, 4, 1, 2, 1, 1, 1, 1, 0};
+    for (int i = 0; i < 12; ++i)
+        command.SetDataBufferUBYTE(worked[i], i);
+    Post(command);
+    Pump();
+    Stop(box);
+
+    box = Start();
+    ASSERT_NE(gKZIdentification, nullptr);
+    EXPECT_EQ(gKZIdentification->GetMixerConfiguration().GetNumberOfMixes(), 22);
+    EXPECT_STREQ(box->GetNameColourManagers()->GetChannelName(INPUT_CHANNEL, 4, nullptr), "Kick");
+    Stop(box);
+}
+
+TEST_F(KZBoxTest, ChannelNameAndColourManagersOfEveryKind)
+{
+    std::unique_ptr<cKZBox> box = Start();
+    cNameColourManagerSet& set = *box->GetNameColourManagers();
+    for (const sNameColourManagerEntry& entry : NAME_COLOUR_MANAGERS)
+    {
+        SCOPED_TRACE(entry.mName);
+        auto* manager = dynamic_cast<cNameColourManager*>(gRegistryRouter->FindObjectByName(entry.mName));
+        ASSERT_NE(manager, nullptr);
+        EXPECT_EQ(manager->GetNumberOfChannels(), entry.mNumberOfChannels);
+        EXPECT_EQ(manager->GetStatusLength(), 1 + 10 * entry.mNumberOfChannels);
+        EXPECT_EQ(manager->GetChannelColour(0), entry.mDefaultColour);
+        if (entry.mType != UNUSED_CHANNEL)
+        {
+            EXPECT_EQ(set.GetManager(entry.mType), manager);
+        }
+    }
+    EXPECT_STREQ(set.GetChannelName(INPUT_CHANNEL, 95, nullptr), "96");
+    EXPECT_STREQ(set.GetMonitorManager()->GetChannelName(0), "Wedge");
+    EXPECT_STREQ(set.GetMonitorManager()->GetChannelName(1), "IEM");
+    EXPECT_FALSE(set.GetMonitorManager()->GetDirty());
+
+    set.SetChannelName(MAIN_CHANNEL, 4, "Surround");
+    sMixerConfigurationSettings combined;
+    combined.mMainStereo = true;
+    EXPECT_STREQ(set.GetChannelName(MAIN_CHANNEL, 5, &combined), "Surround");
+    EXPECT_STREQ(set.GetChannelName(MAIN_CHANNEL, 5, nullptr), "6");
+
+    EXPECT_EQ(set.GetChannelName(DCA_CHANNEL, 16, nullptr), nullptr);
+    EXPECT_EQ(set.GetChannelName(MONO_WEDGE_CHANNEL, 0, nullptr), nullptr);
+    set.SetChannelColour(DCA_CHANNEL, 3, 9);
+    EXPECT_EQ(set.GetChannelColour(DCA_CHANNEL, 3), RGB_LED_RED);
+    set.SetChannelColour(DCA_CHANNEL, 3, RGB_LED_CYAN);
+    EXPECT_EQ(set.GetChannelColour(DCA_CHANNEL, 3), RGB_LED_CYAN);
+    Stop(box);
+}
+} // namespace
