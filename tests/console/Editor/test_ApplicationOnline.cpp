@@ -173,3 +173,16 @@ TEST_F(ApplicationOnlineTest, EachKindOfLossCountsOncePerUnitAndOtherLinksAreIgn
     EXPECT_EQ(mTrace.Count("LostComms allready reported for m"), 1);
     ASSERT_TRUE(WaitUntil([this] { return mLostComms == 1; }));
 }
+
+TEST_F(ApplicationOnlineTest, ASurfaceThatNeverAnswersEndsInTheTimeOutState)
+{
+    // Nothing listens on the port the link would use: every find of the surface fails and
+    // the surface discovery gives up after its tries instead of waiting for ever.
+    cNetworkSettings::SetTCPPort(FreeTcpPort());
+    mLauncher = std::make_unique<cApplicationLauncher>(nullptr, 1.0);
+    mLauncher->connectToRemoteUnitSlot("127.0.0.2", false);
+    ASSERT_TRUE(WaitUntil([] { return State() == TSAS_CONNECTION_FAILED; }, 60000)) << TSAS_ToString(State());
+    EXPECT_EQ(cApplication::Instance()->GetConnectionFailedSubType(), TSCFST_SURFACE_CONNECTION_TIMEOUT);
+    EXPECT_EQ(cApplication::Instance()->GetTitleStateString(), "Connection to Kelvara failed");
+    EXPECT_EQ(mTrace.Count("SurfaceConnectionTimeout"), 1);
+}
