@@ -101,14 +101,7 @@ void cApplicationLauncher::HandleRequest(const QByteArray& hostName, bool startR
     memset(mSurfaceHostName, 0, sizeof(mSurfaceHostName));
     memcpy(mSurfaceHostName, hostName.constData(), static_cast<size_t>(qMin(hostName.size(), HOST_NAME_LENGTH)));
     WriteSurfaceHostNameToFile();
-    if (mStarted)
-        Stop();
-    mStartRequested = startRequested;
-    mOffline = offline;
-    mLocalObjects = localObjects;
-    LazyDebug::mConnectionTimer.restart();
-    if (mStartRequested)
-        Start();
+    RequestApplicationRestart(startRequested, offline, localObjects);
 }
 
 void cApplicationLauncher::RequestApplicationRestart(bool startRequested, bool offline,

@@ -1,5 +1,6 @@
 // Shell-command refusal, the TCP ping on loopback and the signal-to-quit path.
 #include "ShellCommand.h"
+#include "TestWait.h"
 #include "cNetworkSettings.h"
 #include "cTestDottedIPAddress.h"
 #include "cUnixSignalManager.h"
@@ -19,19 +20,6 @@
 
 namespace
 {
-bool WaitFor(const std::function<bool()>& condition, int limitMs = 10000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition())
-    {
-        if (timer.elapsed() > limitMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
-    return true;
-}
 } // namespace
 
 TEST(ShellCommand, EveryCommandIsRefused)
@@ -64,9 +52,9 @@ TEST(TcpPing, ListeningUnitIsReachableAndToldBye)
         });
     });
     cTestDottedIPAddress ping("127.0.0.1");
-    EXPECT_TRUE(WaitFor([&] { return ping.IsFinished(); }));
+    EXPECT_TRUE(WaitUntil([&] { return ping.IsFinished(); }));
     EXPECT_TRUE(ping.IsReachable());
-    EXPECT_TRUE(WaitFor([&] { return received.size() >= 7; }));
+    EXPECT_TRUE(WaitUntil([&] { return received.size() >= 7; }));
     EXPECT_EQ(received.left(7), QByteArray("\xE0\x00\x03\x42\x59\x45\xE7", 7));
     cNetworkSettings::Reset();
 }
@@ -77,7 +65,7 @@ TEST(TcpPing, NothingListeningEndsUnreachable)
     probe.bind(QHostAddress(QHostAddress::LocalHost), 0);
     cNetworkSettings::SetTCPPort(probe.localPort());
     cTestDottedIPAddress ping("127.0.0.1");
-    EXPECT_TRUE(WaitFor([&] { return ping.IsFinished(); }));
+    EXPECT_TRUE(WaitUntil([&] { return ping.IsFinished(); }));
     EXPECT_FALSE(ping.IsReachable());
     cNetworkSettings::Reset();
 }

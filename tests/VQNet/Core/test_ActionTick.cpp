@@ -1,4 +1,5 @@
 #include "NetTestSupport.h"
+#include "TestWait.h"
 #include "cActionTickDriver.h"
 #include "cActionTickParent.h"
 #include "cSyscallThread.h"
@@ -78,17 +79,6 @@ public:
     void EntrypointMessage(cVQNetMessage&) override { gRegistryRouter->SetSyscallPollCanRun(false); }
 };
 
-bool WaitUntil(const std::function<bool()>& condition)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!condition())
-    {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        QThread::msleep(2);
-    }
-    return true;
-}
 
 class ActionTickTest : public NetTest
 {

@@ -1,4 +1,5 @@
 #include "NetTestSupport.h"
+#include "TestWait.h"
 
 #include "VQNetwork.h"
 #include "cSyscallThread.h"
@@ -260,18 +261,6 @@ TEST_F(NetTest, RegistryReportsUnknownMethods)
 
 namespace
 {
-bool WaitFor(const std::function<bool()>& condition, int milliseconds = 5000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition())
-    {
-        if (timer.elapsed() > milliseconds)
-            return false;
-        QThread::msleep(1);
-    }
-    return true;
-}
 } // namespace
 
 TEST_F(NetTest, MessageThreadDispatchesPostsFromOtherThreadsAndStopsAfterTheMessageInHand)
@@ -295,7 +284,7 @@ TEST_F(NetTest, MessageThreadDispatchesPostsFromOtherThreadsAndStopsAfterTheMess
     poster->start();
     poster->wait();
     delete poster;
-    ASSERT_TRUE(WaitFor([&] {
+    ASSERT_TRUE(WaitUntil([&] {
         cSyscallPollLocker lock;
         return target.mReceived.size() == static_cast<size_t>(count);
     }));

@@ -2,6 +2,7 @@
 // Fixture for link tests: a fresh registry and connection table per test, a TCP server
 // on a free loopback port, and helpers to drive raw sockets with bounded waits.
 #include "Syscall.h"
+#include "TestWait.h"
 #include "TraceCapture.h"
 #include "cConnectionThreadControllerBase.h"
 #include "cNetObject.h"
@@ -89,16 +90,12 @@ protected:
     // limit passes; never asserts on time.
     static bool WaitFor(const std::function<bool()>& condition, int limitMs = 10000)
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (!condition())
-        {
-            if (timer.elapsed() > limitMs)
-                return false;
-            Pump();
-            QThread::msleep(2);
-        }
-        return true;
+        return WaitUntil(
+            [&] {
+                Pump();
+                return condition();
+            },
+            limitMs);
     }
 
     static void Pump()

@@ -1,6 +1,7 @@
 // Unit discovery against loopback only: the finder binds a free port on 127.0.0.1 and
 // the tests play the units. Ageing is driven by calling TimerFired, never by waiting.
 #include "cMultiUnitFinder.h"
+#include "TestWait.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -24,18 +25,6 @@ QByteArray V2Datagram(const QList<QByteArray>& fields)
 }
 
 // Waits (bounded) until the condition holds, letting queued socket events run.
-template <typename tCondition> bool WaitFor(tCondition condition, int milliseconds = 3000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition())
-    {
-        if (timer.elapsed() > milliseconds)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
 
 // Records the units of one signal.
 struct sUnitRecorder
@@ -73,7 +62,7 @@ protected:
     {
         Send(datagram);
         Send(V2Datagram({"VQ_UFV2", "Sync Find", "sync", ""}));
-        ASSERT_TRUE(WaitFor([this] {
+        ASSERT_TRUE(WaitUntil([this] {
             for (const sUnit& unit : mFinder->GetFoundUnits())
                 if (unit.mFindString == "Sync Find")
                     return true;
@@ -101,7 +90,7 @@ TEST_F(MultiUnitFinderTest, VersionTwoDatagramReportsUnitWithAllFields)
 {
     mFinder->StartFindingUnits("Zorvel Find", false);
     Send(V2Datagram({"VQ_UFV2", "Zorvel Find", "Stage Rack", "rack details"}));
-    ASSERT_TRUE(WaitFor([this] { return mFound->count() == 1; }));
+    ASSERT_TRUE(WaitUntil([this] { return mFound->count() == 1; }));
     const sUnit unit = Arg(*mFound, 0);
     EXPECT_EQ(unit.mAddress, QHostAddress(QHostAddress::LocalHost));
     EXPECT_EQ(unit.mName, "Stage Rack");
@@ -151,7 +140,7 @@ TEST_F(MultiUnitFinderTest, MalformedOrUnsearchedDatagramsAreIgnored)
     // Once searched, the next datagram of that type is taken.
     mFinder->StartFindingUnits("KWV Find", false);
     Send(V2Datagram({"VQ_UFV2", "KWV Find", "Other", "d"}));
-    ASSERT_TRUE(WaitFor([this] { return mFinder->GetFoundUnitsOfFindString("KWV Find").size() == 1; }));
+    ASSERT_TRUE(WaitUntil([this] { return mFinder->GetFoundUnitsOfFindString("KWV Find").size() == 1; }));
 }
 
 TEST_F(MultiUnitFinderTest, TakeStringFromDatagramStaysInsideTheDatagram)
@@ -216,7 +205,7 @@ TEST_F(MultiUnitFinderTest, LegacyRequestFormsAndAnswers)
 
     mFinder->StartFindingUnits("KP 6 Find", true);
     mFinder->TimerFired();
-    ASSERT_TRUE(WaitFor([this] { return mUnitSocket.hasPendingDatagrams(); }));
+    ASSERT_TRUE(WaitUntil([this] { return mUnitSocket.hasPendingDatagrams(); }));
     QByteArray request(static_cast<int>(mUnitSocket.pendingDatagramSize()), '\0');
     QHostAddress sender;
     quint16 senderPort = 0;
@@ -224,7 +213,7 @@ TEST_F(MultiUnitFinderTest, LegacyRequestFormsAndAnswers)
     EXPECT_EQ(request, QByteArray("KP 6 Find"));
     // An answer without a terminator gives the whole datagram as the name.
     mUnitSocket.writeDatagram(QByteArray("Remote Six"), sender, senderPort);
-    ASSERT_TRUE(WaitFor([this] { return mFound->count() == 1; }));
+    ASSERT_TRUE(WaitUntil([this] { return mFound->count() == 1; }));
     const sUnit unit = Arg(*mFound, 0);
     EXPECT_EQ(unit.mName, "Remote Six");
     EXPECT_EQ(unit.mFindString, "KP 6 Find");

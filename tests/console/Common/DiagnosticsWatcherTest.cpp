@@ -2,7 +2,7 @@
 // clock: the test's own event loop plays the main thread's, answering a ping only when
 // the test lets it run.
 #include "TraceCapture.h"
-#include "WaitUntil.h"
+#include "TestWait.h"
 #include "cDiagnosticsWatcher.h"
 
 #include <QCoreApplication>

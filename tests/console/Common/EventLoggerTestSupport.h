@@ -3,7 +3,7 @@
 // look at what it holds.
 #include "ArchiveTestSupport.h"
 #include "TraceEventText.h"
-#include "WaitUntil.h"
+#include "TestWait.h"
 #include "cFileEventLogger.h"
 
 #include <QTemporaryDir>

@@ -2,6 +2,7 @@
 // Fixture for the application object and its launcher: data folders in a temporary folder,
 // the object network's ports on free loopback ports, and bounded waits that run the event
 // loop.
+#include "TestWait.h"
 #include "TraceCapture.h"
 #include "cApplication.h"
 #include "cApplicationLauncher.h"
@@ -18,19 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-
-inline bool WaitUntil(const std::function<bool()>& condition, int milliseconds = 10000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition())
-    {
-        if (timer.elapsed() > milliseconds)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
 
 class ApplicationTest : public ::testing::Test
 {

@@ -1,5 +1,6 @@
 // The NTP client against a fake rack on a loopback UDP port.
 #include "Syscall.h"
+#include "TestWait.h"
 #include "TraceCapture.h"
 #include "cDateTimeNTPClient.h"
 #include "cNetworkSettings.h"
@@ -68,16 +69,12 @@ protected:
     }
     static bool WaitFor(const std::function<bool()>& condition, int limitMs = 20000)
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (!condition())
-        {
-            if (timer.elapsed() > limitMs)
-                return false;
-            Pump();
-            QThread::msleep(2);
-        }
-        return true;
+        return WaitUntil(
+            [&] {
+                Pump();
+                return condition();
+            },
+            limitMs);
     }
     static void Settle(int ms)
     {

@@ -3,6 +3,7 @@
 #include "ApplicationSettings.h"
 #include "SettingsKeys.h"
 #include "cFileLocations.h"
+#include "TestWait.h"
 #include "cUSBHotPlugFileManager.h"
 
 #include <QCoreApplication>
@@ -12,21 +13,6 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-namespace
-{
-bool WaitFor(const std::function<bool()>& condition, int milliseconds = 5000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition())
-    {
-        if (timer.elapsed() > milliseconds)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-} // namespace
 
 class USBHotPlugTest : public NetTest
 {
@@ -68,7 +54,7 @@ TEST_F(USBHotPlugTest, DefaultLocationIsCreatedAndAnnouncedPresentByTheTimer)
     EXPECT_TRUE(QFileInfo::exists(cFileLocations::USBDriveDirectory()));
     EXPECT_EQ(watch.GetUSBDirectory(), cFileLocations::USBDriveDirectory());
     EXPECT_FALSE(watch.GetUSBPresent());
-    ASSERT_TRUE(WaitFor([&] { return spy.count() == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return spy.count() == 1; }));
     EXPECT_TRUE(spy.at(0).at(0).toBool());
     EXPECT_TRUE(watch.GetUSBPresent());
 }
@@ -90,7 +76,7 @@ TEST_F(USBHotPlugTest, StoredFolderIsWatchedAndItsRemovalReportedWithinAboutASec
 
     QSignalSpy spy(&watch, &cUSBHotPlugFileManager::USBHotplugChanged);
     ASSERT_TRUE(QDir(drive.path()).removeRecursively());
-    ASSERT_TRUE(WaitFor([&] { return spy.count() == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return spy.count() == 1; }));
     EXPECT_FALSE(spy.at(0).at(0).toBool());
     Pump();
     EXPECT_EQ(Values(subscriber), (std::vector<int>{0, 1, 0}));
