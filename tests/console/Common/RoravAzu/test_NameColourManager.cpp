@@ -1,6 +1,6 @@
 // The name and colour manager: memory image, parameters, status block, recall filters and
 // change tracking.
-#include "../../../VQNet/Core/NetTestSupport.h"
+#include "NetTestSupport.h"
 #include "cNameColourManager.h"
 #include "cNonVolatileStorageManager.h"
 

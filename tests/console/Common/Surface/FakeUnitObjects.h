@@ -2,7 +2,7 @@
 // Test stand-ins for a unit's objects, registered under their real names: they answer
 // questions from a table, can refuse a question a number of times, and give their
 // parameters' current values to synchronised subscribers.
-#include "../../../VQNet/Core/NetTestSupport.h"
+#include "NetTestSupport.h"
 #include "cRoravAzuDiscoveryObject.h"
 #include "cSystemBuilder.h"
 

@@ -1,4 +1,4 @@
-#include "../../../VQNet/Core/NetTestSupport.h"
+#include "NetTestSupport.h"
 
 #include "ApplicationSettings.h"
 #include "SettingsKeys.h"

@@ -1,6 +1,6 @@
 #pragma once
 // A registry per test and the rack's data folders inside a temporary folder.
-#include "../../../VQNet/Core/NetTestSupport.h"
+#include "NetTestSupport.h"
 #include "cFileLocations.h"
 
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 // The role manager with a temporary memory image.
-#include "../../../VQNet/Core/NetTestSupport.h"
+#include "NetTestSupport.h"
 #include "cNonVolatileStorageManager.h"
 #include "cRoleManager.h"
 

@@ -1,5 +1,5 @@
 // The rack's user profile store against a temporary profile folder.
-#include "../../../VQNet/Core/NetTestSupport.h"
+#include "NetTestSupport.h"
 #include "cUserProfileFile.h"
 #include "cUserProfileManager.h"
 
