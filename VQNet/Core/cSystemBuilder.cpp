@@ -5,6 +5,7 @@
 #include "VQNetwork.h"
 #include "cRegistryRouter.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -58,6 +59,8 @@ cSystemBuilder::cSystemBuilder(const char* name, int numberOfParameters, UWORD c
     , mRequested(0)
     , mMade(0)
     , mRetryPending(false)
+    , mRetryPosted(false)
+    , mHeadCancelled(false)
 {
 }
 
@@ -190,6 +193,7 @@ void cSystemBuilder::RemoveLink()
 
 void cSystemBuilder::NextLinkingCommand()
 {
+    mHeadCancelled = false;
     if (!mCommands.empty())
         mCommands.pop_front();
     mNotFoundReported = false;
@@ -201,6 +205,7 @@ void cSystemBuilder::NextLinkingCommand()
 
 void cSystemBuilder::DropHeadAndContinue(bool callCallBack)
 {
+    mHeadCancelled = false;
     if (mCommands.empty())
         return;
     sParameterLinkingCommand command = mCommands.front();
@@ -220,6 +225,8 @@ void cSystemBuilder::DropHeadAndContinue(bool callCallBack)
 void cSystemBuilder::FoundObject(const char* name, UWORD connectionId, UWORD handle)
 {
     std::lock_guard<std::recursive_mutex> lock(mBuilderMutex);
+    if (DropCancelledHead())
+        return;
     if (handle == INVALID_HANDLE)
         ObjectNotFound(name, connectionId, INVALID_HANDLE, false);
     else
@@ -256,7 +263,7 @@ void cSystemBuilder::ObjectNotFound(const char* name, UWORD, UWORD, bool abandon
 
 void cSystemBuilder::ObjectRegistered()
 {
-    if (!mRetryPending)
+    if (!mRetryPending || mRetryPosted.exchange(true))
         return;
     cVQNetMessage retry(0);
     retry.mMethod = SB_RETRY_SEEK;
@@ -277,6 +284,7 @@ void cSystemBuilder::EntrypointMessage(cVQNetMessage& message)
     std::lock_guard<std::recursive_mutex> lock(mBuilderMutex);
     if (message.mMethod == SB_RETRY_SEEK && message.mConnectionId == LOCAL_CONNECTION_ID)
     {
+        mRetryPosted = false;
         ActionTick();
         return;
     }
@@ -332,6 +340,7 @@ void cSystemBuilder::AbortAllLinksAndExitbusy()
     mQueued = 0;
     mRetryPending = false;
     mNotFoundReported = false;
+    mHeadCancelled = false;
     ExitBusy();
     ClearSeekInProgress();
     mTerminatedConnections.clear();
@@ -388,4 +397,48 @@ void cSystemBuilder::AddObjectToCache(const char* name, UWORD connectionId, UWOR
 {
     std::lock_guard<std::recursive_mutex> lock(mBuilderMutex);
     cSeekObject::AddObjectToCache(name, connectionId, handle);
+}
+
+bool cSystemBuilder::DropCancelledHead()
+{
+    if (!mHeadCancelled)
+        return false;
+    DropHeadAndContinue(false);
+    return true;
+}
+
+size_t cSystemBuilder::RemovePendingLinks(const std::unordered_set<std::string>& names)
+{
+    std::lock_guard<std::recursive_mutex> lock(mBuilderMutex);
+    if (mCommands.empty() || names.empty())
+        return 0;
+    auto named = [&names](const sParameterLinkingCommand& command) {
+        return names.count(command.mSourcePath) != 0 || names.count(command.mDestinationPath) != 0;
+    };
+    // Everything behind the head goes at once; the head may be in the middle of a seek.
+    const auto kept = std::stable_partition(mCommands.begin() + 1, mCommands.end(),
+                                            [&named](const sParameterLinkingCommand& c) { return !named(c); });
+    size_t dropped = static_cast<size_t>(mCommands.end() - kept);
+    mCommands.erase(kept, mCommands.end());
+    mQueued -= static_cast<UWORD>(dropped);
+    if (!named(mCommands.front()) || mHeadCancelled)
+        return dropped;
+    if (IsSeekInProgress())
+    {
+        // Its answer is on the way; the head goes when it arrives (FoundObject).
+        mHeadCancelled = true;
+    }
+    else
+    {
+        // Waiting for a retry: nothing is in flight for it.
+        mRetryPending = false;
+        DropHeadAndContinue(false);
+    }
+    return dropped + 1;
+}
+
+std::vector<sParameterLinkingCommand> cSystemBuilder::GetPendingLinks()
+{
+    std::lock_guard<std::recursive_mutex> lock(mBuilderMutex);
+    return std::vector<sParameterLinkingCommand>(mCommands.begin(), mCommands.end());
 }

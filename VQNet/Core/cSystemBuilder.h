@@ -17,6 +17,7 @@
 #include <deque>
 #include <mutex>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class cConnectionTerminatedBehaviourDelegate
@@ -74,8 +75,18 @@ public:
     void AbortAllLinksAndExitbusy();
     sParameterLinkingCommand GetHead();
     void ReportCurrentLinkAsAnError();
-    // Called by the registry after every registration: a waiting retry goes ahead now.
+    // Called by the registry after every registration: a waiting retry goes ahead now. At
+    // most one retry message is in the queue at a time, so a burst of registrations (a
+    // rebuilt set of objects) does not fill the queue with retries.
     void ObjectRegistered();
+    // Drops every queued command with a source or destination named in `names` (local
+    // object names), for objects about to be deleted: a link to an object that is gone
+    // would otherwise be sought on every tick and hold up every command behind it. A
+    // command whose seek is in flight is dropped when the seek answers, so the answer is
+    // never taken for the next command. Returns the number of commands dropped or marked.
+    size_t RemovePendingLinks(const std::unordered_set<std::string>& names);
+    // A copy of the queued commands, head first (diagnostics and tests).
+    std::vector<sParameterLinkingCommand> GetPendingLinks();
 
     bool IsBusy() const { return mBusy; }
     bool HasPendingLinks();
@@ -95,6 +106,8 @@ private:
     void NextLinkingCommand();
     // Drops the current command as failed: its callback (if any) is called once.
     void DropHeadAndContinue(bool callCallBack);
+    // True (and the head dropped) when the head was cancelled while its seek was in flight.
+    bool DropCancelledHead();
 
     std::recursive_mutex mBuilderMutex;
     eSystemBuilderState mState;
@@ -112,5 +125,8 @@ private:
     std::atomic<ULONG> mRequested;
     std::atomic<ULONG> mMade;
     std::atomic<bool> mRetryPending;
+    std::atomic<bool> mRetryPosted;
+    // The head's ends were deleted while its seek was in flight (RemovePendingLinks).
+    bool mHeadCancelled;
     cVQNetMessage mLinkMessage;
 };

@@ -1,6 +1,7 @@
 #include "cKZBox.h"
 
 #include "DebugTrace.h"
+#include "cAudioCoreDM.h"
 #include "cDateTimeManager.h"
 #include "cFileLocations.h"
 #include "cKZIdentification.h"
@@ -10,7 +11,7 @@
 
 // The order below is the rack's memory-image layout (each object takes its blocks when it
 // is built), so objects still to come take their places between these steps.
-cKZBox::cKZBox(cApplicationBase* application)
+cKZBox::cKZBox(cApplicationBase* application, cCoefficientWriter* writer)
     : mBootStatus(0), mApplication(application), mFXBoardType(OFFLINE_FX_BOARD_TYPE)
 {
     mStore = std::make_unique<cNonVolatileStorageManager>(cFileLocations::AudioCoreSRAMFilePath(),
@@ -30,10 +31,9 @@ cKZBox::cKZBox(cApplicationBase* application)
     // the rack scene manager "RoravAzu Scene Manager"; the own-port expander status
     // manager; the module test driver; the port B expander status managers.
 
-    // Place of the audio core. Its name and colour managers exist already and are built
-    // here; the audio core takes them over when it lands, and then SetACDM tells the
-    // identity object that it exists.
-    mNameColourManagers = std::make_unique<cNameColourManagerSet>(*mStore);
+    mAudioCore = std::make_unique<cAudioCoreDM>(*mStore, mFXBoardType, writer);
+    // Place of enabling the Ethernet switch ports of the port B slots (hardware only).
+    gKZIdentification->SetACDM(mAudioCore.get());
 
     // Places of: the expander status links; "MIDI Manager" and "MIDI MMC Mediator"; clock
     // source, word clock and "RoravAzu Word Clock BNC controller" drivers; the two MIDI
@@ -41,14 +41,17 @@ cKZBox::cKZBox(cApplicationBase* application)
 
     mUserProfileManager = std::make_unique<cUserProfileManager>(cFileLocations::UserProfilesDirectory());
 
-    // Places of: the last-show record, the playback manager, the custom-controller service
-    // and the audio core's CreateNetObjects.
+    // Places of: the last-show record, the playback manager and the custom-controller
+    // service.
+    mAudioCore->CreateNetObjects(*mStore);
 }
 
 cKZBox::~cKZBox()
 {
     mUserProfileManager.reset();
-    mNameColourManagers.reset();
+    // The identity object outlives the audio core; it must not forward to it meanwhile.
+    gKZIdentification->SetACDM(nullptr);
+    mAudioCore.reset();
     delete gKZIdentification;
     gKZIdentification = nullptr;
     mDateTimeManager.reset();
@@ -58,6 +61,13 @@ cKZBox::~cKZBox()
 
 UBYTE cKZBox::GetInputAudioBoardID() const
 {
+    if (mAudioCore)
+        return mAudioCore->GetInputAudioBoardID();
     DEBUG_ERR("GetInputAudioBoardID, mAudioCoreDM is NULL");
     return NO_INPUT_AUDIO_BOARD;
+}
+
+cNameColourManagerSet* cKZBox::GetNameColourManagers() const
+{
+    return mAudioCore ? mAudioCore->GetNameColourManagers() : nullptr;
 }

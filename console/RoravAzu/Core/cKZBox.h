@@ -5,9 +5,8 @@
 // After construction it is passive.
 //
 // Built so far, in order: memory image, identity object (gKZIdentification), date/time
-// object, the channel name and colour managers (where the audio core will stand), the
-// rack user profile manager. The places of the objects still to come are marked in
-// cKZBox.cpp.
+// object, the audio core (with the channel name and colour managers), the rack user
+// profile manager. The places of the objects still to come are marked in cKZBox.cpp.
 //
 // Thread rules: constructed and deleted on the GUI thread while the caller holds the
 // registry's poll lock and before the message thread runs (construction) or after the
@@ -18,6 +17,8 @@
 #include <memory>
 
 class cApplicationBase;
+class cAudioCoreDM;
+class cCoefficientWriter;
 class cDateTimeManager;
 class cNameColourManagerSet;
 class cNonVolatileStorageManager;
@@ -34,14 +35,15 @@ public:
     static const int OFFLINE_FX_BOARD_TYPE = 2;
 
     // `application` may be null; it is kept for the expander status managers, which will
-    // report to it, and never called here.
-    explicit cKZBox(cApplicationBase* application);
+    // report to it, and never called here. `writer`: where the audio core's drivers put
+    // coefficient words; null drops them (no DSP). It must outlive the root.
+    explicit cKZBox(cApplicationBase* application, cCoefficientWriter* writer = nullptr);
     virtual ~cKZBox();
     cKZBox(const cKZBox&) = delete;
     cKZBox& operator=(const cKZBox&) = delete;
 
     int GetBootStatus() const { return mBootStatus; }
-    // 255 with an error while there is no audio core.
+    // The audio core's answer; 255 with an error while there is no audio core.
     UBYTE GetInputAudioBoardID() const;
     void SetScenePreviewMode(bool) {}
     // No TCP MIDI server thread is built yet; the application calls this before deleting
@@ -49,7 +51,9 @@ public:
     void DestroyTCPMIDIServerThread() {}
 
     cNonVolatileStorageManager* GetStore() const { return mStore.get(); }
-    cNameColourManagerSet* GetNameColourManagers() const { return mNameColourManagers.get(); }
+    cAudioCoreDM* GetAudioCore() const { return mAudioCore.get(); }
+    // The audio core's; null without one.
+    cNameColourManagerSet* GetNameColourManagers() const;
     cUserProfileManager* GetUserProfileManager() const { return mUserProfileManager.get(); }
     int GetFXBoardType() const { return mFXBoardType; }
 
@@ -59,6 +63,6 @@ private:
     int mFXBoardType;
     std::unique_ptr<cNonVolatileStorageManager> mStore;
     std::unique_ptr<cDateTimeManager> mDateTimeManager;
-    std::unique_ptr<cNameColourManagerSet> mNameColourManagers;
+    std::unique_ptr<cAudioCoreDM> mAudioCore;
     std::unique_ptr<cUserProfileManager> mUserProfileManager;
 };

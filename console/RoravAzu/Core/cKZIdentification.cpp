@@ -4,6 +4,7 @@
 #include "DiskUtilities.h"
 #include "SubnetMasks.h"
 #include "VQStrlcpy.h"
+#include "cAudioCoreDM.h"
 #include "cKZBox.h"
 #include "cNonVolatileStorageManager.h"
 
@@ -200,6 +201,7 @@ void cKZIdentification::SetMixerConfiguration(cVQNetMessage& message, bool param
     }
     sMixerConfigurationSettings configuration;
     const UBYTE flag = message.GetDataBufferUBYTE(configuration.UnpackVQNetMessage(message, 0));
+    const sMixerConfigurationSettings old = *mMixerConfiguration;
     const eStoreResult result = CheckAndStoreMixerConfiguration(configuration);
     if (result == STORE_REFUSED)
     {
@@ -211,9 +213,10 @@ void cKZIdentification::SetMixerConfiguration(cVQNetMessage& message, bool param
         InformMixerConfiguration(message.mConnectionId, message.mSource, flag);
     else
         InformMixerConfiguration(INVALID_CONNECTION_ID, INVALID_HANDLE, flag);
-    // Only a stored change goes further: the audio core's NewMixerConfiguration (given the
-    // record as it was before the store) and then the rack scene manager's
-    // NewMixerConfiguration(flag != 0) belong here once those objects exist.
+    // Only a stored change goes further.
+    if (result == STORE_CHANGED && mAudioCore)
+        mAudioCore->NewMixerConfiguration(&old);
+    // The rack scene manager's NewMixerConfiguration(flag != 0) belongs here once it exists.
 }
 
 void cKZIdentification::SetInputStereoConfiguration(cVQNetMessage& message, bool parameterForm)
@@ -226,15 +229,17 @@ void cKZIdentification::SetInputStereoConfiguration(cVQNetMessage& message, bool
     }
     sInputConfigurationSettings configuration;
     const UBYTE flag = message.GetDataBufferUBYTE(configuration.UnpackVQNetMessage(message, 0));
+    const sIPStereoConfigurationData old = *mInputStereoConfiguration;
     *mInputStereoConfiguration = configuration;
     if (parameterForm)
         InformInputStereoConfiguration(message.mConnectionId, message.mSource, flag);
     else
         InformInputStereoConfiguration(INVALID_CONNECTION_ID, INVALID_HANDLE, flag);
-    // The audio core's NewInputStereoConfiguration (given the record as it was) and, when
-    // the flag is 0, the rack scene manager's NewInputStereoConfiguration() belong here
-    // once those objects exist; unlike the mixer configuration, an equal record is passed
-    // on too.
+    // Unlike the mixer configuration, an equal record is passed on too.
+    if (mAudioCore)
+        mAudioCore->NewInputStereoConfiguration(&old);
+    // When the flag is 0, the rack scene manager's NewInputStereoConfiguration() belongs
+    // here once it exists.
 }
 
 void cKZIdentification::InformMixerConfiguration(UWORD connectionId, UWORD source, UBYTE flag)

@@ -228,3 +228,57 @@ TEST_F(SystemBuilderTest, EndedConnectionDropsTheCurrentLinkToThatUnit)
     EXPECT_EQ(local.GetNumberOfInformListItems(PARAM0), 1);
     EXPECT_EQ(mBuilder->GetMade(), 2u);
 }
+
+TEST_F(SystemBuilderTest, RemovingPendingLinksOfDeletedObjectsFreesTheQueue)
+{
+    cRecordingObject source("Source");
+    cRecordingObject destination("Destination");
+    // The head waits for an object that never comes; one behind it names it too.
+    mBuilder->AddLinkCommandToList(Link("Gone", PARAM0, "Destination", PARAM0), false);
+    mBuilder->AddLinkCommandToList(Link("Source", PARAM1, "Gone", PARAM1), false);
+    mBuilder->AddLinkCommandToList(Link("Source", PARAM0, "Destination", PARAM0), false);
+    Pump();
+    Tick();
+    EXPECT_EQ(mBuilder->GetPendingLinks().size(), 3u);
+    EXPECT_EQ(mBuilder->RemovePendingLinks({"Gone"}), 2u);
+    Pump();
+    EXPECT_FALSE(mBuilder->HasPendingLinks());
+    EXPECT_FALSE(mBuilder->IsBusy());
+    EXPECT_EQ(source.GetNumberOfInformListItems(PARAM0), 1);
+    EXPECT_EQ(source.GetNumberOfInformListItems(PARAM1), 0);
+    EXPECT_EQ(mBuilder->GetQueued(), 0);
+}
+
+TEST_F(SystemBuilderTest, AHeadRemovedDuringItsSeekGoesWhenTheSeekAnswers)
+{
+    cRecordingObject source("Source");
+    cRecordingObject destination("Destination");
+    mBuilder->AddLinkCommandToList(Link("Gone", PARAM0, "Destination", PARAM0), false);
+    mBuilder->AddLinkCommandToList(Link("Source", PARAM0, "Destination", PARAM0), false);
+    // The find for "Gone" is in the queue: its answer must not be taken for "Source".
+    EXPECT_TRUE(mBuilder->IsSeekInProgress());
+    EXPECT_EQ(mBuilder->RemovePendingLinks({"Gone"}), 1u);
+    EXPECT_EQ(mBuilder->GetPendingLinks().size(), 2u);
+    Pump();
+    EXPECT_FALSE(mBuilder->HasPendingLinks());
+    EXPECT_EQ(source.GetNumberOfInformListItems(PARAM0), 1);
+    EXPECT_EQ(mBuilder->mLeft, 1);
+}
+
+TEST_F(SystemBuilderTest, ABurstOfRegistrationsPostsOneRetry)
+{
+    mBuilder->AddLinkCommandToList(Link("Late", PARAM0, "Also Late", PARAM0), false);
+    Pump();
+    std::vector<std::unique_ptr<cRecordingObject>> others;
+    for (int i = 0; i < 50; ++i)
+        others.push_back(std::make_unique<cRecordingObject>(("Other " + std::to_string(i)).c_str()));
+    // One retry message, however many objects registered.
+    EXPECT_EQ(gRegistryRouter->GetNumberOfMessagesInBuffer(), 1u);
+    Pump();
+    cRecordingObject late("Late");
+    cRecordingObject alsoLate("Also Late");
+    for (int i = 0; i < 10 && mBuilder->HasPendingLinks(); ++i)
+        Tick();
+    EXPECT_FALSE(mBuilder->HasPendingLinks());
+    EXPECT_EQ(late.GetNumberOfInformListItems(PARAM0), 1);
+}

@@ -64,9 +64,10 @@ TEST_F(KZBoxTest, OfflineEngineState)
     EXPECT_EQ(box->GetBootStatus(), 0);
     EXPECT_EQ(box->GetFXBoardType(), 2);
     EXPECT_STREQ(gKZIdentification->GetDSPVersionText(), "No Device");
-    EXPECT_FALSE(gKZIdentification->HasAudioCore());
+    EXPECT_TRUE(gKZIdentification->HasAudioCore());
+    // The audio core answers; the local input driver that knows the board is still to come.
     EXPECT_EQ(box->GetInputAudioBoardID(), 255);
-    EXPECT_EQ(mTrace.Count("GetInputAudioBoardID, mAudioCoreDM is NULL"), 1);
+    EXPECT_EQ(mTrace.Count("GetInputAudioBoardID, mAudioCoreDM is NULL"), 0);
     box->SetScenePreviewMode(true);
     EXPECT_EQ(gKZIdentification->GetMixerConfiguration().GetNumberOfMixes(), 24);
     Stop(box);

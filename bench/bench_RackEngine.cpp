@@ -1,0 +1,79 @@
+// Building and deleting the whole rack engine (the root with its identity object, audio
+// core and intermediates) in the default configuration, as the offline start and stop do:
+// under the poll lock, with a system builder taking the intermediates' links, on a
+// temporary data folder.
+#include "Syscall.h"
+#include "cFileLocations.h"
+#include "cKZBox.h"
+#include "cRegistryRouter.h"
+#include "cSystemBuilder.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace
+{
+// The data folder and the registry for one benchmark run; the environment is put back.
+class cRackEngineBench
+{
+public:
+    cRackEngineBench()
+    {
+        const char* previous = getenv(cFileLocations::APP_SUPPORT_DIR_VARIABLE);
+        mHadPrevious = previous != nullptr;
+        if (previous)
+            mPrevious = previous;
+        setenv(cFileLocations::APP_SUPPORT_DIR_VARIABLE, mDirectory.path().toLocal8Bit().constData(), 1);
+        cFileLocations::ReloadBasePaths();
+        InitialiseSyscall(CTB_REMOVE_UNIT_LINKS, true);
+    }
+    ~cRackEngineBench()
+    {
+        UninitialiseSyscall();
+        if (mHadPrevious)
+            setenv(cFileLocations::APP_SUPPORT_DIR_VARIABLE, mPrevious.constData(), 1);
+        else
+            unsetenv(cFileLocations::APP_SUPPORT_DIR_VARIABLE);
+        cFileLocations::ReloadBasePaths();
+    }
+    bool IsValid() const { return mDirectory.isValid(); }
+
+private:
+    QTemporaryDir mDirectory;
+    bool mHadPrevious = false;
+    QByteArray mPrevious;
+};
+
+void BM_RackEngineBuildAndDelete(benchmark::State& state)
+{
+    cRackEngineBench bench;
+    if (!bench.IsValid())
+    {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    for (auto _ : state)
+    {
+        std::unique_ptr<cKZBox> box;
+        {
+            cSyscallPollLocker lock;
+            box = std::make_unique<cKZBox>(nullptr);
+        }
+        // The seeks the links started, as the message thread would run them.
+        gRegistryRouter->SyscallPoll();
+        box->DestroyTCPMIDIServerThread();
+        {
+            cSyscallPollLocker lock;
+            box.reset();
+        }
+        gRegistryRouter->SyscallPoll();
+    }
+    state.counters["links"] = benchmark::Counter(static_cast<double>(gSystemBuilder->GetRequested()),
+                                                 benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_RackEngineBuildAndDelete)->Unit(benchmark::kMillisecond);
+} // namespace

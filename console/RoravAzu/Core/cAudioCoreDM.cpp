@@ -1,0 +1,156 @@
+#include "cAudioCoreDM.h"
+
+#include "DebugTrace.h"
+#include "cChannelIntermediates.h"
+#include "cDroppingCoefficientWriter.h"
+#include "cInputMixerDriver.h"
+#include "cKZIdentification.h"
+#include "cNameColourManagerSet.h"
+#include "cRoleManager.h"
+
+cAudioCoreDM::cAudioCoreDM(cNonVolatileStorageManager& store, int fxBoardType, cCoefficientWriter* writer)
+    : mStore(store), mFXBoardType(fxBoardType), mDroppingWriter(std::make_unique<cDroppingCoefficientWriter>()),
+      mWriter(writer ? writer : mDroppingWriter.get())
+{
+    CreateAudioCoreObjects();
+}
+
+// The order is the memory-image layout and the registration order; the places of the
+// objects still to come are marked where they belong.
+void cAudioCoreDM::CreateAudioCoreObjects()
+{
+    // Places of: the effective recall filter, the meter-level-to-dB lookup and "Zero dB
+    // Mic-Pre"; the high-speed link status driver, the two port B socket types and the
+    // port B card manager.
+
+    mNameColourManagers = std::make_unique<cNameColourManagerSet>(mStore);
+
+    // Places of: the FX DSP USB link with the FPGA mixer and FX channel processor; "Main
+    // PAFL Gains"; the DCA object; ganging and follow-pan settings.
+    // Until the DCA object and the follow-pan settings exist the input mixer runs without
+    // them (no DCA levels, solo in place off, no follow pan).
+    mInputMixerDriver = std::make_unique<cInputMixerDriver>(mStore, nullptr, mRecallFilter, mSceneUpdateFilter,
+                                                            *mWriter, nullptr);
+    // Places of: the FX return and FX send mixer drivers; the FPGA mix processor and the
+    // mix mixer driver; the DCA
+    // object telling the mixers its settings; the FPGA input, dynamics and monitor
+    // processors and the monitor mixer driver; the two external talk-to-PAFL attenuators;
+    // the signal generator, "FX Global Tap Tempo" and the RTA; the talkback filter driver.
+    mIntermediates = std::make_unique<cChannelIntermediates>();
+    mIntermediates->CreateTalkbackHPFIntermediate();
+
+    // Places of: the FPGA delay unit, the monitor manager driver and the FX router; the FX
+    // DSP links and the 16 FX engines; the channel mapper driver and the dynamics units;
+    // the AES sample-rate selector and the digital I/O set-up drivers; the local input
+    // driver; the own expander port and the two port B expander drivers; metering, delay
+    // settings and the three PEQ attribute objects; the 96 input channels.
+    mIntermediates->CreateInputIntermediates(gKZIdentification ? gKZIdentification->GetInputStereoConfiguration()
+                                                               : sIPStereoConfigurationData());
+
+    // Place of the 16 FX return channels, each before its EQ intermediate.
+    mIntermediates->CreateFXReturnPEQIntermediate();
+
+    // Places of: the mix-channel storage mark; the 56 mix channels and send-source
+    // selectors.
+    mIntermediates->CreateMixIntermediates(gKZIdentification ? gKZIdentification->GetMixerConfiguration()
+                                                             : sMixerConfigurationSettings());
+
+    // Places of: ganging linking its gangs; the direct output and metering sources
+    // globals, the preamp options, gain tracking and "Scene safe manager"; the talkback
+    // attenuator; the insert assignments; "Metering Repeater"; the 20 source selectors;
+    // the automatic mic mixer.
+    mRoleManager = std::make_unique<cRoleManager>(mStore);
+    // Places of: the external device manager and controller; the channel selector manager.
+}
+
+cAudioCoreDM::~cAudioCoreDM()
+{
+    // Place of the channel selector manager.
+    DestroyAudioCoreObjects();
+    // Places of "Zero dB Mic-Pre", the meter-level-to-dB lookup and the FPGA dynamics
+    // processor.
+}
+
+void cAudioCoreDM::DestroyAudioCoreObjects()
+{
+    // Place of: the source selectors, the metering repeater, the scene safe manager, the
+    // preamp options, gain tracking and the two globals.
+    mIntermediates->DestroyInputIntermediates();
+    mIntermediates->DestroyMixIntermediates();
+    mIntermediates->DestroyFXReturnPEQIntermediate();
+    // Places of: the dynamics units and the channel mapper; the channels and selectors;
+    // the processing globals, monitors and metering; the mixer drivers and the FX router;
+    // the FX DSP links, engines and return channels; ganging, follow-pan and the DCA
+    // object; the FPGA front ends; the link status driver, port B card manager, socket
+    // types and main PAFL gains.
+    mInputMixerDriver.reset();
+    mNameColourManagers.reset();
+    mIntermediates->DestroyTalkbackHPFIntermediate();
+    mIntermediates.reset();
+    // Places of: the talkback filter driver and attenuator; the local input, AES,
+    // digital I/O and expander drivers; the automatic mic mixer.
+    mRoleManager.reset();
+    // Place of the external device controller and manager.
+}
+
+void cAudioCoreDM::CreateNetObjects(cNonVolatileStorageManager&)
+{
+    // The port B card manager creates its cards' net objects here once it exists.
+}
+
+void cAudioCoreDM::NewMixerConfiguration(const sMixerConfigurationSettings*)
+{
+    if (!gKZIdentification)
+        return;
+    // Place of the FPGA mix configuration.
+    mInputMixerDriver->NewMixerConfiguration();
+    // Places of: the automatic mic mixer; the
+    // mix mixer (given the old record); the FX PAFL channels; the FX return and FX send
+    // mixers; the PAFL LEDs; the monitor sources.
+    mIntermediates->DestroyMixIntermediates();
+    // Places of: deleting the mix channels and selectors, and making them again on the
+    // mix-channel storage mark with the reset threshold (CreateAndResetMixChannels).
+    mIntermediates->CreateMixIntermediates(gKZIdentification->GetMixerConfiguration());
+    // Places of: the input channels; the scene safe and role managers (the role manager
+    // fits its filters once it keeps them); the channel selectors, part 1; ganging; the
+    // follow-pan settings; the automatic mic mixer's PAFL assignments; the channel mapper;
+    // the channel selectors, part 2; the dynamics units; the source selectors; the
+    // custom-controller service.
+}
+
+void cAudioCoreDM::NewInputStereoConfiguration(const sIPStereoConfigurationData* old)
+{
+    if (!gKZIdentification)
+        return;
+    mIntermediates->DestroyInputIntermediates();
+    if (old)
+        mIntermediates->RemoveInputLegLinks(*old);
+    // Place of ganging: unlinking the input gangs and dropping the new right legs.
+    mIntermediates->CreateInputIntermediates(gKZIdentification->GetInputStereoConfiguration());
+    mInputMixerDriver->NewInputStereoConfiguration();
+    // Places of: the channel selectors; the channel mapper; the input
+    // channels, the automatic mic mixer and the mix channels; the side-chain sources and
+    // the right legs' informing; resetting newly paired inputs and their preamp options;
+    // the dynamics units and source selectors; the custom-controller service.
+}
+
+const char* cAudioCoreDM::GetChannelName(eChannelStripType type, UBYTE number) const
+{
+    return mNameColourManagers->GetChannelName(
+        type, number, gKZIdentification ? &gKZIdentification->GetMixerConfiguration() : nullptr);
+}
+
+void cAudioCoreDM::SetChannelName(eChannelStripType type, UBYTE number, const char* name)
+{
+    mNameColourManagers->SetChannelName(type, number, name);
+}
+
+eRGBLEDColours cAudioCoreDM::GetChannelColour(eChannelStripType type, UBYTE number) const
+{
+    return mNameColourManagers->GetChannelColour(type, number);
+}
+
+void cAudioCoreDM::SetChannelColour(eChannelStripType type, UBYTE number, UBYTE colour)
+{
+    mNameColourManagers->SetChannelColour(type, number, colour);
+}

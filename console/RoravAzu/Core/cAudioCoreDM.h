@@ -1,0 +1,80 @@
+#pragma once
+// The rack's audio core: builds, owns and takes down the processing and mixing graph in
+// a fixed order for the rack identification's mixer and input stereo configurations, and
+// carries a new configuration through it. The order is also the memory-image layout:
+// each object takes its blocks when it is built, so objects still to come take their
+// places between the steps marked in cAudioCoreDM.cpp.
+//
+// Built so far, in order: the 13 channel name and colour managers, the talkback filter's
+// intermediate, the per-channel input intermediates, the FX return EQ intermediates, the
+// mix intermediates, the role manager. It hands the coefficient writer to the drivers
+// that write the DSP (a writer that drops every word unless one is given).
+//
+// Thread rules: built and deleted on the GUI thread under the registry's poll lock (by
+// cKZBox); configuration changes and every other call on the message thread.
+#include "ChannelStripTypes.h"
+#include "RGBLEDColours.h"
+#include "cRoravAzuSceneSafesOrRecallFilter.h"
+
+#include <memory>
+
+class cChannelIntermediates;
+class cCoefficientWriter;
+class cDroppingCoefficientWriter;
+class cInputMixerDriver;
+class cNameColourManagerSet;
+class cNonVolatileStorageManager;
+class cRoleManager;
+struct sIPStereoConfigurationData;
+struct sMixerConfigurationSettings;
+
+class cAudioCoreDM
+{
+public:
+    static const UBYTE NO_INPUT_AUDIO_BOARD = 255;
+
+    // `writer` null: the words are dropped (no DSP). The writer must outlive the core.
+    cAudioCoreDM(cNonVolatileStorageManager& store, int fxBoardType, cCoefficientWriter* writer = nullptr);
+    ~cAudioCoreDM();
+    cAudioCoreDM(const cAudioCoreDM&) = delete;
+    cAudioCoreDM& operator=(const cAudioCoreDM&) = delete;
+
+    // The port B card manager's net objects; the root calls it last.
+    void CreateNetObjects(cNonVolatileStorageManager& store);
+
+    // `old`: the record as it was before the identification stored the new one.
+    void NewMixerConfiguration(const sMixerConfigurationSettings* old);
+    void NewInputStereoConfiguration(const sIPStereoConfigurationData* old);
+
+    // By strip type; see cNameColourManagerSet.
+    const char* GetChannelName(eChannelStripType type, UBYTE number) const;
+    void SetChannelName(eChannelStripType type, UBYTE number, const char* name);
+    eRGBLEDColours GetChannelColour(eChannelStripType type, UBYTE number) const;
+    void SetChannelColour(eChannelStripType type, UBYTE number, UBYTE colour);
+
+    // 255 until the local rack input driver is built.
+    UBYTE GetInputAudioBoardID() const { return NO_INPUT_AUDIO_BOARD; }
+    int GetFXBoardType() const { return mFXBoardType; }
+    cCoefficientWriter& GetCoefficientWriter() const { return *mWriter; }
+    cNameColourManagerSet* GetNameColourManagers() const { return mNameColourManagers.get(); }
+    cChannelIntermediates& GetIntermediates() const { return *mIntermediates; }
+    cRoleManager* GetRoleManager() const { return mRoleManager.get(); }
+    cInputMixerDriver* GetInputMixerDriver() const { return mInputMixerDriver.get(); }
+
+private:
+    void CreateAudioCoreObjects();
+    void DestroyAudioCoreObjects();
+
+    cNonVolatileStorageManager& mStore;
+    int mFXBoardType;
+    std::unique_ptr<cDroppingCoefficientWriter> mDroppingWriter;
+    cCoefficientWriter* mWriter;
+    // The effective recall filter; the scene-update filter set stands in for the scene
+    // manager's until that exists (both cleared: nothing is protected).
+    cRoravAzuSceneSafesOrRecallFilter mRecallFilter;
+    cRoravAzuSceneSafesOrRecallFilter mSceneUpdateFilter;
+    std::unique_ptr<cNameColourManagerSet> mNameColourManagers;
+    std::unique_ptr<cInputMixerDriver> mInputMixerDriver;
+    std::unique_ptr<cChannelIntermediates> mIntermediates;
+    std::unique_ptr<cRoleManager> mRoleManager;
+};

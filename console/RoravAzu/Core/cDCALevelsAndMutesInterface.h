@@ -1,0 +1,25 @@
+#pragma once
+// What the input-side mixers use of the DCA object: the global solo-in-place state and
+// bus, and the PAFL book-keeping that spans every mixer. The DCA object implements it; a
+// mixer without one behaves as with solo in place off.
+//
+// Thread rules: message thread only.
+#include "eSoloInPlaceState.h"
+
+class cDCALevelsAndMutesInterface
+{
+public:
+    virtual ~cDCALevelsAndMutesInterface() = default;
+
+    virtual eSoloInPlaceState GetSoloInPlaceState() const = 0;
+    // The PAFL bus (0 or 1) that solo in place uses.
+    virtual UBYTE GetSoloInPlacePAFLNumber() const = 0;
+    // Clears every PAFL of the bus first unless the bus is in add mode.
+    virtual void CancelPAFLs(bool stash, UBYTE bus) = 0;
+    virtual void SetPAFLActiveLEDS(UBYTE bus) = 0;
+    virtual void ControlMonitorChannels(bool wedge, bool iem) = 0;
+    // Sets and informs the state and tells every mixer but `caller`.
+    virtual void SetSoloInPlaceState(eSoloInPlaceState state, void* caller) = 0;
+    virtual bool GetGlobalPAFLActive(UBYTE bus) = 0;
+    virtual bool GetGlobalSIPActive() = 0;
+};

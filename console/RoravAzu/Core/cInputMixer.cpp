@@ -1,0 +1,280 @@
+// Construction, stereo set-up, start-up, announcements and new subscribers.
+#include "cInputMixer.h"
+
+#include "DebugTrace.h"
+#include "InputConfigurationSettings.h"
+#include "MixerConfigurationSettings.h"
+#include "VQConvert.h"
+#include "cAudioDriver.h"
+#include "cDCALevelsAndMutesInterface.h"
+#include "cInputMixerDriver.h"
+#include "cRoravAzuSceneSafesOrRecallFilter.h"
+
+namespace
+{
+const UWORD ANNOUNCE_TO_ALL = 0xFFFF;
+} // namespace
+
+cInputMixer::cInputMixer(cInputMixerDriver* driver, cNonVolatileStorageManager& store,
+                         const sMixerConfigurationSettings& mixerConfiguration,
+                         const sIPStereoConfigurationData& inputConfiguration, cDCALevelsAndMutesInterface* dca,
+                         const cRoravAzuSceneSafesOrRecallFilter& recallFilter,
+                         const cRoravAzuSceneSafesOrRecallFilter& updateFilter, cFollowPanSettings* followPan)
+    : cMixer(OBJECT_NAME, NUMBER_OF_PARAMETERS, store, NUMBER_OF_INPUTS, driver, mixerConfiguration, dca,
+             recallFilter, updateFilter, followPan),
+      mInputMixerDriver(driver),
+      mInputConfiguration(inputConfiguration),
+      mHoldRawGainAnnouncements(false)
+{
+    mAnnounceMessage.Reserve(6);
+    mUpdateMessage.Reserve(6);
+    ConfigureInputStereoStatus();
+}
+
+cInputMixer::~cInputMixer() = default;
+
+void cInputMixer::QueueAutomaticMicMixerLinks()
+{
+    for (UWORD input = 0; input < NUMBER_OF_INPUTS; ++input)
+        cAudioDriver::AddLinkCommand(AUTOMATIC_MIC_MIXER_NAME, AUTOMATIC_MIC_MIXER_FIRST_PARAMETER + input, OBJECT_NAME,
+                                     P_AUTOMATIC_MIC_MIXER + input, 0, 1, false);
+}
+
+void cInputMixer::ConfigureInputStereoStatus()
+{
+    ApplyInputStereoConfiguration(mInputConfiguration.mInputPairIsStereo,
+                                  sIPStereoConfigurationData::NUMBER_OF_INPUT_PAIRS);
+}
+
+void cInputMixer::ConfigureGainsOnStartUp()
+{
+    // The send-gain cache starts off everywhere, so the refresh writes exactly the sends
+    // that are not off.
+    RefreshMixer();
+}
+
+void cInputMixer::NewInputStereoConfiguration()
+{
+    ConfigureInputStereoStatus();
+    const UBYTE mode = GetMixerConfiguration().mMainMixMode;
+    for (UBYTE input = 0; input < NUMBER_OF_INPUTS; ++input)
+    {
+        if (mode == nMixerConfig::LCR_PLUS)
+            CalculateLCRPlus(GetRecords(), input);
+        else if (mode == nMixerConfig::SURR_5P1)
+            Calculate5P1Surround(GetRecords(), input);
+        // Each input on its own total: a right input that just left a pair no longer
+        // follows its old partner. Only changed sends are written.
+        for (UBYTE bus = 0; bus < NUMBER_OF_MIXES; ++bus)
+            CalculateAndSetGains(input, bus, false, false);
+    }
+    InformObjectsOfNewSettings();
+    if (cDCALevelsAndMutesInterface* dca = GetDCA())
+        for (UBYTE bus = 0; bus < GetNumberOfPAFLPairs(); ++bus)
+            dca->SetPAFLActiveLEDS(bus);
+}
+
+void cInputMixer::SyncFollowPans(UWORD)
+{
+    // Follow pan needs the follow-pan settings' list; until that object exists no send
+    // follows a main pan.
+}
+
+const sInputSceneSafeRecallFilterBase&
+cInputMixer::GetSceneSafesRecallFilters(const cRoravAzuSceneSafesOrRecallFilter& filters, UBYTE input) const
+{
+    return filters.GetInputFilter(input);
+}
+
+void cInputMixer::AnnounceByte(UWORD method, UBYTE value)
+{
+    mAnnounceMessage.SetLength(1);
+    mAnnounceMessage.SetDataBufferUBYTE(value, 0);
+    mAnnounceMessage.mConnectionId = ANNOUNCE_TO_ALL;
+    mAnnounceMessage.mSource = GetHandle();
+    mAnnounceMessage.mMethod = method;
+    InformOtherObjects(mAnnounceMessage);
+}
+
+void cInputMixer::AnnounceWord(UWORD method, UWORD value)
+{
+    mAnnounceMessage.SetLength(2);
+    mAnnounceMessage.SetDataBufferUWORD(value, 0);
+    mAnnounceMessage.mConnectionId = ANNOUNCE_TO_ALL;
+    mAnnounceMessage.mSource = GetHandle();
+    mAnnounceMessage.mMethod = method;
+    InformOtherObjects(mAnnounceMessage);
+}
+
+void cInputMixer::AnnounceCurrentValue(UWORD method)
+{
+    if (!GetCurrentValue(method, mAnnounceMessage))
+        return;
+    mAnnounceMessage.mConnectionId = ANNOUNCE_TO_ALL;
+    mAnnounceMessage.mSource = GetHandle();
+    mAnnounceMessage.mMethod = method;
+    InformOtherObjects(mAnnounceMessage);
+}
+
+void cInputMixer::MuteChanged(UBYTE input)
+{
+    if (IsValidInput(input))
+        AnnounceByte(P_MUTE + input, BoolToUBYTE(GetRecord(input)->mMute));
+}
+
+void cInputMixer::MutedByDCAChanged(UBYTE input, bool muted)
+{
+    if (IsValidInput(input))
+        AnnounceByte(P_MUTED_BY_DCA_OR_SIP + input, BoolToUBYTE(muted));
+}
+
+void cInputMixer::InformObjectsOfNewRawGain(UBYTE input, UBYTE bus)
+{
+    if (mHoldRawGainAnnouncements || !IsValidInput(input) || !IsValidBus(bus))
+        return;
+    AnnounceWord(static_cast<UWORD>(P_SEND_GAIN + NUMBER_OF_MIXES * input + bus), GainToUWORD(GetRawGain(input, bus)));
+}
+
+void cInputMixer::InformObjectsOfNewTotalGain(UBYTE input)
+{
+    if (IsValidInput(input))
+        AnnounceWord(P_TOTAL_GAIN + input, GainToUWORD(GetRecord(input)->mTotalMainGain));
+}
+
+void cInputMixer::InformObjectsOfNewSettings()
+{
+    for (UBYTE input = 0; input < NUMBER_OF_INPUTS; ++input)
+    {
+        const sInputAttributes& r = *GetRecord(input);
+        if (r.mStereo && !r.mLeft)
+            continue;
+        InformObjectsOfNewMainGainSetting(input, r.mMainGain.mCurrent);
+        InformObjectsOfNewMainOnSetting(input, r.mMainOn);
+        InformObjectsOfNewMainMonoOnSetting(input, r.mMainMonoOn);
+        InformObjectsOfNewMuteSetting(input, r.mMute);
+        MutedByDCAChanged(input, IsChannelMutedByDCAOrSIP(input));
+        InformObjectsOfNewImageControl1Setting(input, r.mImageControl1, 0);
+        InformObjectsOfNewImageControl2Setting(input, r.mImageControl2, 0);
+        InformObjectsOfNewLCRModeSetting(input, r.mLCRMode);
+        AnnounceWord(P_DIVERGENCE + input, static_cast<UWORD>(r.mDivergence >> 8));
+        InformObjectsOfNewLFESendSetting(input, r.mMainLFESend);
+        InformObjectsOfNewNonLFELevelSetting(input, r.mNonLFELevel);
+        for (UBYTE bus = 0; bus < NUMBER_OF_PAFL_BUSES; ++bus)
+            InformObjectsOfNewPAFLSetting(input, bus, r.mPAFLOn[bus]);
+        for (UBYTE bus = 0; bus < NUMBER_OF_MIXES; ++bus)
+            InformObjectsOfNewGroupOnSetting(input, bus, r.mGroupOn[bus]);
+        for (UBYTE bus = 0; bus < NUMBER_OF_MIXES; ++bus)
+        {
+            InformObjectsOfNewAuxOnSetting(input, bus, r.mAuxOn[bus]);
+            InformObjectsOfNewAuxPreSetting(input, bus, r.mAuxPre[bus]);
+            InformObjectsOfNewAuxGainSetting(input, bus, r.mAuxGain[bus].mCurrent);
+            InformObjectsOfNewAuxPanSetting(input, bus, r.mAuxPan[bus], 0);
+        }
+        for (UBYTE dca = 0; dca < NUMBER_OF_DCAS; ++dca)
+            InformObjectsOfNewInDCAGroupSetting(input, dca, r.mDCAAssign[dca]);
+        InformObjectsOfNewTotalGain(input);
+        AnnounceByte(P_SIP_SAFE + input, BoolToUBYTE(r.mSIPSafe));
+    }
+}
+
+bool cInputMixer::GetCurrentValue(UWORD method, cVQNetMessage& message) const
+{
+    auto byte = [&](bool value) {
+        message.SetLength(1);
+        message.SetDataBufferUBYTE(BoolToUBYTE(value), 0);
+        return true;
+    };
+    auto word = [&](UWORD value) {
+        message.SetLength(2);
+        message.SetDataBufferUWORD(value, 0);
+        return true;
+    };
+    auto gain = [&](SWORD value) { return word(GainToUWORD(value)); };
+    auto position = [&](UWORD pan) { return word(static_cast<UWORD>(pan >> 8)); };
+
+    if (method >= P_SEND_GAIN && method < P_MAIN_GAIN)
+    {
+        const unsigned index = method - P_SEND_GAIN;
+        return gain(
+            GetRawGain(static_cast<UBYTE>(index / NUMBER_OF_MIXES), static_cast<UBYTE>(index % NUMBER_OF_MIXES)));
+    }
+    if (method >= P_MAIN_GAIN && method < P_PAFL)
+    {
+        const unsigned block = (method - P_MAIN_GAIN) / NUMBER_OF_INPUTS;
+        const UBYTE input = static_cast<UBYTE>((method - P_MAIN_GAIN) % NUMBER_OF_INPUTS);
+        const sInputAttributes& r = *GetRecord(input);
+        switch (block)
+        {
+        case 0: return gain(r.mMainGain.mCurrent);
+        case 1: return byte(r.mMainOn);
+        case 2: return byte(r.mMainMonoOn);
+        case 3: return byte(r.mMute);
+        case 4: return position(r.mImageControl1.mCurrent);
+        case 5: return position(r.mImageControl2.mCurrent);
+        case 6:
+            message.SetLength(1);
+            message.SetDataBufferUBYTE(static_cast<UBYTE>(r.mLCRMode), 0);
+            return true;
+        case 7: return position(r.mDivergence);
+        case 8: return gain(r.mMainLFESend);
+        default: return gain(r.mNonLFELevel);
+        }
+    }
+    if (method >= P_PAFL && method < P_GROUP_ON)
+    {
+        const unsigned index = (method - P_PAFL) % (2u * NUMBER_OF_INPUTS);
+        return byte(GetRecord(static_cast<UBYTE>(index / 2))->mPAFLOn[index % 2]);
+    }
+    if (method >= P_GROUP_ON && method < P_DCA_ASSIGN)
+    {
+        const unsigned block = (method - P_GROUP_ON) / (NUMBER_OF_MIXES * NUMBER_OF_INPUTS);
+        const unsigned index = (method - P_GROUP_ON) % (NUMBER_OF_MIXES * NUMBER_OF_INPUTS);
+        const sInputAttributes& r = *GetRecord(static_cast<UBYTE>(index / NUMBER_OF_MIXES));
+        const unsigned bus = index % NUMBER_OF_MIXES;
+        switch (block)
+        {
+        case 0: return byte(r.mGroupOn[bus]);
+        case 1: return byte(r.mAuxOn[bus]);
+        case 2: return byte(r.mAuxPre[bus]);
+        case 3: return gain(r.mAuxGain[bus].mCurrent);
+        default: return position(r.mAuxPan[bus].mCurrent);
+        }
+    }
+    if (method >= P_DCA_ASSIGN && method < P_MUTED_BY_DCA_OR_SIP)
+    {
+        const unsigned index = method - P_DCA_ASSIGN;
+        return byte(GetRecord(static_cast<UBYTE>(index / NUMBER_OF_DCAS))->mDCAAssign[index % NUMBER_OF_DCAS]);
+    }
+    if (method >= P_MUTED_BY_DCA_OR_SIP && method < P_ALL_GROUP_ON)
+    {
+        const unsigned block = (method - P_MUTED_BY_DCA_OR_SIP) / NUMBER_OF_INPUTS;
+        const UBYTE input = static_cast<UBYTE>((method - P_MUTED_BY_DCA_OR_SIP) % NUMBER_OF_INPUTS);
+        switch (block)
+        {
+        case 0: return byte(IsChannelMutedByDCAOrSIP(input));
+        case 1: return byte(GetRecord(input)->mWedgeOn);
+        default: return byte(GetRecord(input)->mIEMOn);
+        }
+    }
+    if (method >= P_TOTAL_GAIN && method < P_AUTOMATIC_MIC_MIXER)
+        return gain(GetRecord(static_cast<UBYTE>(method - P_TOTAL_GAIN))->mTotalMainGain);
+    if (method >= P_SIP_SAFE && method < P_SIP_SAFE + NUMBER_OF_INPUTS)
+        return byte(GetRecord(static_cast<UBYTE>(method - P_SIP_SAFE))->mSIPSafe);
+    return false;
+}
+
+void cInputMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)
+{
+    if (!GetCurrentValue(sourceMethod, mUpdateMessage))
+    {
+        // The set-all switches and the automatic-mic-mixer membership keep no value of
+        // their own.
+        cMixer::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
+        return;
+    }
+    mUpdateMessage.mConnectionId = connectionId;
+    mUpdateMessage.mDestination = handle;
+    mUpdateMessage.mSource = GetHandle();
+    mUpdateMessage.mMethod = destinationMethod;
+    SendMessage(mUpdateMessage);
+}

@@ -1,0 +1,211 @@
+#pragma once
+// "Input Mixer": the 96 input channels' contribution to the 56 mix buses. Every input's
+// fader, mute, routing, PAFL select, DCA membership and send settings arrive as parameter
+// messages (one method per setting and input, below) and are turned by the mixer base into
+// one send gain per input and mix number; each gain that changes is written through the
+// input mixer driver as a coefficient of the mixing matrix and announced on its raw-gain
+// parameter to every subscriber. A setting change is echoed to every subscriber of that
+// parameter except the one it came from, so each other view shows it once and nothing
+// returns to the control that made it. The left input of a stereo pair carries its right
+// partner along; a message for the right input changes that input alone.
+//
+// Every message is checked for its length and value before anything is applied: a short
+// message is logged and dropped; a value out of range (pan position above 74, LCR mode
+// above 2) is logged and the stored value announced again to every subscriber, so the
+// sender's view falls back to what the mixer holds.
+//
+// Not here yet: the input-to-matrix proxy (matrix sends), gang propagation and the MIDI
+// manager, follow pan, the solo-in-place safe list (methods 256 and 257). The links from
+// the automatic mic mixer are queued by QueueAutomaticMicMixerLinks once that object
+// exists, so that no link waits for an object that is never built.
+//
+// The operations are spread over files by topic: cInputMixer.cpp (construction, stereo
+// set-up, start-up, announcements, new subscribers), cInputMixerSetters.cpp (the plain
+// setters other engine objects call), cInputMixerMessages.cpp (the message set).
+//
+// Thread rules: a net object; everything runs on the message thread (construction and
+// destruction by the driver under the registry's poll lock).
+#include "cMixer.h"
+
+class cInputMixerDriver;
+struct sIPStereoConfigurationData;
+
+class cInputMixer : public cMixer
+{
+public:
+    static constexpr const char* OBJECT_NAME = "Input Mixer";
+    static constexpr const char* AUTOMATIC_MIC_MIXER_NAME = "AutoMicMixer";
+    static const UBYTE NUMBER_OF_INPUTS = 96;
+    static const UWORD NUMBER_OF_PARAMETERS = 36648;
+
+    // Parameter methods: base + index as in the comments.
+    static const UWORD P_SEND_GAIN = 4096;          // + 56 input + mix
+    static const UWORD P_MAIN_GAIN = 9472;          // + input
+    static const UWORD P_MAIN_ON = 9568;            // + input
+    static const UWORD P_MAIN_MONO_ON = 9664;       // + input
+    static const UWORD P_MUTE = 9760;               // + input
+    static const UWORD P_IMAGE_CONTROL_1 = 9856;    // + input
+    static const UWORD P_IMAGE_CONTROL_2 = 9952;    // + input
+    static const UWORD P_LCR_MODE = 10048;          // + input
+    static const UWORD P_DIVERGENCE = 10144;        // + input
+    static const UWORD P_LFE_SEND = 10240;          // + input
+    static const UWORD P_NON_LFE_LEVEL = 10336;     // + input
+    static const UWORD P_PAFL = 10432;              // + 2 input + PAFL bus
+    static const UWORD P_PAFL_SECOND_VIEW = 10624;  // + 2 input + PAFL bus
+    static const UWORD P_GROUP_ON = 10816;          // + 56 input + mix
+    static const UWORD P_AUX_ON = 16192;            // + 56 input + mix
+    static const UWORD P_AUX_PRE = 21568;           // + 56 input + mix
+    static const UWORD P_AUX_GAIN = 26944;          // + 56 input + mix
+    static const UWORD P_AUX_PAN = 32320;           // + 56 input + mix
+    static const UWORD P_DCA_ASSIGN = 37696;        // + 24 input + DCA
+    static const UWORD P_MUTED_BY_DCA_OR_SIP = 40000; // + input, announced only
+    static const UWORD P_WEDGE = 40096;             // + input
+    static const UWORD P_IEM = 40192;               // + input
+    static const UWORD P_ALL_GROUP_ON = 40288;      // + mix
+    static const UWORD P_ALL_AUX_ON = 40344;        // + mix
+    static const UWORD P_ALL_AUX_PRE = 40400;       // + mix
+    static const UWORD P_TOTAL_GAIN = 40456;        // + input, announced only
+    static const UWORD P_AUTOMATIC_MIC_MIXER = 40552; // + input
+    static const UWORD P_SIP_SAFE = 40648;          // + input
+    // The automatic mic mixer's membership parameters of inputs 0 to 95.
+    static const UWORD AUTOMATIC_MIC_MIXER_FIRST_PARAMETER = 4097;
+
+    static const UBYTE LAST_PAN_POSITION = 74;
+
+    // The configurations are read in place: a new configuration is seen at once.
+    cInputMixer(cInputMixerDriver* driver, cNonVolatileStorageManager& store,
+                const sMixerConfigurationSettings& mixerConfiguration,
+                const sIPStereoConfigurationData& inputConfiguration, cDCALevelsAndMutesInterface* dca,
+                const cRoravAzuSceneSafesOrRecallFilter& recallFilter,
+                const cRoravAzuSceneSafesOrRecallFilter& updateFilter, cFollowPanSettings* followPan);
+    ~cInputMixer() override;
+
+    void EntrypointMessage(cVQNetMessage& message) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
+
+    // The 96 one-way synchronised links from the automatic mic mixer's membership
+    // parameters to P_AUTOMATIC_MIC_MIXER + input.
+    static void QueueAutomaticMicMixerLinks();
+
+    // Start-up, once, by the driver: every send that is not off is written and announced;
+    // off sends are left unwritten (the matrix starts cleared).
+    void ConfigureGainsOnStartUp();
+    // A new input stereo configuration: re-pairs the records and recomputes every input.
+    void NewInputStereoConfiguration();
+
+    // cMixer slots.
+    void SyncFollowPans(UWORD frames) override;
+    void ConfigureInputStereoStatus() override;
+    void MuteChanged(UBYTE input) override;
+    void MutedByDCAChanged(UBYTE input, bool muted) override;
+    void InformObjectsOfNewRawGain(UBYTE input, UBYTE bus) override;
+    void InformObjectsOfNewTotalGain(UBYTE input) override;
+    void InformObjectsOfNewSettings() override;
+    const sInputSceneSafeRecallFilterBase& GetSceneSafesRecallFilters(const cRoravAzuSceneSafesOrRecallFilter& filters,
+                                                                      UBYTE input) const override;
+    UWORD GetPAFLStateMessageBase() const override { return P_PAFL; }
+    UWORD GetGroupOnMessageBase() const override { return P_GROUP_ON; }
+    UWORD GetAuxOnMessageBase() const override { return P_AUX_ON; }
+    UWORD GetAuxPreMessageBase() const override { return P_AUX_PRE; }
+    UWORD GetAuxGainMessageBase() const override { return P_AUX_GAIN; }
+    UWORD GetAuxPanMessageBase() const override { return P_AUX_PAN; }
+    UWORD GetMainOnMessageBase() const override { return P_MAIN_ON; }
+    UWORD GetMainMonoOnMessageBase() const override { return P_MAIN_MONO_ON; }
+    UWORD GetMuteMessageBase() const override { return P_MUTE; }
+    UWORD GetMainGainMessageBase() const override { return P_MAIN_GAIN; }
+    UWORD GetImageControl1MessageBase() const override { return P_IMAGE_CONTROL_1; }
+    UWORD GetImageControl2MessageBase() const override { return P_IMAGE_CONTROL_2; }
+    UWORD GetLCRModeMessageBase() const override { return P_LCR_MODE; }
+    UWORD GetDivergenceMessageBase() const override { return P_DIVERGENCE; }
+    UWORD GetLFESendMessageBase() const override { return P_LFE_SEND; }
+    UWORD GetNonLFELevelMessageBase() const override { return P_NON_LFE_LEVEL; }
+    UWORD GetWedgeMessageBase() const override { return P_WEDGE; }
+    UWORD GetIEMMessageBase() const override { return P_IEM; }
+    UWORD GetDCAAssignMessageBase() const override { return P_DCA_ASSIGN; }
+    // The matrix sends are the input-to-matrix proxy's parameters, not this object's.
+    UWORD GetMatrixOnMessageBase() const override { return 0; }
+    UWORD GetMatrixPreMessageBase() const override { return 0; }
+    UWORD GetMatrixGainMessageBase() const override { return 0; }
+    UWORD GetMatrixPanMessageBase() const override { return 0; }
+
+    // Plain setters for engine callers (scenes, MIDI, ganging): store (with the stereo
+    // partner and the right leg of a stereo mix), mark the change-tracking flag and
+    // recompute the send gains; no echo and no announcement. Out-of-range indexes are
+    // logged and change nothing (cInputMixerSetters.cpp).
+    void SetMainGain(UBYTE input, SWORD gain);
+    void SetMainMute(UBYTE input, bool mute);
+    void SetMainOnSwitch(UBYTE input, bool on);
+    void SetMainMonoOnSwitch(UBYTE input, bool on);
+    void SetMainLFESend(UBYTE input, SWORD gain);
+    void SetMainNonLFELevel(UBYTE input, SWORD gain);
+    void SetGroupSwitch(UBYTE input, UBYTE bus, bool on);
+    void SetAuxOnSwitch(UBYTE input, UBYTE bus, bool on);
+    void SetAuxPreSwitch(UBYTE input, UBYTE bus, bool pre);
+    void SetAuxGain(UBYTE input, UBYTE bus, SWORD gain);
+    void SetMatrixOnSwitch(UBYTE input, UBYTE bus, bool on);
+    void SetMatrixPreSwitch(UBYTE input, UBYTE bus, bool pre);
+    void SetMatrixGain(UBYTE input, UBYTE bus, SWORD gain);
+    void SetWedgeOnSwitch(UBYTE input, bool on);
+    void SetIEMOnSwitch(UBYTE input, bool on);
+    void SetSIPSafe(UBYTE input, bool safe);
+    void SetDCAGroupAssign(UBYTE dca, UBYTE input, bool on);
+    // Pan values are position x 256; frames 0 sets the value at once, otherwise a ramp
+    // runs on the tick. Nothing for the right input of a stereo pair: it follows its left.
+    void SetImageControl1(UBYTE input, UWORD value, UWORD frames);
+    void SetImageControl2(UBYTE input, UWORD value, UWORD frames);
+    void SetLCRMode(UBYTE input, eLCRMode mode);
+    void SetMainDivergence(UBYTE input, UWORD value);
+
+private:
+    // Which of the per-bus switch arrays a setter works on.
+    enum eBusSwitch
+    {
+        BS_GROUP_ON,
+        BS_AUX_ON,
+        BS_AUX_PRE,
+        BS_MATRIX_ON,
+        BS_MATRIX_PRE,
+    };
+
+    // Setters' shared steps.
+    bool CheckInput(UBYTE input) const;
+    bool CheckInputAndBus(UBYTE input, UBYTE bus) const;
+    // The input and, for the left of a stereo pair, its partner.
+    int GetPartnerCount(UBYTE input) const;
+    bool IsStereoLeftLeg(UBYTE bus, bool matrix) const;
+    void StoreBusSwitch(UBYTE input, UBYTE bus, eBusSwitch which, bool value);
+    void SetBusSwitch(UBYTE input, UBYTE bus, eBusSwitch which, bool value);
+    void SetSendGain(UBYTE input, UBYTE bus, SWORD gain, bool matrix);
+    void RecalculateBus(UBYTE input, UBYTE bus, bool matrix);
+    void SetImageControl(sPanXFade sInputAttributes::*field, UBYTE input, UWORD value, UWORD frames);
+    static bool* BusSwitchArray(sInputAttributes& record, eBusSwitch which);
+
+    // Message handling (cInputMixerMessages.cpp). Each returns after logging when the
+    // message is too short or its value out of range.
+    bool HandleParameterMessage(cVQNetMessage& message);
+    bool HandlePerInputMessage(cVQNetMessage& message);
+    bool HandlePerBusMessage(cVQNetMessage& message);
+    void ReceiveSendGain(cVQNetMessage& message, UBYTE input, UBYTE bus);
+    void ReceivePAFL(cVQNetMessage& message, UBYTE input, UBYTE bus, bool secondView);
+    void ReceivePan(cVQNetMessage& message, UBYTE input, UWORD base);
+    void ReceiveLCRMode(cVQNetMessage& message, UBYTE input);
+    void ReceiveAuxPan(cVQNetMessage& message, UBYTE input, UBYTE bus);
+    void ReceiveSetAll(cVQNetMessage& message, UBYTE bus, eBusSwitch which, UWORD inputBase);
+    void ReceiveAutomaticMicMixer(const cVQNetMessage& message, UBYTE input);
+    bool CheckLength(const cVQNetMessage& message, UWORD length) const;
+    // The stored value of a per-input or per-bus parameter in its message form; false for
+    // methods that have none (set-all switches, automatic-mic-mixer membership).
+    bool GetCurrentValue(UWORD method, cVQNetMessage& message) const;
+    // Announces a parameter's stored value to every subscriber.
+    void AnnounceCurrentValue(UWORD method);
+    void AnnounceByte(UWORD method, UBYTE value);
+    void AnnounceWord(UWORD method, UWORD value);
+
+    cInputMixerDriver* mInputMixerDriver;
+    const sIPStereoConfigurationData& mInputConfiguration;
+    cVQNetMessage mAnnounceMessage;
+    cVQNetMessage mUpdateMessage;
+    // While set, raw-gain announcements are held back: a direct send-gain message is
+    // echoed to the other subscribers instead.
+    bool mHoldRawGainAnnouncements;
+};

@@ -1,0 +1,300 @@
+// The message set: each parameter message is checked, applied through the plain setters
+// and echoed to every other subscriber of its parameter.
+#include "cInputMixer.h"
+
+#include "DebugTrace.h"
+#include "VQConvert.h"
+#include "cInputMixerDriver.h"
+
+namespace
+{
+const UWORD SWITCH_LENGTH = 1;
+const UWORD WORD_LENGTH = 2;
+// Position now, target position, crossfade length in frames.
+const UWORD RAMP_LENGTH = 6;
+} // namespace
+
+void cInputMixer::EntrypointMessage(cVQNetMessage& message)
+{
+    switch (message.mMethod)
+    {
+    case M_ALL_SET_CURRENT_STORE:
+        SetStatus(GetRecords(), message, false, true, 0);
+        return;
+    case M_ALL_GET_CURRENT_STORE:
+        GetStatus(GetRecords(), message);
+        return;
+    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
+        SetStatus(GetRecords(), message, false, false, 0);
+        return;
+    default:
+        break;
+    }
+    if (message.mMethod >= PARAMETER_BASE && HandleParameterMessage(message))
+        return;
+    cMixer::EntrypointMessage(message);
+}
+
+bool cInputMixer::CheckLength(const cVQNetMessage& message, UWORD length) const
+{
+    if (message.GetLength() >= length)
+        return true;
+    DEBUG_ERR("%s - message %d too short: %d bytes, %d needed", GetName(), message.mMethod, message.GetLength(),
+              length);
+    return false;
+}
+
+bool cInputMixer::HandleParameterMessage(cVQNetMessage& message)
+{
+    const UWORD method = message.mMethod;
+    if (method < P_MAIN_GAIN)
+    {
+        const unsigned index = method - P_SEND_GAIN;
+        ReceiveSendGain(message, static_cast<UBYTE>(index / NUMBER_OF_MIXES),
+                        static_cast<UBYTE>(index % NUMBER_OF_MIXES));
+        return true;
+    }
+    if (method < P_PAFL)
+        return HandlePerInputMessage(message);
+    if (method < P_GROUP_ON)
+    {
+        const bool secondView = method >= P_PAFL_SECOND_VIEW;
+        const unsigned index = method - (secondView ? P_PAFL_SECOND_VIEW : P_PAFL);
+        ReceivePAFL(message, static_cast<UBYTE>(index / 2), static_cast<UBYTE>(index % 2), secondView);
+        return true;
+    }
+    if (method < P_DCA_ASSIGN)
+        return HandlePerBusMessage(message);
+    if (method < P_MUTED_BY_DCA_OR_SIP)
+    {
+        if (!CheckLength(message, SWITCH_LENGTH))
+            return true;
+        const unsigned index = method - P_DCA_ASSIGN;
+        SetDCAGroupAssign(static_cast<UBYTE>(index % NUMBER_OF_DCAS), static_cast<UBYTE>(index / NUMBER_OF_DCAS),
+                          UBYTEToBool(message.GetDataBufferUBYTE(0)));
+        InformOtherObjects(message);
+        return true;
+    }
+    if (method < P_WEDGE || (method >= P_TOTAL_GAIN && method < P_AUTOMATIC_MIC_MIXER))
+    {
+        DEBUG_ERR("%s - parameter %d is announced only", GetName(), method);
+        return true;
+    }
+    if (method < P_ALL_GROUP_ON)
+    {
+        if (!CheckLength(message, SWITCH_LENGTH))
+            return true;
+        const bool on = UBYTEToBool(message.GetDataBufferUBYTE(0));
+        if (method < P_IEM)
+            SetWedgeOnSwitch(static_cast<UBYTE>(method - P_WEDGE), on);
+        else
+            SetIEMOnSwitch(static_cast<UBYTE>(method - P_IEM), on);
+        InformOtherObjects(message);
+        return true;
+    }
+    if (method < P_ALL_AUX_ON)
+        ReceiveSetAll(message, static_cast<UBYTE>(method - P_ALL_GROUP_ON), BS_GROUP_ON, P_GROUP_ON);
+    else if (method < P_ALL_AUX_PRE)
+        ReceiveSetAll(message, static_cast<UBYTE>(method - P_ALL_AUX_ON), BS_AUX_ON, P_AUX_ON);
+    else if (method < P_TOTAL_GAIN)
+        ReceiveSetAll(message, static_cast<UBYTE>(method - P_ALL_AUX_PRE), BS_AUX_PRE, P_AUX_PRE);
+    else if (method < P_SIP_SAFE)
+        ReceiveAutomaticMicMixer(message, static_cast<UBYTE>(method - P_AUTOMATIC_MIC_MIXER));
+    else if (method < P_SIP_SAFE + NUMBER_OF_INPUTS)
+    {
+        if (!CheckLength(message, SWITCH_LENGTH))
+            return true;
+        SetSIPSafe(static_cast<UBYTE>(method - P_SIP_SAFE), UBYTEToBool(message.GetDataBufferUBYTE(0)));
+        InformOtherObjects(message);
+    }
+    else
+        return false;
+    return true;
+}
+
+bool cInputMixer::HandlePerInputMessage(cVQNetMessage& message)
+{
+    const unsigned block = (message.mMethod - P_MAIN_GAIN) / NUMBER_OF_INPUTS;
+    const UBYTE input = static_cast<UBYTE>((message.mMethod - P_MAIN_GAIN) % NUMBER_OF_INPUTS);
+    switch (block)
+    {
+    case 4:
+        ReceivePan(message, input, P_IMAGE_CONTROL_1);
+        return true;
+    case 5:
+        ReceivePan(message, input, P_IMAGE_CONTROL_2);
+        return true;
+    case 6:
+        ReceiveLCRMode(message, input);
+        return true;
+    case 7:
+        ReceivePan(message, input, P_DIVERGENCE);
+        return true;
+    default:
+        break;
+    }
+    const bool isGain = block == 0 || block == 8 || block == 9;
+    if (!CheckLength(message, isGain ? WORD_LENGTH : SWITCH_LENGTH))
+        return true;
+    const SWORD gain = isGain ? UWORDToGain(message.GetDataBufferUWORD(0)) : 0;
+    const bool on = !isGain && UBYTEToBool(message.GetDataBufferUBYTE(0));
+    switch (block)
+    {
+    case 0: SetMainGain(input, gain); break;
+    case 1: SetMainOnSwitch(input, on); break;
+    case 2: SetMainMonoOnSwitch(input, on); break;
+    case 3: SetMainMute(input, on); break;
+    case 8: SetMainLFESend(input, gain); break;
+    default: SetMainNonLFELevel(input, gain); break;
+    }
+    InformOtherObjects(message);
+    return true;
+}
+
+bool cInputMixer::HandlePerBusMessage(cVQNetMessage& message)
+{
+    const unsigned offset = message.mMethod - P_GROUP_ON;
+    const unsigned block = offset / (NUMBER_OF_MIXES * NUMBER_OF_INPUTS);
+    const unsigned index = offset % (NUMBER_OF_MIXES * NUMBER_OF_INPUTS);
+    const UBYTE input = static_cast<UBYTE>(index / NUMBER_OF_MIXES);
+    const UBYTE bus = static_cast<UBYTE>(index % NUMBER_OF_MIXES);
+    if (block == 4)
+    {
+        ReceiveAuxPan(message, input, bus);
+        return true;
+    }
+    if (!CheckLength(message, block == 3 ? WORD_LENGTH : SWITCH_LENGTH))
+        return true;
+    const bool on = block != 3 && UBYTEToBool(message.GetDataBufferUBYTE(0));
+    switch (block)
+    {
+    case 0: SetGroupSwitch(input, bus, on); break;
+    case 1: SetAuxOnSwitch(input, bus, on); break;
+    case 2: SetAuxPreSwitch(input, bus, on); break;
+    default: SetAuxGain(input, bus, UWORDToGain(message.GetDataBufferUWORD(0))); break;
+    }
+    InformOtherObjects(message);
+    return true;
+}
+
+void cInputMixer::ReceiveSendGain(cVQNetMessage& message, UBYTE input, UBYTE bus)
+{
+    if (!CheckLength(message, WORD_LENGTH))
+        return;
+    const SWORD gain = UWORDToGain(message.GetDataBufferUWORD(0));
+    if (gain != GetRawGain(input, bus))
+    {
+        // Written but not announced to all: the echo below tells the other views, and the
+        // sender already knows.
+        mHoldRawGainAnnouncements = true;
+        SetRawGainAlwaysAndInform(input, bus, gain);
+        mHoldRawGainAnnouncements = false;
+    }
+    InformOtherObjects(message);
+}
+
+void cInputMixer::ReceivePAFL(cVQNetMessage& message, UBYTE input, UBYTE bus, bool secondView)
+{
+    if (!CheckLength(message, SWITCH_LENGTH))
+        return;
+    const bool on = UBYTEToBool(message.GetDataBufferUBYTE(0));
+    if (bus < GetNumberOfPAFLPairs() && on != GetRecord(input)->mPAFLOn[bus])
+        SetPAFLState(input, bus, on);
+    // The views are told what the select is now, which may differ from the request (a bus
+    // that does not exist, a solo-in-place refusal).
+    const UBYTE result = BoolToUBYTE(GetRecord(input)->mPAFLOn[bus]);
+    message.SetLength(SWITCH_LENGTH);
+    message.SetDataBufferUBYTE(result, 0);
+    InformOtherObjects(message);
+    const UWORD index = static_cast<UWORD>(2 * input + bus);
+    AnnounceByte(static_cast<UWORD>((secondView ? P_PAFL : P_PAFL_SECOND_VIEW) + index), result);
+}
+
+void cInputMixer::ReceivePan(cVQNetMessage& message, UBYTE input, UWORD base)
+{
+    if (!CheckLength(message, WORD_LENGTH))
+        return;
+    const bool sixBytes = message.GetLength() >= RAMP_LENGTH;
+    // Divergence has no ramp: it takes the target at once.
+    const bool ramp = sixBytes && base != P_DIVERGENCE;
+    // A ramp is described by its target; the position now is the mixer's own.
+    const UWORD position = message.GetDataBufferUWORD(sixBytes ? 2 : 0);
+    const UWORD frames = ramp ? message.GetDataBufferUWORD(4) : 0;
+    if (position > LAST_PAN_POSITION || (sixBytes && message.GetDataBufferUWORD(0) > LAST_PAN_POSITION))
+    {
+        DEBUG_ERR("%s - pan position %d out of range on %d", GetName(), position, message.mMethod);
+        AnnounceCurrentValue(message.mMethod);
+        return;
+    }
+    const UWORD value = static_cast<UWORD>(position << 8);
+    if (base == P_IMAGE_CONTROL_1)
+        SetImageControl1(input, value, frames);
+    else if (base == P_IMAGE_CONTROL_2)
+        SetImageControl2(input, value, frames);
+    else
+        SetMainDivergence(input, value);
+    SetThisInputsGains(input);
+    InformOtherObjects(message);
+}
+
+void cInputMixer::ReceiveLCRMode(cVQNetMessage& message, UBYTE input)
+{
+    if (!CheckLength(message, SWITCH_LENGTH))
+        return;
+    const UBYTE mode = message.GetDataBufferUBYTE(0);
+    if (mode > LCR_MODE_L_C_R_PLUS)
+    {
+        DEBUG_ERR("%s - LCR mode %d out of range", GetName(), mode);
+        AnnounceCurrentValue(message.mMethod);
+        return;
+    }
+    SetLCRMode(input, static_cast<eLCRMode>(mode));
+    SetThisInputsGains(input);
+    InformOtherObjects(message);
+}
+
+void cInputMixer::ReceiveAuxPan(cVQNetMessage& message, UBYTE input, UBYTE bus)
+{
+    if (!CheckLength(message, WORD_LENGTH))
+        return;
+    const bool ramp = message.GetLength() >= RAMP_LENGTH;
+    const UWORD position = message.GetDataBufferUWORD(ramp ? 2 : 0);
+    if (position > LAST_PAN_POSITION || (ramp && message.GetDataBufferUWORD(0) > LAST_PAN_POSITION))
+    {
+        DEBUG_ERR("%s - pan position %d out of range on %d", GetName(), position, message.mMethod);
+        AnnounceCurrentValue(message.mMethod);
+        return;
+    }
+    // SetAuxPan refuses a mix that is no stereo send's left leg and re-announces the
+    // stored pan itself; then there is nothing to echo.
+    if (SetAuxPan(GetRecords(), input, bus, static_cast<UWORD>(position << 8), ramp ? message.GetDataBufferUWORD(4) : 0,
+                  false))
+        InformOtherObjects(message);
+}
+
+void cInputMixer::ReceiveSetAll(cVQNetMessage& message, UBYTE bus, eBusSwitch which, UWORD inputBase)
+{
+    if (!CheckLength(message, SWITCH_LENGTH))
+        return;
+    const UBYTE received = message.GetDataBufferUBYTE(0);
+    const bool value = UBYTEToBool(received);
+    for (UBYTE input = 0; input < NUMBER_OF_INPUTS; ++input)
+    {
+        if (BusSwitchArray(*GetRecordForChange(input), which)[bus] == value)
+            continue;
+        StoreBusSwitch(input, bus, which, value);
+        RecalculateBus(input, bus, false);
+        AnnounceByte(static_cast<UWORD>(inputBase + NUMBER_OF_MIXES * input + bus), received);
+    }
+    InformOtherObjects(message);
+}
+
+void cInputMixer::ReceiveAutomaticMicMixer(const cVQNetMessage& message, UBYTE input)
+{
+    if (!CheckLength(message, SWITCH_LENGTH))
+        return;
+    // Membership only moves the input's PAFL taps; it is no setting of a view, so it is not
+    // echoed.
+    if (mInputMixerDriver)
+        mInputMixerDriver->SetAMMInputStatus(input, UBYTEToBool(message.GetDataBufferUBYTE(0)));
+}

@@ -1,0 +1,312 @@
+// The plain setters: store (with the stereo partner and the right leg of a stereo mix),
+// mark the change-tracking flag, recompute the sends. The message handlers build on them.
+#include "cInputMixer.h"
+
+#include "DebugTrace.h"
+#include "MixerConfigurationSettings.h"
+#include "cDCALevelsAndMutesInterface.h"
+
+bool cInputMixer::CheckInput(UBYTE input) const
+{
+    if (IsValidInput(input))
+        return true;
+    DEBUG_ERR("%s - input %d out of range", GetName(), input);
+    return false;
+}
+
+bool cInputMixer::CheckInputAndBus(UBYTE input, UBYTE bus) const
+{
+    if (IsValidInput(input) && IsValidBus(bus))
+        return true;
+    DEBUG_ERR("%s - input %d or mix %d out of range", GetName(), input, bus);
+    return false;
+}
+
+int cInputMixer::GetPartnerCount(UBYTE input) const
+{
+    return HasPartner(GetRecord(0), input) ? 2 : 1;
+}
+
+bool cInputMixer::IsStereoLeftLeg(UBYTE bus, bool matrix) const
+{
+    const UBYTE type = GetMixType(bus);
+    if (matrix)
+        return type == MT_STEREO_MATRIX_LEFT;
+    return type == MT_STEREO_AUX_LEFT || type == MT_STEREO_GROUP_LEFT;
+}
+
+bool* cInputMixer::BusSwitchArray(sInputAttributes& record, eBusSwitch which)
+{
+    switch (which)
+    {
+    case BS_GROUP_ON: return record.mGroupOn;
+    case BS_AUX_ON: return record.mAuxOn;
+    case BS_AUX_PRE: return record.mAuxPre;
+    case BS_MATRIX_ON: return record.mMatrixOn;
+    default: return record.mMatrixPre;
+    }
+}
+
+void cInputMixer::StoreBusSwitch(UBYTE input, UBYTE bus, eBusSwitch which, bool value)
+{
+    const bool matrix = which == BS_MATRIX_ON || which == BS_MATRIX_PRE;
+    const bool rightLeg = IsStereoLeftLeg(bus, matrix) && IsValidBus(bus + 1u);
+    for (int k = 0, count = GetPartnerCount(input); k < count; ++k)
+    {
+        bool* switches = BusSwitchArray(*GetRecordForChange(input + k), which);
+        switches[bus] = value;
+        if (rightLeg)
+            switches[bus + 1] = value;
+        if (sInputSceneSafeRecallFilterBase* flags = GetTrackingFilterForChange(input + k))
+        {
+            switch (which)
+            {
+            case BS_GROUP_ON: flags->mGroupOn[bus] = true; break;
+            case BS_AUX_ON: flags->mSendOn[bus] = true; break;
+            case BS_AUX_PRE: flags->mSendLevel[bus] = true; break;
+            case BS_MATRIX_ON: flags->mMatrixOn[bus] = true; break;
+            case BS_MATRIX_PRE: flags->mMatrixLevel[bus] = true; break;
+            }
+        }
+    }
+}
+
+void cInputMixer::RecalculateBus(UBYTE input, UBYTE bus, bool matrix)
+{
+    CalculateAndSetGains(input, bus, HasPartner(GetRecord(0), input), IsStereoLeftLeg(bus, matrix));
+}
+
+void cInputMixer::SetBusSwitch(UBYTE input, UBYTE bus, eBusSwitch which, bool value)
+{
+    if (!CheckInputAndBus(input, bus))
+        return;
+    StoreBusSwitch(input, bus, which, value);
+    RecalculateBus(input, bus, which == BS_MATRIX_ON || which == BS_MATRIX_PRE);
+}
+
+void cInputMixer::SetSendGain(UBYTE input, UBYTE bus, SWORD gain, bool matrix)
+{
+    if (!CheckInputAndBus(input, bus))
+        return;
+    const bool rightLeg = IsStereoLeftLeg(bus, matrix) && IsValidBus(bus + 1u);
+    for (int k = 0, count = GetPartnerCount(input); k < count; ++k)
+    {
+        sInputAttributes& r = *GetRecordForChange(input + k);
+        sGainXFade* levels = matrix ? r.mMatrixGain : r.mAuxGain;
+        levels[bus] = {gain, gain, 0};
+        if (rightLeg)
+            levels[bus + 1] = {gain, gain, 0};
+        if (sInputSceneSafeRecallFilterBase* flags = GetTrackingFilterForChange(input + k))
+            (matrix ? flags->mMatrixLevel : flags->mSendLevel)[bus] = true;
+    }
+    RecalculateBus(input, bus, matrix);
+}
+
+void cInputMixer::SetMainGain(UBYTE input, SWORD gain)
+{
+    if (!CheckInput(input))
+        return;
+    for (int k = 0, count = GetPartnerCount(input); k < count; ++k)
+    {
+        GetRecordForChange(input + k)->mMainGain = {gain, gain, 0};
+        if (sInputSceneSafeRecallFilterBase* flags = GetTrackingFilterForChange(input + k))
+            flags->mLevel = true;
+    }
+    SetThisInputsGains(input);
+}
+
+void cInputMixer::SetMainMute(UBYTE input, bool mute)
+{
+    if (!CheckInput(input))
+        return;
+    for (int k = 0, count = GetPartnerCount(input); k < count; ++k)
+    {
+        GetRecordForChange(input + k)->mMute = mute;
+        if (sInputSceneSafeRecallFilterBase* flags = GetTrackingFilterForChange(input + k))
+            flags->mMute = true;
+    }
+    SetThisInputsGains(input);
+}
+
+void cInputMixer::SetMainOnSwitch(UBYTE input, bool on)
+{
+    if (!CheckInput(input))
+        return;
+    for (int k = 0, count = GetPartnerCount(input); k < count; ++k)
+    {
+        GetRecordForChange(input + k)->mMainOn = on;
+        if (sInputSceneSafeRecallFilterBase* flags = GetTrackingFilterForChange(input + k))
+            flags->mMain = true;
+    }
+    SetThisInputsGains(input);
+}
+
+void cInputMixer::SetMainMonoOnSwitch(UBYTE input, bool on)
+{
+    if (!CheckInput(input))
+        return;
+    for (int k = 0, count = GetPartnerCount(input); k < count; ++k)
+    {
+        GetRecordForChange(input + k)->mMainMonoOn = on;
+        if (sInputSceneSafeRecallFilterBase* flags = GetTrackingFilterForChange(input + k))
+            flags->mMain = true;
+    }
+    SetThisInputsGains(input);
+}
+
+void cInputMixer::SetMainLFESend(UBYTE input, SWORD gain)
+{
+    if (!CheckInput(input))
+        return;
+    for (int k = 0, count = GetPartnerCount(input); k < count; ++k)
+    {
+        GetRecordForChange(input + k)->mMainLFESend = gain;
+        if (sInputSceneSafeRecallFilterBase* flags = GetTrackingFilterForChange(input + k))
+            flags->mLevel = true;
+    }
+    SetThisInputsGains(input);
+}
+
+void cInputMixer::SetMainNonLFELevel(UBYTE input, SWORD gain)
+{
+    if (!CheckInput(input))
+        return;
+    for (int k = 0, count = GetPartnerCount(input); k < count; ++k)
+    {
+        GetRecordForChange(input + k)->mNonLFELevel = gain;
+        if (sInputSceneSafeRecallFilterBase* flags = GetTrackingFilterForChange(input + k))
+            flags->mLevel = true;
+    }
+    // The level only shapes the 5.1 main gains; in any other mode the main gains belong to
+    // the L/R and LCR laws and must not be overwritten by the surround law.
+    if (GetMixerConfiguration().mMainMixMode == nMixerConfig::SURR_5P1)
+        Calculate5P1Surround(GetRecords(), input);
+    SetThisInputsGains(input);
+}
+
+void cInputMixer::SetGroupSwitch(UBYTE input, UBYTE bus, bool on) { SetBusSwitch(input, bus, BS_GROUP_ON, on); }
+void cInputMixer::SetAuxOnSwitch(UBYTE input, UBYTE bus, bool on) { SetBusSwitch(input, bus, BS_AUX_ON, on); }
+void cInputMixer::SetAuxPreSwitch(UBYTE input, UBYTE bus, bool pre) { SetBusSwitch(input, bus, BS_AUX_PRE, pre); }
+void cInputMixer::SetMatrixOnSwitch(UBYTE input, UBYTE bus, bool on) { SetBusSwitch(input, bus, BS_MATRIX_ON, on); }
+void cInputMixer::SetMatrixPreSwitch(UBYTE input, UBYTE bus, bool pre)
+{
+    SetBusSwitch(input, bus, BS_MATRIX_PRE, pre);
+}
+void cInputMixer::SetAuxGain(UBYTE input, UBYTE bus, SWORD gain) { SetSendGain(input, bus, gain, false); }
+void cInputMixer::SetMatrixGain(UBYTE input, UBYTE bus, SWORD gain) { SetSendGain(input, bus, gain, true); }
+
+void cInputMixer::SetWedgeOnSwitch(UBYTE input, bool on)
+{
+    if (!CheckInput(input))
+        return;
+    for (int k = 0, count = GetPartnerCount(input); k < count; ++k)
+    {
+        GetRecordForChange(input + k)->mWedgeOn = on;
+        if (sInputSceneSafeRecallFilterBase* flags = GetTrackingFilterForChange(input + k))
+            flags->mEngineerOns = true;
+    }
+}
+
+void cInputMixer::SetIEMOnSwitch(UBYTE input, bool on)
+{
+    if (!CheckInput(input))
+        return;
+    for (int k = 0, count = GetPartnerCount(input); k < count; ++k)
+    {
+        GetRecordForChange(input + k)->mIEMOn = on;
+        if (sInputSceneSafeRecallFilterBase* flags = GetTrackingFilterForChange(input + k))
+            flags->mEngineerOns = true;
+    }
+}
+
+void cInputMixer::SetSIPSafe(UBYTE input, bool safe)
+{
+    if (!CheckInput(input))
+        return;
+    for (int k = 0, count = GetPartnerCount(input); k < count; ++k)
+        GetRecordForChange(input + k)->mSIPSafe = safe;
+}
+
+void cInputMixer::SetDCAGroupAssign(UBYTE dca, UBYTE input, bool on)
+{
+    if (!CheckInput(input) || dca >= NUMBER_OF_DCAS)
+    {
+        DEBUG_ERR("%s - DCA %d out of range", GetName(), dca);
+        return;
+    }
+    const int count = GetPartnerCount(input);
+    for (int k = 0; k < count; ++k)
+    {
+        GetRecordForChange(input + k)->mDCAAssign[dca] = on;
+        sInputSceneSafeRecallFilterBase* flags = GetTrackingFilterForChange(input + k);
+        // The filter records carry flags for the first 16 DCAs only.
+        if (flags && dca < sInputSceneSafeRecallFilterBase::NUMBER_OF_DCA_FLAGS)
+            flags->mDCA[dca] = true;
+    }
+    SetThisInputsGains(input);
+    if (cDCALevelsAndMutesInterface* object = GetDCA())
+        for (UBYTE bus = 0; bus < GetNumberOfPAFLPairs(); ++bus)
+            object->SetPAFLActiveLEDS(bus);
+    for (int k = 0; k < count; ++k)
+        MutedByDCAChanged(input + k, IsChannelMutedByDCAOrSIP(input + k));
+}
+
+void cInputMixer::SetImageControl(sPanXFade sInputAttributes::*field, UBYTE input, UWORD value, UWORD frames)
+{
+    if (!CheckInput(input))
+        return;
+    const sInputAttributes& r = *GetRecord(input);
+    if (r.mStereo && !r.mLeft)
+        return;
+    for (int k = 0, count = GetPartnerCount(input); k < count; ++k)
+    {
+        sPanXFade& pan = GetRecordForChange(input + k)->*field;
+        pan.mTarget = value;
+        if (frames)
+            pan.CalculateFrameDelta(frames);
+        else
+            pan.mCurrent = value;
+        if (sInputSceneSafeRecallFilterBase* flags = GetTrackingFilterForChange(input + k))
+            flags->mImageControls = true;
+    }
+    if (frames)
+        SetRampsActive();
+    else
+        SetImageControlGains(GetRecords(), input, r.mStereo);
+}
+
+void cInputMixer::SetImageControl1(UBYTE input, UWORD value, UWORD frames)
+{
+    SetImageControl(&sInputAttributes::mImageControl1, input, value, frames);
+}
+
+void cInputMixer::SetImageControl2(UBYTE input, UWORD value, UWORD frames)
+{
+    SetImageControl(&sInputAttributes::mImageControl2, input, value, frames);
+}
+
+void cInputMixer::SetLCRMode(UBYTE input, eLCRMode mode)
+{
+    if (!CheckInput(input))
+        return;
+    for (int k = 0, count = GetPartnerCount(input); k < count; ++k)
+    {
+        GetRecordForChange(input + k)->mLCRMode = mode;
+        if (sInputSceneSafeRecallFilterBase* flags = GetTrackingFilterForChange(input + k))
+            flags->mImageControls = true;
+    }
+    SetImageControlGains(GetRecords(), input, GetRecord(input)->mStereo);
+}
+
+void cInputMixer::SetMainDivergence(UBYTE input, UWORD value)
+{
+    if (!CheckInput(input))
+        return;
+    for (int k = 0, count = GetPartnerCount(input); k < count; ++k)
+    {
+        GetRecordForChange(input + k)->mDivergence = value;
+        if (sInputSceneSafeRecallFilterBase* flags = GetTrackingFilterForChange(input + k))
+            flags->mImageControls = true;
+    }
+    SetImageControlGains(GetRecords(), input, GetRecord(input)->mStereo);
+}

@@ -1,0 +1,302 @@
+// Pan gains of stereo sends and the image gains of the mains (pan, balance, LCR, 5.1).
+#include "cMixer.h"
+
+#include "DebugTrace.h"
+#include "MainMixMode.h"
+#include "MixerConfigurationSettings.h"
+
+namespace
+{
+struct sLCRGains
+{
+    SWORD mLeft;
+    SWORD mRight;
+    SWORD mCentre;
+};
+} // namespace
+
+void cMixer::SetAuxPanGains(sInputAttributes* records, UBYTE input, UBYTE bus, bool balance, bool recalculate)
+{
+    if (!IsValidInput(input) || !IsValidBus(bus + 1u))
+    {
+        DEBUG_ERR("%s - input %d or bus %d out of range for a stereo pan", GetName(), input, bus);
+        return;
+    }
+    sInputAttributes& record = records[input];
+    const UBYTE position = record.mAuxPan[bus].GetPosition();
+    if (balance)
+        mPanLookup.GetBalanceGains(record.mAuxPanGainL[bus], record.mAuxPanGainR[bus + 1], position);
+    else
+        mPanLookup.GetPanGains(record.mAuxPanGainL[bus], record.mAuxPanGainR[bus + 1], position);
+    if (balance && IsValidInput(input + 1))
+    {
+        records[input + 1].mAuxPanGainL[bus] = record.mAuxPanGainL[bus];
+        records[input + 1].mAuxPanGainR[bus + 1] = record.mAuxPanGainR[bus + 1];
+    }
+    if (recalculate && records == mRecords)
+        CalculateAndSetGains(input, bus, balance, mMixType[bus] == MT_STEREO_AUX_LEFT);
+}
+
+void cMixer::SetMatrixPanGains(sInputAttributes* records, UBYTE input, UBYTE bus, bool balance, bool recalculate)
+{
+    if (!IsValidInput(input) || !IsValidBus(bus + 1u))
+    {
+        DEBUG_ERR("%s - input %d or bus %d out of range for a stereo pan", GetName(), input, bus);
+        return;
+    }
+    sInputAttributes& record = records[input];
+    const UBYTE position = record.mMatrixPan[bus].GetPosition();
+    if (balance)
+        mPanLookup.GetBalanceGains(record.mMatrixPanGainL[bus], record.mMatrixPanGainR[bus + 1], position);
+    else
+        mPanLookup.GetPanGains(record.mMatrixPanGainL[bus], record.mMatrixPanGainR[bus + 1], position);
+    if (balance && IsValidInput(input + 1))
+    {
+        records[input + 1].mMatrixPanGainL[bus] = record.mMatrixPanGainL[bus];
+        records[input + 1].mMatrixPanGainR[bus + 1] = record.mMatrixPanGainR[bus + 1];
+    }
+    if (recalculate && records == mRecords)
+        CalculateAndSetGains(input, bus, balance, mMixType[bus] == MT_STEREO_MATRIX_LEFT);
+}
+
+bool cMixer::SetAuxPan(sInputAttributes* records, UBYTE input, UBYTE bus, UWORD value, UWORD frames,
+                       bool noRecompute)
+{
+    if (!IsValidInput(input))
+    {
+        DEBUG_ERR("%s - input %d out of range", GetName(), input);
+        return false;
+    }
+    if (!IsValidBus(bus + 1u))
+    {
+        // A stereo pan needs the right leg too: tell the sender what stays.
+        DEBUG_ERR("%s - bus %d has no right leg", GetName(), bus);
+        if (IsValidBus(bus))
+            InformObjectsOfNewAuxPanSetting(input, bus, records[input].mAuxPan[bus], 0);
+        return false;
+    }
+    sInputAttributes& record = records[input];
+    record.mAuxPan[bus].mTarget = value;
+    if (records == mRecords)
+        mChangedSettings[input].mSendPan[bus] = true;
+    if (frames != 0)
+    {
+        record.mAuxPan[bus].CalculateFrameDelta(frames);
+        SetRampsActive();
+        return true;
+    }
+    record.mAuxPan[bus].mCurrent = value;
+    const bool pair = HasPartner(records, input);
+    SetAuxPanGains(records, input, bus, pair, false);
+    if (!noRecompute && records == mRecords)
+        CalculateAndSetGains(input, bus, pair, mMixType[bus] == MT_STEREO_AUX_LEFT);
+    return true;
+}
+
+bool cMixer::SetMatrixPan(sInputAttributes* records, UBYTE input, UBYTE bus, UWORD value, UWORD frames,
+                          bool noRecompute)
+{
+    if (!IsValidInput(input))
+    {
+        DEBUG_ERR("%s - input %d out of range", GetName(), input);
+        return false;
+    }
+    if (!IsValidBus(bus + 1u))
+    {
+        DEBUG_ERR("%s - bus %d has no right leg", GetName(), bus);
+        if (IsValidBus(bus))
+            InformObjectsOfNewMatrixPanSetting(input, bus, records[input].mMatrixPan[bus], 0);
+        return false;
+    }
+    if (bus % 2 != 0)
+        DEBUG_ERR("Warning - this fn requires the mix number to be even");
+    sInputAttributes& record = records[input];
+    record.mMatrixPan[bus].mTarget = value;
+    if (records == mRecords)
+        mChangedSettings[input].mMatrixPan[bus] = true;
+    if (frames != 0)
+    {
+        record.mMatrixPan[bus].CalculateFrameDelta(frames);
+        SetRampsActive();
+        return true;
+    }
+    record.mMatrixPan[bus].mCurrent = value;
+    const bool pair = HasPartner(records, input);
+    SetMatrixPanGains(records, input, bus, pair, false);
+    if (!noRecompute && records == mRecords)
+        CalculateAndSetGains(input, bus, pair, mMixType[bus] == MT_STEREO_MATRIX_LEFT);
+    return true;
+}
+
+namespace
+{
+void PlainGains(const cPanLookup& law, const cMixer::sInputAttributes& record, bool balance, SWORD& left,
+                SWORD& right)
+{
+    if (balance)
+        law.GetBalanceGains(left, right, record.mImageControl1.GetPosition());
+    else
+        law.GetPanGains(left, right, record.mImageControl1.GetPosition());
+}
+
+void SetSideGains(cMixer::sInputAttributes& record, SWORD left, SWORD right)
+{
+    record.mPAFLPanGainL = left;
+    record.mPAFLPanGainR = right;
+    record.mGroupPanGainL = left;
+    record.mGroupPanGainR = right;
+}
+
+// L, R and C of an input by its LCR mode: "L R" plain, "L C R" panned across three,
+// "L C R +" the divergence's share added to the plain pair.
+sLCRGains LCRGains(const cPanLookup& law, const cMixer::sInputAttributes& record, bool balance)
+{
+    sLCRGains gains{cMixer::OFF, cMixer::OFF, cMixer::OFF};
+    PlainGains(law, record, balance, gains.mLeft, gains.mRight);
+    if (record.mLCRMode == LCR_MODE_L_C_R)
+    {
+        const UWORD value = record.mImageControl1.mCurrent;
+        gains = {cMixer::OFF, cMixer::OFF, cMixer::OFF};
+        if (value > 0x24FF)
+            law.GetPanGains(gains.mCentre, gains.mRight, static_cast<UBYTE>((value >> 7) - 74));
+        else
+            law.GetPanGains(gains.mLeft, gains.mCentre, static_cast<UBYTE>(value >> 7));
+    }
+    else if (record.mLCRMode == LCR_MODE_L_C_R_PLUS)
+    {
+        SWORD share = cMixer::OFF;
+        law.GetPanGains(gains.mCentre, share, static_cast<UBYTE>(record.mDivergence >> 8));
+        gains.mLeft = cMixer::AddGains(gains.mLeft, share);
+        gains.mRight = cMixer::AddGains(gains.mRight, share);
+    }
+    return gains;
+}
+
+void CopyImageGains(const cMixer::sInputAttributes& from, cMixer::sInputAttributes& to)
+{
+    for (int i = 0; i < cMixer::NUMBER_OF_MAIN_GAINS; ++i)
+        to.mMainPanGain[i] = from.mMainPanGain[i];
+    SetSideGains(to, from.mPAFLPanGainL, from.mPAFLPanGainR);
+}
+} // namespace
+
+void cMixer::Calculate5P1Surround(sInputAttributes* records, UBYTE input)
+{
+    if (!IsValidInput(input))
+        return;
+    sInputAttributes& record = records[input];
+    if (record.mStereo && !record.mLeft)
+        return;
+    const bool balance = record.mStereo;
+    const sLCRGains lcr = LCRGains(mPanLookup, record, balance);
+    SWORD front = OFF;
+    SWORD back = OFF;
+    mPanLookup.GetPanGains(front, back, record.mImageControl2.GetPosition());
+    SWORD left = OFF;
+    SWORD right = OFF;
+    PlainGains(mPanLookup, record, balance, left, right);
+    const SWORD level = record.mNonLFELevel;
+    record.mMainPanGain[MAIN_GAIN_LEFT] = AddGains(AddGains(lcr.mLeft, front), level);
+    record.mMainPanGain[MAIN_GAIN_RIGHT] = AddGains(AddGains(lcr.mRight, front), level);
+    record.mMainPanGain[MAIN_GAIN_CENTRE] = AddGains(AddGains(lcr.mCentre, front), level);
+    record.mMainPanGain[MAIN_GAIN_LEFT_SURROUND] = AddGains(AddGains(left, back), level);
+    record.mMainPanGain[MAIN_GAIN_RIGHT_SURROUND] = AddGains(AddGains(right, back), level);
+    SetSideGains(record, left, right);
+    if (HasPartner(records, input))
+        CopyImageGains(record, records[input + 1]);
+}
+
+void cMixer::CalculateLCRPlus(sInputAttributes* records, UBYTE input)
+{
+    if (!IsValidInput(input))
+        return;
+    sInputAttributes& record = records[input];
+    if (record.mStereo && !record.mLeft)
+        return;
+    const bool balance = record.mStereo;
+    const sLCRGains lcr = LCRGains(mPanLookup, record, balance);
+    record.mMainPanGain[MAIN_GAIN_LEFT] = lcr.mLeft;
+    record.mMainPanGain[MAIN_GAIN_RIGHT] = lcr.mRight;
+    record.mMainPanGain[MAIN_GAIN_CENTRE] = lcr.mCentre;
+    SWORD left = OFF;
+    SWORD right = OFF;
+    PlainGains(mPanLookup, record, balance, left, right);
+    SetSideGains(record, left, right);
+    if (HasPartner(records, input))
+        CopyImageGains(record, records[input + 1]);
+}
+
+void cMixer::SetImageControlGains(sInputAttributes* records, UBYTE input, bool balance)
+{
+    if (!IsValidInput(input))
+        return;
+    sInputAttributes& record = records[input];
+    sInputAttributes* partner = (balance && IsValidInput(input + 1)) ? &records[input + 1] : nullptr;
+    auto balanceBoth = [&](bool mains) {
+        SWORD left = OFF;
+        SWORD right = OFF;
+        PlainGains(mPanLookup, record, true, left, right);
+        if (mains)
+        {
+            record.mMainPanGain[MAIN_GAIN_LEFT] = left;
+            record.mMainPanGain[MAIN_GAIN_RIGHT] = right;
+        }
+        SetSideGains(record, left, right);
+        if (!partner)
+            return;
+        PlainGains(mPanLookup, *partner, true, left, right);
+        partner->mMainPanGain[MAIN_GAIN_LEFT] = left;
+        partner->mMainPanGain[MAIN_GAIN_RIGHT] = right;
+        SetSideGains(*partner, left, right);
+    };
+    switch (mMixerConfiguration.mMainMixMode)
+    {
+    case nMixerConfig::NONE:
+    case nMixerConfig::LR:
+    case nMixerConfig::LRM_SUM:
+    case nMixerConfig::LRM:
+        if (balance)
+            balanceBoth(true);
+        else
+        {
+            SWORD left = OFF;
+            SWORD right = OFF;
+            PlainGains(mPanLookup, record, false, left, right);
+            record.mMainPanGain[MAIN_GAIN_LEFT] = left;
+            record.mMainPanGain[MAIN_GAIN_RIGHT] = right;
+            SetSideGains(record, left, right);
+        }
+        break;
+    case nMixerConfig::LCR:
+        if (balance)
+            balanceBoth(true);
+        else
+        {
+            sLCRGains gains = LCRGains(mPanLookup, record, false);
+            if (record.mLCRMode == LCR_MODE_L_C_R_PLUS)
+            {
+                // Outside the LCR+ main mode the divergence takes no part: three-way pan.
+                sInputAttributes threeWay = record;
+                threeWay.mLCRMode = LCR_MODE_L_C_R;
+                gains = LCRGains(mPanLookup, threeWay, false);
+            }
+            record.mMainPanGain[MAIN_GAIN_LEFT] = gains.mLeft;
+            record.mMainPanGain[MAIN_GAIN_RIGHT] = gains.mRight;
+            record.mMainPanGain[MAIN_GAIN_CENTRE] = gains.mCentre;
+            SWORD left = OFF;
+            SWORD right = OFF;
+            PlainGains(mPanLookup, record, false, left, right);
+            SetSideGains(record, left, right);
+        }
+        break;
+    case nMixerConfig::SURR_5P1:
+        Calculate5P1Surround(records, input);
+        break;
+    case nMixerConfig::LCR_PLUS:
+        CalculateLCRPlus(records, input);
+        break;
+    default:
+        DEBUG_ERR("Unknown Main Mix Mode");
+        break;
+    }
+}

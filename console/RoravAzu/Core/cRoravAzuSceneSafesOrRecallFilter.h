@@ -1,0 +1,24 @@
+#pragma once
+// The rack's set of scene filter flags, used both as the scene-safe set and as the recall
+// filter set. Holds so far the part the input-side mixers read: one input filter record
+// per input channel; the other sections arrive with the scene store.
+//
+// Thread rules: owned by the scene side on the message thread; the mixers read it there.
+#include "sInputSceneSafeRecallFilterBase.h"
+
+class cRoravAzuSceneSafesOrRecallFilter
+{
+public:
+    static constexpr int NUMBER_OF_INPUTS = 96;
+
+    cRoravAzuSceneSafesOrRecallFilter() = default;
+
+    // An input beyond the set gives a record with no flags set.
+    const sInputSceneSafeRecallFilterBase& GetInputFilter(UBYTE input) const;
+    sInputSceneSafeRecallFilterBase* GetInputFilterForChange(UBYTE input);
+    void Reset();
+
+private:
+    sInputSceneSafeRecallFilterBase mInputs[NUMBER_OF_INPUTS];
+    sInputSceneSafeRecallFilterBase mNoFilters;
+};

@@ -1,0 +1,290 @@
+// The audio core inside the rack engine root: what it builds in the default
+// configuration, how it follows a new configuration, and that it leaves nothing behind.
+#include "AudioCoreTestSupport.h"
+#include "IntermediateNames.h"
+#include "NameColourManagerTable.h"
+#include "RecordingCoefficientWriter.h"
+#include "cAudioCoreDM.h"
+#include "cChannelIntermediates.h"
+#include "cDroppingCoefficientWriter.h"
+#include "cIntermediate.h"
+
+using nIntermediateNames::Numbered;
+
+namespace
+{
+const int INPUTS = cChannelIntermediates::NUMBER_OF_INPUTS;
+// Default mixer configuration: 10 mono groups, 10 mono auxes, stereo main, one PAFL.
+const int DEFAULT_MIXES_WITH_INTERMEDIATES = 22;
+
+bool MentionsObject(const sParameterLinkingCommand& command, const std::string& name)
+{
+    return name == command.mSourcePath || name == command.mDestinationPath;
+}
+
+int LinksMentioning(const std::string& name)
+{
+    int count = 0;
+    for (const sParameterLinkingCommand& command : gSystemBuilder->GetPendingLinks())
+        count += MentionsObject(command, name) ? 1 : 0;
+    return count;
+}
+} // namespace
+
+TEST_F(AudioCoreTest, DefaultConfigurationBuildsTheGraphsObjects)
+{
+    std::unique_ptr<cKZBox> box = Start();
+    cAudioCoreDM* core = box->GetAudioCore();
+    ASSERT_NE(core, nullptr);
+    EXPECT_TRUE(gKZIdentification->HasAudioCore());
+
+    for (const sNameColourManagerEntry& entry : NAME_COLOUR_MANAGERS)
+        EXPECT_TRUE(Exists(entry.mName)) << entry.mName;
+    EXPECT_TRUE(Exists("Role Manager"));
+    EXPECT_TRUE(Exists("Talkback Highpass Filter - Intermediate"));
+    for (int r = 1; r <= 16; ++r)
+        EXPECT_TRUE(Exists(Numbered("Parametric EQ, FX Return %02d - Intermediate", r))) << r;
+
+    // All inputs mono: 13 per input, none of the stereo image.
+    EXPECT_EQ(core->GetIntermediates().CountInputIntermediates(), INPUTS * NUMBER_OF_MONO_INPUT_INTERMEDIATES);
+    for (int n = 1; n <= INPUTS; ++n)
+    {
+        for (eInputIntermediateKind kind : MONO_INPUT_ORDER)
+            ASSERT_TRUE(Exists(Numbered(INPUT_INTERMEDIATE_NAMES[kind].mIntermediate, n))) << kind << " " << n;
+        EXPECT_FALSE(Exists(Numbered("Stereo Image Input Channel %02d - Intermediate", n)));
+    }
+    EXPECT_TRUE(Exists("Compressor, Input Channel 01 - Intermediate"));
+    EXPECT_EQ(core->GetIntermediates().CountMixIntermediates(),
+              DEFAULT_MIXES_WITH_INTERMEDIATES * NUMBER_OF_MIX_INTERMEDIATE_KINDS);
+    EXPECT_EQ(core->GetInputAudioBoardID(), 255);
+    EXPECT_EQ(box->GetInputAudioBoardID(), 255);
+    EXPECT_EQ(mTrace.Count("mAudioCoreDM is NULL"), 0);
+    Stop(box);
+}
+
+TEST_F(AudioCoreTest, DefaultMixIntermediatesSitAtTheirMixNumbersAndNameTheirLegs)
+{
+    std::unique_ptr<cKZBox> box = Start();
+    const cChannelIntermediates& set = box->GetAudioCore()->GetIntermediates();
+    struct sCase
+    {
+        UBYTE mMix;
+        const char* mFirst;
+        const char* mSecond;
+    };
+    const sCase cases[] = {
+        {0, "Compressor, Mono Group Channel 01 ", ""},
+        {9, "Compressor, Mono Group Channel 10 ", ""},
+        {10, "Compressor, Mono Aux Channel 01 ", ""},
+        {19, "Compressor, Mono Aux Channel 10 ", ""},
+        {20, "Compressor, Main Channel 01 Left", "Compressor, Main Channel 01 Right"},
+        {22, "Compressor, PAFL Channel 01 Left", "Compressor, PAFL Channel 01 Right"},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mMix);
+        cIntermediate* compressor = set.GetMixIntermediate(MIK_COMPRESSOR, c.mMix);
+        ASSERT_NE(compressor, nullptr);
+        EXPECT_EQ(compressor->GetName(), Numbered("Compressor, Mix Channel %02d - Intermediate", c.mMix + 1));
+        EXPECT_EQ(compressor->GetFirstObjectName(), c.mFirst);
+        EXPECT_EQ(compressor->GetSecondObjectName(), c.mSecond);
+    }
+    // Right legs and free numbers have none.
+    for (UBYTE mix : {21, 23, 24, 55})
+        EXPECT_EQ(set.GetMixIntermediate(MIK_DELAY, mix), nullptr) << int(mix);
+    EXPECT_EQ(set.GetMixIntermediate(MIK_DELAY, 0)->GetFirstObjectName(), "Mix Delay, Mono Group Channel 01 ");
+    Stop(box);
+}
+
+TEST_F(AudioCoreTest, DeletingTheGraphReturnsTheRegistryAndTheBuilderToWhereTheyWere)
+{
+    cRecordingObject before("Object From Before", 1);
+    const int objectsBefore = RegisteredObjects();
+    std::unique_ptr<cKZBox> box = Start();
+    EXPECT_GT(RegisteredObjects(), objectsBefore + INPUTS * NUMBER_OF_MONO_INPUT_INTERMEDIATES);
+    EXPECT_TRUE(gSystemBuilder->HasPendingLinks());
+    Pump();
+    Stop(box);
+    EXPECT_EQ(RegisteredObjects(), objectsBefore);
+    // Every link that waited for the engine's objects went with them (a command whose
+    // seek was in flight goes when the seek answers).
+    Pump();
+    EXPECT_FALSE(gSystemBuilder->HasPendingLinks());
+    Tick();
+    EXPECT_FALSE(gSystemBuilder->IsBusy());
+}
+
+TEST_F(AudioCoreTest, LinksToMissingProcessingObjectsWaitWithoutFlooding)
+{
+    std::unique_ptr<cKZBox> box = Start();
+    Pump();
+    const ULONG requested = gSystemBuilder->GetRequested();
+    EXPECT_GT(requested, 0u);
+    EXPECT_TRUE(gSystemBuilder->IsBusy());
+    for (int i = 0; i < 5; ++i)
+    {
+        Tick();
+        // One seek per tick at most: nothing is left behind in the queue.
+        EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 0u);
+    }
+    EXPECT_EQ(gSystemBuilder->GetRequested(), requested);
+    EXPECT_EQ(gSystemBuilder->GetMade(), 0u);
+    Stop(box);
+}
+
+TEST_F(AudioCoreTest, PairZeroStereoLinksChannelsOneAndTwoThroughOneIntermediate)
+{
+    std::unique_ptr<cKZBox> box = Start();
+    Pump();
+    sIPStereoConfigurationData pairs;
+    pairs.mInputPairIsStereo[0] = 1;
+    SendInputStereoConfiguration(pairs);
+    const cChannelIntermediates& set = box->GetAudioCore()->GetIntermediates();
+
+    EXPECT_EQ(set.CountInputIntermediates(),
+              (INPUTS - 2) * NUMBER_OF_MONO_INPUT_INTERMEDIATES + NUMBER_OF_STEREO_INPUT_INTERMEDIATES);
+    for (eInputIntermediateKind kind : STEREO_INPUT_ORDER)
+    {
+        SCOPED_TRACE(kind);
+        EXPECT_TRUE(Exists(Numbered(INPUT_INTERMEDIATE_NAMES[kind].mIntermediate, 1)));
+        EXPECT_FALSE(Exists(Numbered(INPUT_INTERMEDIATE_NAMES[kind].mIntermediate, 2)));
+        EXPECT_EQ(set.GetInputIntermediate(kind, 1), nullptr);
+    }
+    cIntermediate* compressor = set.GetInputIntermediate(IIK_COMPRESSOR, 0);
+    ASSERT_NE(compressor, nullptr);
+    EXPECT_EQ(compressor->GetFirstObjectName(), "Compressor, Input Channel 01");
+    EXPECT_EQ(compressor->GetSecondObjectName(), "Compressor, Input Channel 02");
+
+    // Queued: the intermediate between both compressors, and the right leg's attenuator
+    // and processing order following the left's.
+    bool fromFirst = false;
+    bool toSecond = false;
+    int attenuatorLinks = 0;
+    int orderLinks = 0;
+    for (const sParameterLinkingCommand& command : gSystemBuilder->GetPendingLinks())
+    {
+        const std::string source = command.mSourcePath;
+        const std::string destination = command.mDestinationPath;
+        if (source == "Compressor, Input Channel 01" && destination == compressor->GetName() && command.mBidirect
+            && command.mSync)
+            fromFirst = true;
+        if (source == compressor->GetName() && destination == "Compressor, Input Channel 02" && !command.mBidirect)
+            toSecond = true;
+        if (source == "Digital Attenuator Input Channel 01" && destination == "Digital Attenuator Input Channel 02"
+            && command.mSync && !command.mRemove && command.mSourceParam == command.mDestParam)
+            ++attenuatorLinks;
+        if (source == "Processing Ordering Select, Input Channel 01"
+            && destination == "Processing Ordering Select, Input Channel 02" && !command.mRemove)
+            ++orderLinks;
+    }
+    EXPECT_TRUE(fromFirst);
+    EXPECT_TRUE(toSecond);
+    EXPECT_EQ(attenuatorLinks, 4);
+    EXPECT_EQ(orderLinks, 1);
+    Stop(box);
+}
+
+TEST_F(AudioCoreTest, ANewInputConfigurationDropsTheOldIntermediatesLinksAndRemovesLegLinks)
+{
+    std::unique_ptr<cKZBox> box = Start();
+    Pump();
+    const size_t linksBefore = gSystemBuilder->GetPendingLinks().size();
+    sIPStereoConfigurationData pairs;
+    pairs.mInputPairIsStereo[0] = 1;
+    SendInputStereoConfiguration(pairs);
+    EXPECT_EQ(LinksMentioning("Compressor, Input Channel 02 - Intermediate"), 0);
+
+    SendInputStereoConfiguration(sIPStereoConfigurationData());
+    EXPECT_TRUE(Exists("Compressor, Input Channel 02 - Intermediate"));
+    EXPECT_FALSE(Exists("Stereo Image Input Channel 01 - Intermediate"));
+    int removals = 0;
+    for (const sParameterLinkingCommand& command : gSystemBuilder->GetPendingLinks())
+    {
+        if (command.mRemove && std::string(command.mSourcePath).rfind("Digital Attenuator Input Channel 01", 0) == 0)
+            ++removals;
+        // The stereo intermediate's link to the right leg went with it.
+        EXPECT_FALSE(std::string(command.mSourcePath) == "Compressor, Input Channel 01 - Intermediate"
+                     && std::string(command.mDestinationPath) == "Compressor, Input Channel 02");
+    }
+    EXPECT_EQ(removals, 4);
+    // Back to all mono: the queue holds what it held plus the leg links of the pair.
+    EXPECT_EQ(gSystemBuilder->GetPendingLinks().size(), linksBefore + 5 + 5);
+    Stop(box);
+}
+
+TEST_F(AudioCoreTest, ANewMixerConfigurationRebuildsTheMixIntermediates)
+{
+    std::unique_ptr<cKZBox> box = Start();
+    Pump();
+    sMixerConfigurationSettings configuration = gKZIdentification->GetMixerConfiguration();
+    configuration.mMonoGroups = 12;
+    configuration.UpdateCache();
+    SendMixerConfiguration(configuration);
+    const cChannelIntermediates& set = box->GetAudioCore()->GetIntermediates();
+    EXPECT_EQ(set.CountMixIntermediates(), (DEFAULT_MIXES_WITH_INTERMEDIATES + 2) * NUMBER_OF_MIX_INTERMEDIATE_KINDS);
+    EXPECT_EQ(set.GetMixIntermediate(MIK_INSERT, 11)->GetFirstObjectName(), "Insert, Mono Group Channel 12 ");
+    EXPECT_EQ(set.GetMixIntermediate(MIK_INSERT, 12)->GetFirstObjectName(), "Insert, Mono Aux Channel 01 ");
+    EXPECT_EQ(set.GetMixIntermediate(MIK_INSERT, 22)->GetFirstObjectName(), "Insert, Main Channel 01 Left");
+    EXPECT_EQ(LinksMentioning("Insert, Mono Aux Channel 01 "), 3 + 0);
+    Stop(box);
+}
+
+TEST_F(AudioCoreTest, TheCoefficientWriterReachesTheAudioCore)
+{
+    std::unique_ptr<cKZBox> box = Start();
+    cCoefficientWriter& dropping = box->GetAudioCore()->GetCoefficientWriter();
+    EXPECT_NE(dynamic_cast<cDroppingCoefficientWriter*>(&dropping), nullptr);
+    dropping.WriteCoefficientMemory(0x10, 0xFFFFFFFF);
+    Stop(box);
+
+    cRecordingCoefficientWriter recorder;
+    box = Start(&recorder);
+    cCoefficientWriter& writer = box->GetAudioCore()->GetCoefficientWriter();
+    EXPECT_EQ(&writer, &recorder);
+    writer.WriteCoefficientMemory(0x1234, 0x10000000);
+    writer.SetInputMixCoefficient(3, 20, 0x08000000, 3);
+    ASSERT_EQ(recorder.mWrites.size(), 2u);
+    EXPECT_EQ(recorder.mWrites[0].mAddress, 0x1234);
+    EXPECT_EQ(recorder.mWrites[0].mWord, 0x10000000u);
+    EXPECT_EQ(recorder.mWrites[1].mOperation, cRecordingCoefficientWriter::RCW_INPUT_MIX);
+    EXPECT_EQ(recorder.mWrites[1].mDestination, 20);
+    Stop(box);
+}
+
+TEST_F(AudioCoreTest, ChannelNamesByStripTypeGoToTheManagers)
+{
+    std::unique_ptr<cKZBox> box = Start();
+    cAudioCoreDM& core = *box->GetAudioCore();
+    core.SetChannelName(MAIN_CHANNEL, 0, "Mains");
+    // The default configuration has stereo mains: main 1 answers with main 0's name.
+    EXPECT_STREQ(core.GetChannelName(MAIN_CHANNEL, 1), "Mains");
+    EXPECT_EQ(core.GetChannelName(DCA_CHANNEL, 16), nullptr);
+    EXPECT_EQ(core.GetChannelName(MONO_WEDGE_CHANNEL, 0), nullptr);
+    core.SetChannelColour(INPUT_CHANNEL, 0, 5);
+    core.SetChannelColour(INPUT_CHANNEL, 0, 8);
+    EXPECT_EQ(core.GetChannelColour(INPUT_CHANNEL, 0), 5);
+    Stop(box);
+}
+
+TEST_F(AudioCoreTest, LinksToObjectsTheEngineDoesNotBuildAreNotQueued)
+{
+    // As in the program today: no processing object set exists yet, so nothing may wait.
+    cProcessingObjectCatalog::Clear();
+    std::unique_ptr<cKZBox> box = Start();
+    EXPECT_TRUE(Exists("Compressor, Input Channel 01 - Intermediate"));
+    EXPECT_FALSE(gSystemBuilder->HasPendingLinks());
+    EXPECT_FALSE(gSystemBuilder->IsBusy());
+
+    // An object set that joins makes its intermediates link to it.
+    cProcessingObjectCatalog::Add("Compressor, Input Channel");
+    sIPStereoConfigurationData pairs;
+    pairs.mInputPairIsStereo[0] = 1;
+    SendInputStereoConfiguration(pairs);
+    EXPECT_TRUE(gSystemBuilder->HasPendingLinks());
+    for (const sParameterLinkingCommand& command : gSystemBuilder->GetPendingLinks())
+    {
+        const std::string ends = std::string(command.mSourcePath) + "|" + command.mDestinationPath;
+        EXPECT_NE(ends.find("Compressor, Input Channel"), std::string::npos) << ends;
+    }
+    Stop(box);
+}
