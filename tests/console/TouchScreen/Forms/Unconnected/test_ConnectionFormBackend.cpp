@@ -1,8 +1,11 @@
 #include "cConnectionFormBackend.h"
 
+#include "TestWait.h"
 #include "cEditorContextProperties.h"
+#include "cMultiUnitFinder.h"
 
 #include <QSignalSpy>
+#include <QUdpSocket>
 
 #include <gtest/gtest.h>
 
@@ -76,4 +79,29 @@ TEST(ConnectionFormBackend, RequestsRaiseInhibitAndReachTheLauncherSignals)
     backend.disconnectFromUnit();
     EXPECT_EQ(offlineSpy.count(), 1);
     EXPECT_EQ(disconnectSpy.count(), 1);
+}
+
+TEST(ConnectionFormBackend, AConsoleAnnouncingItselfAppearsInTheList)
+{
+    // The program's finder, on a free loopback port instead of the system's.
+    sMultiUnitFinderSettings settings;
+    settings.mDiscoveryBindAddress = QHostAddress(QHostAddress::LocalHost);
+    settings.mDiscoveryPort = 0;
+    settings.mLegacyTarget = QHostAddress(QHostAddress::LocalHost);
+    settings.mLegacySourceAddresses = {QHostAddress(QHostAddress::LocalHost)};
+    gMultiUnitFinder = new cMultiUnitFinder(nullptr, settings);
+    gMultiUnitFinder->StartFindingUnits(cConnectionFormBackend::CONSOLE_FIND_STRING, true);
+    {
+        cConnectionFormBackend backend;
+        QByteArray datagram;
+        for (const char* field : {"VQ_UFV2", "Zorvel Find", "FOH Console", "details"})
+            datagram.append(field).append('\0');
+        QUdpSocket console;
+        console.writeDatagram(datagram, QHostAddress(QHostAddress::LocalHost), gMultiUnitFinder->GetDiscoveryPort());
+        ASSERT_TRUE(WaitUntil([&] { return backend.GetUnitList().count() == 1; }));
+        EXPECT_EQ(backend.GetUnitList().at(0)->GetName(), "FOH Console");
+        EXPECT_EQ(backend.GetUnitList().at(0)->GetAddress(), "127.0.0.1");
+    }
+    delete gMultiUnitFinder;
+    gMultiUnitFinder = nullptr;
 }
