@@ -194,6 +194,18 @@ public:
     bool GetInputMute(UBYTE input) const;
 
     // Pan and image gains (cMixerImage.cpp).
+    // Rewrites every send of the DCA's member inputs after a DCA level or mute change.
+    void RewriteDCAMembers(UBYTE dca, bool muteChanged);
+    // Which fields of an input's record a stereo pan (aux or matrix) works on.
+    struct sStereoPanFields
+    {
+        sPanXFade (sInputAttributes::*mPans)[NUMBER_OF_MIXES];
+        SWORD (sInputAttributes::*mGainsL)[NUMBER_OF_MIXES];
+        SWORD (sInputAttributes::*mGainsR)[NUMBER_OF_MIXES];
+        eMixType mLeftType;
+    };
+    void SetStereoPanGains(sInputAttributes* records, UBYTE input, UBYTE bus, bool balance, bool recalculate,
+                           const sStereoPanFields& fields);
     void SetAuxPanGains(sInputAttributes* records, UBYTE input, UBYTE bus, bool balance, bool recalculate);
     void SetMatrixPanGains(sInputAttributes* records, UBYTE input, UBYTE bus, bool balance, bool recalculate);
     void SetImageControlGains(sInputAttributes* records, UBYTE input, bool balance);

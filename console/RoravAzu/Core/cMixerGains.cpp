@@ -290,14 +290,7 @@ void cMixer::SetDCAGroupGain(UBYTE dca, SWORD gain)
         return;
     }
     mDCAGain[dca] = gain;
-    for (UBYTE input = 0; input < mNumberOfInputs; ++input)
-    {
-        if (!mRecords[input].mDCAAssign[dca])
-            continue;
-        const SWORD total = CalculateTotalMainGain(input);
-        for (UBYTE bus = 0; bus < NUMBER_OF_MIXES; ++bus)
-            WriteSend(input, bus, total);
-    }
+    RewriteDCAMembers(dca, false);
 }
 
 void cMixer::SetDCAGroupMute(UBYTE dca, bool mute)
@@ -308,6 +301,11 @@ void cMixer::SetDCAGroupMute(UBYTE dca, bool mute)
         return;
     }
     mDCAMute[dca] = mute;
+    RewriteDCAMembers(dca, true);
+}
+
+void cMixer::RewriteDCAMembers(UBYTE dca, bool muteChanged)
+{
     for (UBYTE input = 0; input < mNumberOfInputs; ++input)
     {
         if (!mRecords[input].mDCAAssign[dca])
@@ -315,7 +313,8 @@ void cMixer::SetDCAGroupMute(UBYTE dca, bool mute)
         const SWORD total = CalculateTotalMainGain(input);
         for (UBYTE bus = 0; bus < NUMBER_OF_MIXES; ++bus)
             WriteSend(input, bus, total);
-        MutedByDCAChanged(input, IsChannelMutedByDCAOrSIP(input));
+        if (muteChanged)
+            MutedByDCAChanged(input, IsChannelMutedByDCAOrSIP(input));
     }
 }
 

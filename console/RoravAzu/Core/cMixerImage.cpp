@@ -15,7 +15,8 @@ struct sLCRGains
 };
 } // namespace
 
-void cMixer::SetAuxPanGains(sInputAttributes* records, UBYTE input, UBYTE bus, bool balance, bool recalculate)
+void cMixer::SetStereoPanGains(sInputAttributes* records, UBYTE input, UBYTE bus, bool balance, bool recalculate,
+                               const sStereoPanFields& fields)
 {
     if (!IsValidInput(input) || !IsValidBus(bus + 1u))
     {
@@ -23,40 +24,34 @@ void cMixer::SetAuxPanGains(sInputAttributes* records, UBYTE input, UBYTE bus, b
         return;
     }
     sInputAttributes& record = records[input];
-    const UBYTE position = record.mAuxPan[bus].GetPosition();
+    SWORD& left = (record.*fields.mGainsL)[bus];
+    SWORD& right = (record.*fields.mGainsR)[bus + 1];
+    const UBYTE position = (record.*fields.mPans)[bus].GetPosition();
     if (balance)
-        mPanLookup.GetBalanceGains(record.mAuxPanGainL[bus], record.mAuxPanGainR[bus + 1], position);
+        mPanLookup.GetBalanceGains(left, right, position);
     else
-        mPanLookup.GetPanGains(record.mAuxPanGainL[bus], record.mAuxPanGainR[bus + 1], position);
+        mPanLookup.GetPanGains(left, right, position);
     if (balance && IsValidInput(input + 1))
     {
-        records[input + 1].mAuxPanGainL[bus] = record.mAuxPanGainL[bus];
-        records[input + 1].mAuxPanGainR[bus + 1] = record.mAuxPanGainR[bus + 1];
+        (records[input + 1].*fields.mGainsL)[bus] = left;
+        (records[input + 1].*fields.mGainsR)[bus + 1] = right;
     }
     if (recalculate && records == mRecords)
-        CalculateAndSetGains(input, bus, balance, mMixType[bus] == MT_STEREO_AUX_LEFT);
+        CalculateAndSetGains(input, bus, balance, mMixType[bus] == fields.mLeftType);
+}
+
+void cMixer::SetAuxPanGains(sInputAttributes* records, UBYTE input, UBYTE bus, bool balance, bool recalculate)
+{
+    static const sStereoPanFields aux = {&sInputAttributes::mAuxPan, &sInputAttributes::mAuxPanGainL,
+                                         &sInputAttributes::mAuxPanGainR, MT_STEREO_AUX_LEFT};
+    SetStereoPanGains(records, input, bus, balance, recalculate, aux);
 }
 
 void cMixer::SetMatrixPanGains(sInputAttributes* records, UBYTE input, UBYTE bus, bool balance, bool recalculate)
 {
-    if (!IsValidInput(input) || !IsValidBus(bus + 1u))
-    {
-        DEBUG_ERR("%s - input %d or bus %d out of range for a stereo pan", GetName(), input, bus);
-        return;
-    }
-    sInputAttributes& record = records[input];
-    const UBYTE position = record.mMatrixPan[bus].GetPosition();
-    if (balance)
-        mPanLookup.GetBalanceGains(record.mMatrixPanGainL[bus], record.mMatrixPanGainR[bus + 1], position);
-    else
-        mPanLookup.GetPanGains(record.mMatrixPanGainL[bus], record.mMatrixPanGainR[bus + 1], position);
-    if (balance && IsValidInput(input + 1))
-    {
-        records[input + 1].mMatrixPanGainL[bus] = record.mMatrixPanGainL[bus];
-        records[input + 1].mMatrixPanGainR[bus + 1] = record.mMatrixPanGainR[bus + 1];
-    }
-    if (recalculate && records == mRecords)
-        CalculateAndSetGains(input, bus, balance, mMixType[bus] == MT_STEREO_MATRIX_LEFT);
+    static const sStereoPanFields matrix = {&sInputAttributes::mMatrixPan, &sInputAttributes::mMatrixPanGainL,
+                                            &sInputAttributes::mMatrixPanGainR, MT_STEREO_MATRIX_LEFT};
+    SetStereoPanGains(records, input, bus, balance, recalculate, matrix);
 }
 
 bool cMixer::SetAuxPan(sInputAttributes* records, UBYTE input, UBYTE bus, UWORD value, UWORD frames,
