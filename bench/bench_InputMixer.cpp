@@ -1,6 +1,7 @@
 // One fader message through "Input Mixer" (dispatch, send-gain law, coefficient writes,
 // echo to one other view) and a move of all 96 faders, on a fresh memory image in the
 // default configuration. The words written per message are reported as a counter.
+#include "BenchDataFolder.h"
 #include "Syscall.h"
 #include "VQConvert.h"
 #include "cCoefficientWriter.h"
@@ -13,7 +14,6 @@
 #include "cRegistryRouter.h"
 #include "cRoravAzuSceneSafesOrRecallFilter.h"
 
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -50,15 +50,12 @@ public:
 // put back afterwards.
 class cInputMixerBench
 {
+    // First: it exists before the body runs and goes after everything else.
+    cBenchDataFolder mFolder;
+
 public:
     cInputMixerBench()
     {
-        const char* previous = getenv(cFileLocations::APP_SUPPORT_DIR_VARIABLE);
-        mHadPrevious = previous != nullptr;
-        if (previous)
-            mPrevious = previous;
-        setenv(cFileLocations::APP_SUPPORT_DIR_VARIABLE, mDirectory.path().toLocal8Bit().constData(), 1);
-        cFileLocations::ReloadBasePaths();
         InitialiseSyscall(CTB_REMOVE_UNIT_LINKS, false);
         mStore = std::make_unique<cNonVolatileStorageManager>(cFileLocations::AudioCoreSRAMFilePath(),
                                                               cNonVolatileStorageManager::AUDIO_CORE_SRAM_SIZE, false, true);
@@ -95,13 +92,8 @@ public:
         gKZIdentification = nullptr;
         mStore.reset();
         UninitialiseSyscall();
-        if (mHadPrevious)
-            setenv(cFileLocations::APP_SUPPORT_DIR_VARIABLE, mPrevious.constData(), 1);
-        else
-            unsetenv(cFileLocations::APP_SUPPORT_DIR_VARIABLE);
-        cFileLocations::ReloadBasePaths();
     }
-    bool IsValid() const { return mDirectory.isValid(); }
+    bool IsValid() const { return mFolder.IsValid(); }
 
     void PostFader(UBYTE input, SWORD gain)
     {
@@ -113,9 +105,6 @@ public:
     long Words() const { return mWriter.mInputMixWords; }
 
 private:
-    QTemporaryDir mDirectory;
-    bool mHadPrevious = false;
-    QByteArray mPrevious;
     std::unique_ptr<cNonVolatileStorageManager> mStore;
     cRoravAzuSceneSafesOrRecallFilter mRecall;
     cRoravAzuSceneSafesOrRecallFilter mUpdate;

@@ -2,13 +2,13 @@
 // core and intermediates) in the default configuration, as the offline start and stop do:
 // under the poll lock, with a system builder taking the intermediates' links, on a
 // temporary data folder.
+#include "BenchDataFolder.h"
 #include "Syscall.h"
 #include "cFileLocations.h"
 #include "cKZBox.h"
 #include "cRegistryRouter.h"
 #include "cSystemBuilder.h"
 
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -20,32 +20,19 @@ namespace
 // The data folder and the registry for one benchmark run; the environment is put back.
 class cRackEngineBench
 {
+    // First: it exists before the body runs and goes after everything else.
+    cBenchDataFolder mFolder;
+
 public:
     cRackEngineBench()
     {
-        const char* previous = getenv(cFileLocations::APP_SUPPORT_DIR_VARIABLE);
-        mHadPrevious = previous != nullptr;
-        if (previous)
-            mPrevious = previous;
-        setenv(cFileLocations::APP_SUPPORT_DIR_VARIABLE, mDirectory.path().toLocal8Bit().constData(), 1);
-        cFileLocations::ReloadBasePaths();
         InitialiseSyscall(CTB_REMOVE_UNIT_LINKS, true);
     }
     ~cRackEngineBench()
     {
         UninitialiseSyscall();
-        if (mHadPrevious)
-            setenv(cFileLocations::APP_SUPPORT_DIR_VARIABLE, mPrevious.constData(), 1);
-        else
-            unsetenv(cFileLocations::APP_SUPPORT_DIR_VARIABLE);
-        cFileLocations::ReloadBasePaths();
     }
-    bool IsValid() const { return mDirectory.isValid(); }
-
-private:
-    QTemporaryDir mDirectory;
-    bool mHadPrevious = false;
-    QByteArray mPrevious;
+    bool IsValid() const { return mFolder.IsValid(); }
 };
 
 void BM_RackEngineBuildAndDelete(benchmark::State& state)

@@ -203,9 +203,17 @@ public:
         SWORD (sInputAttributes::*mGainsL)[NUMBER_OF_MIXES];
         SWORD (sInputAttributes::*mGainsR)[NUMBER_OF_MIXES];
         eMixType mLeftType;
+        bool (sInputSceneSafeRecallFilterBase::*mChanged)[NUMBER_OF_MIXES];
+        void (cMixer::*mInform)(UBYTE input, UBYTE bus, const sPanXFade& pan, UWORD frames);
+        // The matrix pan's callers must name the left leg; a wrong one is only warned about.
+        bool mWarnOddBus;
     };
+    static const sStereoPanFields AUX_PAN_FIELDS;
+    static const sStereoPanFields MATRIX_PAN_FIELDS;
     void SetStereoPanGains(sInputAttributes* records, UBYTE input, UBYTE bus, bool balance, bool recalculate,
                            const sStereoPanFields& fields);
+    bool SetStereoPan(sInputAttributes* records, UBYTE input, UBYTE bus, UWORD value, UWORD frames, bool noRecompute,
+                      const sStereoPanFields& fields);
     void SetAuxPanGains(sInputAttributes* records, UBYTE input, UBYTE bus, bool balance, bool recalculate);
     void SetMatrixPanGains(sInputAttributes* records, UBYTE input, UBYTE bus, bool balance, bool recalculate);
     void SetImageControlGains(sInputAttributes* records, UBYTE input, bool balance);

@@ -40,22 +40,27 @@ void cMixer::SetStereoPanGains(sInputAttributes* records, UBYTE input, UBYTE bus
         CalculateAndSetGains(input, bus, balance, mMixType[bus] == fields.mLeftType);
 }
 
+const cMixer::sStereoPanFields cMixer::AUX_PAN_FIELDS = {
+    &sInputAttributes::mAuxPan, &sInputAttributes::mAuxPanGainL, &sInputAttributes::mAuxPanGainR, MT_STEREO_AUX_LEFT,
+    &sInputSceneSafeRecallFilterBase::mSendPan, &cMixer::InformObjectsOfNewAuxPanSetting, false};
+
+const cMixer::sStereoPanFields cMixer::MATRIX_PAN_FIELDS = {
+    &sInputAttributes::mMatrixPan, &sInputAttributes::mMatrixPanGainL, &sInputAttributes::mMatrixPanGainR,
+    MT_STEREO_MATRIX_LEFT, &sInputSceneSafeRecallFilterBase::mMatrixPan, &cMixer::InformObjectsOfNewMatrixPanSetting,
+    true};
+
 void cMixer::SetAuxPanGains(sInputAttributes* records, UBYTE input, UBYTE bus, bool balance, bool recalculate)
 {
-    static const sStereoPanFields aux = {&sInputAttributes::mAuxPan, &sInputAttributes::mAuxPanGainL,
-                                         &sInputAttributes::mAuxPanGainR, MT_STEREO_AUX_LEFT};
-    SetStereoPanGains(records, input, bus, balance, recalculate, aux);
+    SetStereoPanGains(records, input, bus, balance, recalculate, AUX_PAN_FIELDS);
 }
 
 void cMixer::SetMatrixPanGains(sInputAttributes* records, UBYTE input, UBYTE bus, bool balance, bool recalculate)
 {
-    static const sStereoPanFields matrix = {&sInputAttributes::mMatrixPan, &sInputAttributes::mMatrixPanGainL,
-                                            &sInputAttributes::mMatrixPanGainR, MT_STEREO_MATRIX_LEFT};
-    SetStereoPanGains(records, input, bus, balance, recalculate, matrix);
+    SetStereoPanGains(records, input, bus, balance, recalculate, MATRIX_PAN_FIELDS);
 }
 
-bool cMixer::SetAuxPan(sInputAttributes* records, UBYTE input, UBYTE bus, UWORD value, UWORD frames,
-                       bool noRecompute)
+bool cMixer::SetStereoPan(sInputAttributes* records, UBYTE input, UBYTE bus, UWORD value, UWORD frames,
+                          bool noRecompute, const sStereoPanFields& fields)
 {
     if (!IsValidInput(input))
     {
@@ -67,60 +72,36 @@ bool cMixer::SetAuxPan(sInputAttributes* records, UBYTE input, UBYTE bus, UWORD 
         // A stereo pan needs the right leg too: tell the sender what stays.
         DEBUG_ERR("%s - bus %d has no right leg", GetName(), bus);
         if (IsValidBus(bus))
-            InformObjectsOfNewAuxPanSetting(input, bus, records[input].mAuxPan[bus], 0);
+            (this->*fields.mInform)(input, bus, (records[input].*fields.mPans)[bus], 0);
         return false;
     }
-    sInputAttributes& record = records[input];
-    record.mAuxPan[bus].mTarget = value;
+    if (fields.mWarnOddBus && bus % 2 != 0)
+        DEBUG_ERR("Warning - this fn requires the mix number to be even");
+    sPanXFade& pan = (records[input].*fields.mPans)[bus];
+    pan.mTarget = value;
     if (records == mRecords)
-        mChangedSettings[input].mSendPan[bus] = true;
+        (mChangedSettings[input].*fields.mChanged)[bus] = true;
     if (frames != 0)
     {
-        record.mAuxPan[bus].CalculateFrameDelta(frames);
+        pan.CalculateFrameDelta(frames);
         SetRampsActive();
         return true;
     }
-    record.mAuxPan[bus].mCurrent = value;
-    const bool pair = HasPartner(records, input);
-    SetAuxPanGains(records, input, bus, pair, false);
-    if (!noRecompute && records == mRecords)
-        CalculateAndSetGains(input, bus, pair, mMixType[bus] == MT_STEREO_AUX_LEFT);
+    pan.mCurrent = value;
+    SetStereoPanGains(records, input, bus, HasPartner(records, input), !noRecompute, fields);
     return true;
+}
+
+bool cMixer::SetAuxPan(sInputAttributes* records, UBYTE input, UBYTE bus, UWORD value, UWORD frames,
+                       bool noRecompute)
+{
+    return SetStereoPan(records, input, bus, value, frames, noRecompute, AUX_PAN_FIELDS);
 }
 
 bool cMixer::SetMatrixPan(sInputAttributes* records, UBYTE input, UBYTE bus, UWORD value, UWORD frames,
                           bool noRecompute)
 {
-    if (!IsValidInput(input))
-    {
-        DEBUG_ERR("%s - input %d out of range", GetName(), input);
-        return false;
-    }
-    if (!IsValidBus(bus + 1u))
-    {
-        DEBUG_ERR("%s - bus %d has no right leg", GetName(), bus);
-        if (IsValidBus(bus))
-            InformObjectsOfNewMatrixPanSetting(input, bus, records[input].mMatrixPan[bus], 0);
-        return false;
-    }
-    if (bus % 2 != 0)
-        DEBUG_ERR("Warning - this fn requires the mix number to be even");
-    sInputAttributes& record = records[input];
-    record.mMatrixPan[bus].mTarget = value;
-    if (records == mRecords)
-        mChangedSettings[input].mMatrixPan[bus] = true;
-    if (frames != 0)
-    {
-        record.mMatrixPan[bus].CalculateFrameDelta(frames);
-        SetRampsActive();
-        return true;
-    }
-    record.mMatrixPan[bus].mCurrent = value;
-    const bool pair = HasPartner(records, input);
-    SetMatrixPanGains(records, input, bus, pair, false);
-    if (!noRecompute && records == mRecords)
-        CalculateAndSetGains(input, bus, pair, mMixType[bus] == MT_STEREO_MATRIX_LEFT);
-    return true;
+    return SetStereoPan(records, input, bus, value, frames, noRecompute, MATRIX_PAN_FIELDS);
 }
 
 namespace
