@@ -1,0 +1,6 @@
+#include "cValueInterpreterQObject.h"
+
+cValueInterpreterQObject::cValueInterpreterQObject(QObject* parent)
+    : QObject(parent)
+{
+}
