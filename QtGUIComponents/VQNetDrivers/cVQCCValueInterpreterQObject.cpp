@@ -95,7 +95,7 @@ void cVQCCValueInterpreterQObject::SetExternalControllerParams(QObject* userCont
                                                                cExternalControllerManagerBase::eControlType controlType)
 {
     if (mUserControl)
-        disconnect(mUserControl, nullptr, this, nullptr);
+        disconnect(mUserControl.data(), nullptr, this, nullptr);
     mUserControl = userControl;
     mControlObjectName = controlObjectName;
     mExternalControllerManager = manager;
@@ -104,9 +104,9 @@ void cVQCCValueInterpreterQObject::SetExternalControllerParams(QObject* userCont
     mControlType = controlType;
     if (!mUserControl)
         return;
-    connect(mUserControl, SIGNAL(ToggleConnection()), this, SLOT(ToggleConnection()));
-    connect(mUserControl, SIGNAL(ConnectionRequested()), this, SLOT(ConnectionRequested()));
-    connect(mUserControl, SIGNAL(DisconnectionRequested()), this, SLOT(DisconnectionRequested()));
+    connect(userControl, SIGNAL(ToggleConnection()), this, SLOT(ToggleConnection()));
+    connect(userControl, SIGNAL(ConnectionRequested()), this, SLOT(ConnectionRequested()));
+    connect(userControl, SIGNAL(DisconnectionRequested()), this, SLOT(DisconnectionRequested()));
 }
 
 void cVQCCValueInterpreterQObject::ToggleConnection()

@@ -18,6 +18,8 @@
 #include "cExternalControllerManagerBase.h"
 #include "cValueInterpreterQObject.h"
 
+#include <QPointer>
+
 class cVQCCFormat;
 
 class cVQCCValueInterpreterQObject : public cValueInterpreterQObject
@@ -67,9 +69,11 @@ private:
     UWORD mLastEmittedValue;
     const cVQCCFormat* mFormat;
     double mExponent;
-    QObject* mUserControl;
+    // Guarded: either may go before the interpreter, and a stale address must never be
+    // taken for a new control that happens to reuse it.
+    QPointer<QObject> mUserControl;
     const char* mControlObjectName;
-    cExternalControllerManagerBase* mExternalControllerManager;
+    QPointer<cExternalControllerManagerBase> mExternalControllerManager;
     UWORD mValueParameter;
     UWORD mRangeParameter;
     cExternalControllerManagerBase::eControlType mControlType;

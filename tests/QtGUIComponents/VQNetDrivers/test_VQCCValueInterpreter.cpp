@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <thread>
 
 namespace
@@ -265,5 +266,42 @@ TEST_F(ExternalControlTest, DestroyingAnotherInterpreterLeavesTheManagerAsItWas)
     EXPECT_STREQ(mManager.GetWidgetObjectName(), "Le Gain Rotary");
     EXPECT_EQ(mManager.GetValueParameter(), 4096);
     EXPECT_EQ(mManager.GetRangeParameter(), 4098);
+}
+TEST_F(ExternalControlTest, ManagerOrControlGoingFirstIsSafe)
+{
+    auto manager = std::make_unique<cTestExternalControllerManager>();
+    auto control = std::make_unique<cTestControl>();
+    cVQCCValueInterpreterQObject interpreter(0, &FORMAT_GAIN_OFFSET_DB_1DP);
+    interpreter.SetExternalControllerParams(control.get(), "Le Gain Rotary", manager.get(), 4096, 0,
+                                            cExternalControllerManagerBase::ABSOLUTE_CONTROL);
+    emit control->ToggleConnection();
+    ASSERT_EQ(manager->GetConnectedWidget(), control.get());
+    manager.reset();
+    // Without its manager the control's requests change nothing.
+    emit control->ToggleConnection();
+    EXPECT_TRUE(control->mConnected);
+
+    cVQCCValueInterpreterQObject other(0, &FORMAT_GAIN_OFFSET_DB_1DP);
+    other.SetExternalControllerParams(control.get(), "Le Gain Rotary", &mManager, 4096, 0,
+                                      cExternalControllerManagerBase::ABSOLUTE_CONTROL);
+    control.reset();
+    cTestControl newcomer;
+    mManager.ConnectWidget(&newcomer, "Le Pan Rotary", 4097, 0, cExternalControllerManagerBase::ABSOLUTE_CONTROL);
+    // The interpreters outlive both; destroying them leaves the manager's new widget alone.
+}
+
+TEST_F(ExternalControlTest, ForgettingAGoneControlLeavesANewWidgetConnected)
+{
+    cTestControl newcomer;
+    {
+        auto control = std::make_unique<cTestControl>();
+        cVQCCValueInterpreterQObject interpreter(0, &FORMAT_GAIN_OFFSET_DB_1DP);
+        interpreter.SetExternalControllerParams(control.get(), "Le Gain Rotary", &mManager, 4096, 0,
+                                                cExternalControllerManagerBase::ABSOLUTE_CONTROL);
+        control.reset();
+        mManager.ConnectWidget(&newcomer, "Le Pan Rotary", 4097, 0,
+                               cExternalControllerManagerBase::ABSOLUTE_CONTROL);
+    }
+    EXPECT_EQ(mManager.GetConnectedWidget(), &newcomer);
 }
 } // namespace
