@@ -1,8 +1,7 @@
 #include "cExternalControllerManagerBase.h"
 
 #include "DebugTrace.h"
-#include "Syscall.h"
-#include "cSystemBuilder.h"
+#include "cAudioDriver.h"
 
 cExternalControllerManagerBase::cExternalControllerManagerBase()
     : QObject(nullptr)
@@ -122,19 +121,6 @@ void cExternalControllerManagerBase::ReleaseCurrentWidget()
 void cExternalControllerManagerBase::QueueLink(UWORD sourceParameter, UWORD destinationParameter, bool sync,
                                                bool remove, bool bidirect)
 {
-    if (!gSystemBuilder)
-    {
-        DEBUG_ERR("No system builder for the external control link of %s", mWidgetObjectName);
-        return;
-    }
-    sParameterLinkingCommand command;
-    command.SetSourcePath(mWidgetObjectName);
-    command.mSourceParam = sourceParameter;
-    command.SetDestinationPath(GetExternalControlNetObjectName());
-    command.mDestParam = destinationParameter;
-    command.mDataGram = 0;
-    command.mSync = sync ? 1 : 0;
-    command.mRemove = remove ? 1 : 0;
-    command.mBidirect = bidirect ? 1 : 0;
-    gSystemBuilder->AddLinkCommandToList(command, bidirect);
+    cAudioDriver::AddLinkCommand(mWidgetObjectName, sourceParameter, GetExternalControlNetObjectName(),
+                                 destinationParameter, remove ? 1 : 0, sync ? 1 : 0, bidirect);
 }

@@ -1,8 +1,7 @@
 #include "cVQCCExponentSwitcher.h"
 
 #include "DebugTrace.h"
-#include "Syscall.h"
-#include "cSystemBuilder.h"
+#include "cAudioDriver.h"
 #include "cVQCCValueInterpreterQObject.h"
 
 namespace
@@ -52,24 +51,6 @@ void cVQCCExponentSwitcher::EntrypointMessage(cVQNetMessage& message)
 
 void cVQCCExponentSwitcher::Link(const char* sourceObjectName, UWORD sourceParameter, UBYTE remove)
 {
-    if (!sourceObjectName)
-    {
-        DEBUG_ERR("Exponent switcher %s linked without a source", GetName());
-        return;
-    }
-    if (!gSystemBuilder)
-    {
-        DEBUG_ERR("No system builder for the link %s:%d -> %s", sourceObjectName, sourceParameter, GetName());
-        return;
-    }
-    sParameterLinkingCommand command;
-    command.SetSourcePath(sourceObjectName);
-    command.mSourceParam = sourceParameter;
-    command.SetDestinationPath(GetName());
-    command.mDestParam = SWITCH_STATE_PARAMETER;
-    command.mSync = SYNC_SET;
-    command.mDataGram = 0;
-    command.mRemove = remove;
-    command.mBidirect = 0;
-    gSystemBuilder->AddLinkCommandToList(command, false);
+    cAudioDriver::AddLinkCommand(sourceObjectName, sourceParameter, GetName(), SWITCH_STATE_PARAMETER, remove, SYNC_SET,
+                                 false);
 }

@@ -50,6 +50,16 @@ bool IsKnownDynamicsType(eDynamicsType dynamicsType)
     return false;
 }
 
+eZerazuParamPoint PointOfBand(int firstPoint, int band)
+{
+    if (band < 0 || band >= BANDS)
+    {
+        DEBUG_ERR("Unhandled band: %d", band);
+        return ZPP_NONE;
+    }
+    return static_cast<eZerazuParamPoint>(firstPoint + band);
+}
+
 UWORD ByDynamicsType(eDynamicsType dynamicsType, UWORD fourBand, UWORD threeBand)
 {
     if (!IsKnownDynamicsType(dynamicsType))
@@ -213,12 +223,7 @@ eZerazuParamPoint cDynamicsProgramDefines::GetParamPointForMBCBand(eZerazuParamT
         DEBUG_ERR("Unhandled ParamType: %d, it does not have a sub band", static_cast<int>(type));
         return ZPP_NONE;
     }
-    if (band < 0 || band >= BANDS)
-    {
-        DEBUG_ERR("Unhandled band: %d", static_cast<int>(band));
-        return ZPP_NONE;
-    }
-    return static_cast<eZerazuParamPoint>(first + band);
+    return PointOfBand(first, band);
 }
 
 eZerazuDynEQBandSubType cDynamicsProgramDefines::GetDynEQBandForParamPoint(eZerazuParamPoint point)
@@ -261,12 +266,7 @@ eZerazuParamPoint cDynamicsProgramDefines::GetParamPointForDynEQBand(eZerazuPara
         DEBUG_ERR("Unhandled ParamType: %d, it does not have a sub band", static_cast<int>(type));
         return ZPP_NONE;
     }
-    if (band < 0 || band >= BANDS)
-    {
-        DEBUG_ERR("Unhandled band: %d", static_cast<int>(band));
-        return ZPP_NONE;
-    }
-    return static_cast<eZerazuParamPoint>(first + band);
+    return PointOfBand(first, band);
 }
 
 double cDynamicsProgramDefines::GetFromOffsetHalved(UWORD value)
