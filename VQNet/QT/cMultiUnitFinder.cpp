@@ -129,6 +129,29 @@ QHostAddress cMultiUnitFinder::GetHostAddressByUnitName(const QString& findStrin
     return QHostAddress();
 }
 
+QHostAddress cMultiUnitFinder::GetIPv4AddressOfUnitName(const QString& unitName) const
+{
+    QMutexLocker finderLock(&mFinderMutex);
+    for (const sUnit& unit : mFoundUnits)
+    {
+        if (unit.mName != unitName)
+            continue;
+        // A socket bound to Any reports IPv4 senders in their IPv6-mapped form.
+        bool isIPv4 = false;
+        const quint32 ipv4 = unit.mAddress.toIPv4Address(&isIPv4);
+        return isIPv4 ? QHostAddress(ipv4) : unit.mAddress;
+    }
+    return QHostAddress();
+}
+
+QHostAddress cMultiUnitFinder::ResolveUnitAddress(const std::string& unitName)
+{
+    cMultiUnitFinder* finder = gMultiUnitFinder;
+    if (!finder)
+        return QHostAddress();
+    return finder->GetIPv4AddressOfUnitName(QString::fromStdString(unitName));
+}
+
 bool cMultiUnitFinder::TakeStringFromDatagram(const QByteArray& datagram, int& position, QString& text)
 {
     if (position < 0 || position >= datagram.size())

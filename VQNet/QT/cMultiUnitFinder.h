@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QUdpSocket>
 
+#include <string>
+
 class cMultiUnitFinder : public QObject
 {
     Q_OBJECT
@@ -36,6 +38,11 @@ public:
     QList<sUnit> GetFoundUnits() const;
     QList<sUnit> GetFoundUnitsOfFindString(const QString& findString) const;
     QHostAddress GetHostAddressByUnitName(const QString& findString, const QString& unitName) const;
+    // The IPv4 address of the first found unit with that name (exact), whatever its find
+    // string; a null address when there is none.
+    QHostAddress GetIPv4AddressOfUnitName(const QString& unitName) const;
+    // The links' unit-name resolver: asks the program's finder, null without one.
+    static QHostAddress ResolveUnitAddress(const std::string& unitName);
 
     static bool TakeStringFromDatagram(const QByteArray& datagram, int& position, QString& text);
     // Accepts one datagram as if it had arrived on the discovery port.

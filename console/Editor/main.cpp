@@ -27,13 +27,6 @@ const int MAIN_WINDOW_WIDTH = 2404;
 const int MAIN_WINDOW_HEIGHT = 1530;
 const char* const CONSOLE_FIND_STRING = "Zorvel Find";
 
-QHostAddress ResolveUnitAddress(const std::string& unitName)
-{
-    if (!gMultiUnitFinder)
-        return QHostAddress();
-    return gMultiUnitFinder->GetHostAddressByUnitName(CONSOLE_FIND_STRING, QString::fromStdString(unitName));
-}
-
 bool FuzzyEqualsOne(double value)
 {
     return std::fabs(value - 1.0) * 1e12 <= std::min(std::fabs(value), 1.0);
@@ -95,7 +88,7 @@ int main(int argc, char** argv)
     for (const char* findString :
          {"KP 6 Find", "KP 8 Find", "KP 1 Find", "GPIO-8 Find", CONSOLE_FIND_STRING, "KWV Find", "Morbelin Find"})
         gMultiUnitFinder->StartFindingUnits(findString, true);
-    cClientConnectionThreadWorker::SetUnitAddressResolver(&ResolveUnitAddress);
+    cClientConnectionThreadWorker::SetUnitAddressResolver(&cMultiUnitFinder::ResolveUnitAddress);
 
     QQmlEngine* engine = new QQmlEngine();
     auto* mainWidget = new cMainWidget(engine, nullptr);

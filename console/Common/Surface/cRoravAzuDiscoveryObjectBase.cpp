@@ -2,6 +2,7 @@
 
 #include "DebugTrace.h"
 #include "Syscall.h"
+#include "VQConvert.h"
 #include "cSystemBuilder.h"
 
 #include <cstring>
@@ -39,8 +40,7 @@ cRoravAzuDiscoveryObjectBase::cRoravAzuDiscoveryObjectBase(eEnableLocalObjects l
                            NUMBER_OF_PARAMETERS, true),
       mConnectionCancelled(false), mDSPVersion{}, mJumpers{}, mTalkBack{}, mSigGen{},
       mWaitingForFirstMixerConfiguration(true), mCreateChannelSelector(createChannelSelector),
-      mChannelSelectorInstanceNumber(0), mInputAudioBoardID(0), mShowRecall(false), mMixerConfiguration{},
-      mInputConfiguration{}
+      mChannelSelectorInstanceNumber(0), mInputAudioBoardID(0), mShowRecall(false)
 {
     SetDefaultNetworkSettings();
     InitialiseRetry(RETRY_PERIOD_TICKS, mostSeekAttempts);
@@ -179,11 +179,15 @@ bool cRoravAzuDiscoveryObjectBase::StoreMixerConfiguration(const cVQNetMessage& 
         DEBUG_ERR("%s : mixer configuration too short, Length: %d", GetName(), message.GetLength());
         return false;
     }
+    sMixerConfigurationSettings configuration;
+    configuration.UnpackVQNetMessage(message, 0);
+    configuration.UpdateCache();
     mShowRecall = message.GetLength() > MIXER_CONFIGURATION_LENGTH &&
                   message.GetDataBufferUBYTE(MIXER_CONFIGURATION_LENGTH) != 0;
-    if (memcmp(mMixerConfiguration, message.GetDataBuffer(), MIXER_CONFIGURATION_LENGTH) == 0)
+    // Everything that reads the mirror relies on a layout the engine can hold.
+    if (!configuration.IsValid() || configuration == mMixerConfiguration)
         return false;
-    memcpy(mMixerConfiguration, message.GetDataBuffer(), MIXER_CONFIGURATION_LENGTH);
+    mMixerConfiguration = configuration;
     return true;
 }
 
@@ -194,7 +198,7 @@ void cRoravAzuDiscoveryObjectBase::StoreInputStereoConfiguration(const cVQNetMes
         DEBUG_ERR("%s : input configuration too short, Length: %d", GetName(), message.GetLength());
         return;
     }
-    memcpy(mInputConfiguration, message.GetDataBuffer(), INPUT_CONFIGURATION_LENGTH);
+    mInputConfiguration.UnpackVQNetMessage(message, 0);
 }
 
 void cRoravAzuDiscoveryObjectBase::EntrypointMessage(cVQNetMessage& message)
@@ -230,9 +234,9 @@ void cRoravAzuDiscoveryObjectBase::EntrypointMessage(cVQNetMessage& message)
             CreateAssignmentsAfterAudioCoreCreated();
     }
     else if (method >= P_TALKBACK_FIRST && method < P_SIG_GEN_FIRST)
-        mTalkBack[method - P_TALKBACK_FIRST] = message.GetDataBufferUBYTE(0) != 0;
+        mTalkBack[method - P_TALKBACK_FIRST] = UBYTEToBool(message.GetDataBufferUBYTE(0));
     else if (method >= P_SIG_GEN_FIRST && method < P_CHANNEL_SELECTOR)
-        mSigGen[method - P_SIG_GEN_FIRST] = message.GetDataBufferUBYTE(0) != 0;
+        mSigGen[method - P_SIG_GEN_FIRST] = UBYTEToBool(message.GetDataBufferUBYTE(0));
     else if (method == P_CHANNEL_SELECTOR)
         mChannelSelectorInstanceNumber = message.GetDataBufferUBYTE(0);
     else
@@ -286,19 +290,19 @@ void cRoravAzuDiscoveryObjectBase::SetSigGenAssign(UBYTE channel, bool assigned)
     InformFlag(static_cast<UWORD>(P_SIG_GEN_FIRST + channel), assigned);
 }
 
-void cRoravAzuDiscoveryObjectBase::SendMixerConfigurationSetMessage(const UBYTE* configuration, bool showRecall)
+void cRoravAzuDiscoveryObjectBase::SendMixerConfigurationSetMessage(const sMixerConfigurationSettings& configuration,
+                                                                    bool showRecall)
 {
     cVQNetMessage message = MakeRequest(R_SET_MIXER_CONFIGURATION, MIXER_CONFIGURATION_LENGTH + 1);
-    memcpy(message.GetDataBuffer(), configuration, MIXER_CONFIGURATION_LENGTH);
-    message.SetDataBufferUBYTE(showRecall ? 1 : 0, MIXER_CONFIGURATION_LENGTH);
+    message.SetDataBufferUBYTE(showRecall ? 1 : 0, configuration.PackVQNetMessage(message, 0));
     SendMessage(message);
 }
 
-void cRoravAzuDiscoveryObjectBase::SendInputConfigurationSetMessage(const UBYTE* configuration, bool showRecall)
+void cRoravAzuDiscoveryObjectBase::SendInputConfigurationSetMessage(const sInputConfigurationSettings& configuration,
+                                                                    bool showRecall)
 {
     cVQNetMessage message = MakeRequest(R_SET_INPUT_CONFIGURATION, INPUT_CONFIGURATION_LENGTH + 1);
-    memcpy(message.GetDataBuffer(), configuration, INPUT_CONFIGURATION_LENGTH);
-    message.SetDataBufferUBYTE(showRecall ? 1 : 0, INPUT_CONFIGURATION_LENGTH);
+    message.SetDataBufferUBYTE(showRecall ? 1 : 0, configuration.PackVQNetMessage(message, 0));
     SendMessage(message);
 }
 

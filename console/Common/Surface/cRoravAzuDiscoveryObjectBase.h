@@ -4,16 +4,18 @@
 //
 // Thread: the message thread owns it; other threads hold the registry's poll lock.
 //
-// The mixer and input configurations are kept in their message forms (11 and 48 bytes);
-// the records that interpret them belong to the rack engine.
+// The mixer and input configurations are kept as their records; a mixer configuration the
+// rack engine could not hold (IsValid) is never taken over.
+#include "InputConfigurationSettings.h"
+#include "MixerConfigurationSettings.h"
 #include "cDiscoveryObjectBase.h"
 
 class cRoravAzuDiscoveryObjectBase : public cDiscoveryObjectBase
 {
 public:
     static const int NUMBER_OF_MIX_CHANNELS = 56;
-    static const int MIXER_CONFIGURATION_LENGTH = 11;
-    static const int INPUT_CONFIGURATION_LENGTH = 48;
+    static const int MIXER_CONFIGURATION_LENGTH = sMixerConfigurationSettings::MESSAGE_LENGTH;
+    static const int INPUT_CONFIGURATION_LENGTH = sInputConfigurationSettings::MESSAGE_LENGTH;
     static const int DSP_VERSION_LENGTH = 12;
     static const int NUMBER_OF_JUMPERS = 4;
     static const UWORD RETRY_PERIOD_TICKS = 125;
@@ -51,10 +53,12 @@ public:
     void CreateAssignmentsAfterStoreBootStatus();
     void CreateAssignmentsAfterAudioCoreCreated();
     void CreateAssignmentsAfterInitialEnquiryComplete() {}
+    // True when the message held a valid record that differs from the stored one, which
+    // it then replaces.
     bool StoreMixerConfiguration(const cVQNetMessage& message);
     void StoreInputStereoConfiguration(const cVQNetMessage& message);
-    void SendMixerConfigurationSetMessage(const UBYTE* configuration, bool showRecall);
-    void SendInputConfigurationSetMessage(const UBYTE* configuration, bool showRecall);
+    void SendMixerConfigurationSetMessage(const sMixerConfigurationSettings& configuration, bool showRecall);
+    void SendInputConfigurationSetMessage(const sInputConfigurationSettings& configuration, bool showRecall);
     void NewInputConfiguration() { SendNewInputConfigurationMessage(); }
     void InitialEnquiryComplete() { SendInitialEnquiryCompleteMessage(); }
     void SetTalkBackAssign(UBYTE channel, bool assigned);
@@ -75,8 +79,8 @@ public:
     bool GetSigGenAssign(UBYTE channel) const { return channel < NUMBER_OF_MIX_CHANNELS && mSigGen[channel]; }
     bool IsWaitingForFirstMixerConfiguration() const { return mWaitingForFirstMixerConfiguration; }
     bool GetShowRecallFlag() const { return mShowRecall; }
-    const UBYTE* GetMixerConfiguration() const { return mMixerConfiguration; }
-    const UBYTE* GetInputConfiguration() const { return mInputConfiguration; }
+    const sMixerConfigurationSettings& GetMixerConfiguration() const { return mMixerConfiguration; }
+    const sInputConfigurationSettings& GetInputConfiguration() const { return mInputConfiguration; }
     bool IsVersionAccepted() const { return mVersionAccepted; }
 
 protected:
@@ -98,6 +102,6 @@ private:
     UBYTE mChannelSelectorInstanceNumber;
     UBYTE mInputAudioBoardID;
     bool mShowRecall;
-    UBYTE mMixerConfiguration[MIXER_CONFIGURATION_LENGTH];
-    UBYTE mInputConfiguration[INPUT_CONFIGURATION_LENGTH];
+    sMixerConfigurationSettings mMixerConfiguration;
+    sInputConfigurationSettings mInputConfiguration;
 };

@@ -14,16 +14,10 @@ cUserProfileManager::cUserProfileManager(const QString& userProfilesDirectory)
     , mDirectory(userProfilesDirectory)
 {
     mProfiles[cUserProfile::ADMIN_USER_ID].CreateAdminProfile();
-    const ULONG adminPassword = ReadAdminPasswordToKeep();
+    // Every start gives the administrator back its defaults, password included, so that a
+    // forgotten administrator password never locks the console for good.
     RemoveAdminUserProfileFile();
     CreateMissingUserProfiles();
-    if (adminPassword != BLANK_PASSWORD_VALUE)
-    {
-        cUserProfile admin = GetDefaultUserProfile(cUserProfile::ADMIN_USER_ID);
-        admin.SetPassword(adminPassword);
-        SetUserProfile(admin, cUserProfile::ADMIN_USER_ID);
-        WriteUserProfile(cUserProfile::ADMIN_USER_ID);
-    }
     ReadAndStoreAllUserProfiles();
 }
 
@@ -136,14 +130,6 @@ void cUserProfileManager::CreateMissingUserProfiles()
         WriteDefaultUserProfile(id);
         SetDefaultUserProfile(id);
     }
-}
-
-ULONG cUserProfileManager::ReadAdminPasswordToKeep() const
-{
-    cUserProfile admin;
-    if (!ReadUserProfile(GetUserProfileFilePath(cUserProfile::ADMIN_USER_ID), admin))
-        return BLANK_PASSWORD_VALUE;
-    return admin.GetPassword();
 }
 
 void cUserProfileManager::RemoveAdminUserProfileFile()

@@ -7,8 +7,8 @@
 //
 // User id 0 is the administrator: whatever is stored for it keeps the name "Admin",
 // stays active and keeps every permission; only its password value, comment and scene
-// recall number are taken. Each start resets the administrator's comment and scene, but
-// keeps the password value the user set.
+// recall number are taken. Each start resets the administrator's profile file, so its
+// password, comment and scene recall number are back at their defaults.
 //
 // Thread: the message thread owns it. It is constructed before the message thread
 // delivers anything to it (or under the registry's poll lock).
@@ -56,9 +56,6 @@ public:
 
 private:
     static bool IsValidUserId(UWORD id);
-    // The administrator's password value from the file before it is reset, so that the
-    // reset keeps it. The blank value when there is no readable file.
-    ULONG ReadAdminPasswordToKeep() const;
 
     QString mDirectory;
     cUserProfile mProfiles[cUserProfile::NUMBER_OF_USERS];

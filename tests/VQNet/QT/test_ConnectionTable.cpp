@@ -1,5 +1,7 @@
 // Connection ids, outgoing connections, finds through a link, teardown.
 #include "LinkTestSupport.h"
+#include "cClientConnectionThreadWorker.h"
+#include "cMultiUnitFinder.h"
 
 #include <QSignalSpy>
 
@@ -110,4 +112,90 @@ TEST_F(LinkTest, FailureToListenIsLogged)
     cVQNetTCPServer second;
     EXPECT_FALSE(second.isListening());
     EXPECT_EQ(mTrace.Count("Unable to listen on TCP port"), 1);
+}
+
+namespace
+{
+QByteArray Announcement(const char* findString, const char* name)
+{
+    return QByteArray("VQ_UFV2") + '\0' + findString + '\0' + name + '\0' + '\0';
+}
+
+// The program's finder on a free loopback port, with the links resolving unit names
+// through it, for the life of one test.
+class cInstalledFinder
+{
+public:
+    cInstalledFinder()
+    {
+        sMultiUnitFinderSettings settings;
+        settings.mDiscoveryBindAddress = QHostAddress(QHostAddress::LocalHost);
+        settings.mDiscoveryPort = 0;
+        mFinder = std::make_unique<cMultiUnitFinder>(nullptr, settings);
+        mFinder->GetAgeingTimer()->stop();
+        gMultiUnitFinder = mFinder.get();
+        cClientConnectionThreadWorker::SetUnitAddressResolver(&cMultiUnitFinder::ResolveUnitAddress);
+    }
+    ~cInstalledFinder()
+    {
+        cClientConnectionThreadWorker::SetUnitAddressResolver(nullptr);
+        gMultiUnitFinder = nullptr;
+    }
+    cMultiUnitFinder& operator*() { return *mFinder; }
+    cMultiUnitFinder* operator->() { return mFinder.get(); }
+
+private:
+    std::unique_ptr<cMultiUnitFinder> mFinder;
+};
+} // namespace
+
+TEST_F(LinkTest, UnitFoundUnderAnyFindStringIsReachedByName)
+{
+    cInstalledFinder finder;
+    finder->StartFindingUnits("KWV Find", false);
+    finder->ProcessDiscoveryDatagram(Announcement("KWV Find", "Side Rack"), QHostAddress("::ffff:127.0.0.1"));
+    ASSERT_EQ(finder->GetFoundUnits().size(), 1);
+
+    const UWORD id = Table()->OutgoingRemoteConnection("Side Rack");
+    EXPECT_NE(id, INVALID_CONNECTION_ID);
+    EXPECT_EQ(mTrace.Count("Resolved: False"), 0);
+    EXPECT_TRUE(WaitFor([&] { return Table()->GetNumberOfConnections() == 2; }));
+}
+
+TEST_F(LinkTest, UnitNameLookupTakesTheFirstFoundUnitOfThatName)
+{
+    cInstalledFinder finder;
+    for (const char* findString : {"Zorvel Find", "Morbelin Find", "KP 6 Find"})
+        finder->StartFindingUnits(findString, false);
+    struct sSighting
+    {
+        const char* mFindString;
+        const char* mName;
+        const char* mAddress;
+    };
+    const sSighting sightings[] = {
+        {"Morbelin Find", "FOH", "10.0.0.7"},     {"Zorvel Find", "FOH", "10.0.0.8"},
+        {"Zorvel Find", "a.b.c", "10.0.0.9"},     {"KP 6 Find", "one.two.three.four", "10.0.0.10"},
+    };
+    for (const sSighting& sighting : sightings)
+        finder->ProcessDiscoveryDatagram(Announcement(sighting.mFindString, sighting.mName),
+                                         QHostAddress(QString::fromLatin1(sighting.mAddress)));
+    struct sCase
+    {
+        const char* mName;
+        const char* mExpected; // null: unresolved
+    };
+    const sCase cases[] = {
+        {"FOH", "10.0.0.7"},      {"a.b.c", "10.0.0.9"}, {"one.two.three.four", "10.0.0.10"},
+        {"foh", nullptr},         {"Monitors", nullptr},
+    };
+    for (const sCase& testCase : cases)
+    {
+        SCOPED_TRACE(testCase.mName);
+        const QHostAddress address = cMultiUnitFinder::ResolveUnitAddress(testCase.mName);
+        if (testCase.mExpected)
+            EXPECT_EQ(address, QHostAddress(QString::fromLatin1(testCase.mExpected)));
+        else
+            EXPECT_TRUE(address.isNull());
+    }
 }

@@ -23,6 +23,7 @@ public:
         if (message.mMethod >= NON_PARAMETER_BASE && message.mMethod < PARAMETER_BASE)
         {
             mQuestions.push_back(message.mMethod);
+            mRequests[message.mMethod].assign(message.GetDataBuffer(), message.GetDataBuffer() + message.GetLength());
             auto answer = mAnswers.find(message.mMethod);
             if (answer == mAnswers.end())
                 return; // a request that awaits no answer
@@ -67,6 +68,8 @@ public:
     std::map<UWORD, int> mRefusals;
     std::map<UWORD, std::vector<UBYTE>> mParameters;
     std::vector<UWORD> mQuestions;
+    // The data of the last request of each method.
+    std::map<UWORD, std::vector<UBYTE>> mRequests;
 };
 
 // A network-settings answer: DHCP flag, then address, mask and gateway as 16-byte

@@ -69,7 +69,9 @@ TEST_F(RackDiscoveryTest, CompletionWaitsForTheMixerConfiguration)
     EXPECT_EQ(mRecorder.mComplete, 1);
     EXPECT_EQ(mRecorder.mInput, 0); // stored before the first mixer configuration, not reported
     EXPECT_FALSE(mDiscovery->IsWaitingForFirstMixerConfiguration());
-    EXPECT_EQ(mDiscovery->GetMixerConfiguration()[3], 2);
+    EXPECT_EQ(mDiscovery->GetMixerConfiguration().mStereoGroups, 1);
+    EXPECT_EQ(mDiscovery->GetMixerConfiguration().mStereoFXSends, 2);
+    EXPECT_EQ(mDiscovery->GetMixerConfiguration().mStereoAuxes, 3);
     EXPECT_EQ(mDiscovery->GetNumberOfDeleteListItems() >= 0, true);
 
     // The same record again reports unchanged; a new one reports changed.
@@ -77,12 +79,136 @@ TEST_F(RackDiscoveryTest, CompletionWaitsForTheMixerConfiguration)
     memcpy(same.GetDataBuffer(), mIdentification->mParameters[PARAMETER_BASE + 2].data(), 12);
     Post(same);
     Pump();
-    same.SetDataBufferUBYTE(9, 0);
+    same.SetDataBufferUBYTE(8, 0); // eight mono groups: the stereo block still starts on an even mix
     Post(same);
     Pump();
     ASSERT_EQ(mRecorder.mMixer.size(), 2u);
     EXPECT_FALSE(mRecorder.mMixer[0].second);
     EXPECT_TRUE(mRecorder.mMixer[1].second);
+}
+
+namespace
+{
+cVQNetMessage MixerConfigurationMessage(UWORD destination, const sMixerConfigurationSettings& configuration,
+                                        bool showRecall)
+{
+    cVQNetMessage message(12);
+    message.mConnectionId = LOCAL_CONNECTION_ID;
+    message.mDestination = destination;
+    message.mSource = 0;
+    message.mMethod = cRoravAzuDiscoveryObjectBase::P_MIXER_CONFIGURATION;
+    message.SetDataBufferUBYTE(showRecall ? 1 : 0, configuration.PackVQNetMessage(message, 0));
+    return message;
+}
+
+sMixerConfigurationSettings WorkingConfiguration()
+{
+    sMixerConfigurationSettings configuration;
+    configuration.mMonoGroups = 4;
+    configuration.mMonoAuxes = 8;
+    configuration.mMonoFXSends = 4;
+    configuration.mMainMixMode = nMixerConfig::LR;
+    configuration.mStereoPAFLs = 1;
+    configuration.UpdateCache();
+    return configuration;
+}
+} // namespace
+
+TEST_F(RackDiscoveryTest, InvalidMixerConfigurationIsNotStoredAndTheStoredOneIsReportedUnchanged)
+{
+    MakeRack();
+    Connect();
+    Settle();
+    ASSERT_EQ(mRecorder.mComplete, 1);
+    const sMixerConfigurationSettings stored = mDiscovery->GetMixerConfiguration();
+
+    sMixerConfigurationSettings thirteenFXSends = WorkingConfiguration();
+    thirteenFXSends.mMonoFXSends = 13;
+    ASSERT_FALSE(thirteenFXSends.IsValid());
+    Post(MixerConfigurationMessage(mDiscovery->GetHandle(), thirteenFXSends, true));
+    Pump();
+    ASSERT_EQ(mRecorder.mMixer.size(), 1u);
+    EXPECT_TRUE(mRecorder.mMixer[0].first) << "the show-recall byte is taken all the same";
+    EXPECT_FALSE(mRecorder.mMixer[0].second);
+    EXPECT_EQ(mDiscovery->GetMixerConfiguration(), stored);
+
+    // A valid one is taken, with the cache the mix-number queries need.
+    Post(MixerConfigurationMessage(mDiscovery->GetHandle(), WorkingConfiguration(), false));
+    Pump();
+    ASSERT_EQ(mRecorder.mMixer.size(), 2u);
+    EXPECT_FALSE(mRecorder.mMixer[1].first);
+    EXPECT_TRUE(mRecorder.mMixer[1].second);
+    EXPECT_EQ(mDiscovery->GetMixerConfiguration(), WorkingConfiguration());
+    EXPECT_EQ(mDiscovery->GetMixerConfiguration().GetNumberOfMixes(), WorkingConfiguration().GetNumberOfMixes());
+    EXPECT_EQ(mDiscovery->GetMixerConfiguration().GetChannelStripTypeFromMixNumber(4), MONO_FX_SEND_CHANNEL);
+}
+
+TEST_F(RackDiscoveryTest, AnInvalidFirstMixerConfigurationCompletesTheEnquiryWithoutBeingStored)
+{
+    MakeRack();
+    mIdentification->mParameters[PARAMETER_BASE + 2] = {50, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0}; // 50 mono groups
+    Connect();
+    Settle();
+    EXPECT_EQ(mRecorder.mComplete, 1);
+    EXPECT_EQ(mDiscovery->GetMixerConfiguration(), sMixerConfigurationSettings());
+}
+
+TEST_F(RackDiscoveryTest, ConfigurationRecordsGoOutAsSetRequests)
+{
+    MakeRack();
+    Connect();
+    Settle();
+    mDiscovery->SendMixerConfigurationSetMessage(WorkingConfiguration(), true);
+    sInputConfigurationSettings input;
+    input.mInputPairIsStereo[3] = 1;
+    input.mInputPairIsStereo[47] = 1;
+    mDiscovery->SendInputConfigurationSetMessage(input, false);
+    Pump();
+    const std::vector<UBYTE> mixer = {4, 0, 4, 0, 8, 0, 0, 0, static_cast<UBYTE>(nMixerConfig::LR), 0, 1, 1};
+    EXPECT_EQ(mIdentification->mRequests[264], mixer);
+    std::vector<UBYTE> stereo(49, 0);
+    stereo[3] = 1;
+    stereo[47] = 1;
+    EXPECT_EQ(mIdentification->mRequests[265], stereo);
+
+    // And the input configuration the rack announces is kept as its record.
+    cVQNetMessage announced = Message(mDiscovery->GetHandle(), 0, cRoravAzuDiscoveryObjectBase::P_INPUT_CONFIGURATION, 49);
+    input.PackVQNetMessage(announced, 0);
+    Post(announced);
+    Pump();
+    EXPECT_EQ(mDiscovery->GetInputConfiguration(), input);
+    EXPECT_EQ(mRecorder.mInput, 1);
+}
+
+TEST_F(RackDiscoveryTest, AssignmentFlagsTakeAnyNonZeroByteAsSet)
+{
+    MakeRack();
+    Connect();
+    Settle();
+    struct sCase
+    {
+        UWORD mParameter;
+        UBYTE mValue;
+        bool mTalkBack;
+        UBYTE mChannel;
+        bool mExpected;
+    };
+    const sCase cases[] = {
+        {PARAMETER_BASE + 4, 1, true, 0, true},    {PARAMETER_BASE + 59, 2, true, 55, true},
+        {PARAMETER_BASE + 59, 0, true, 55, false}, {PARAMETER_BASE + 60, 255, false, 0, true},
+        {PARAMETER_BASE + 115, 1, false, 55, true},
+    };
+    for (const sCase& testCase : cases)
+    {
+        SCOPED_TRACE(testCase.mParameter);
+        cVQNetMessage message = Message(mDiscovery->GetHandle(), 0, testCase.mParameter, 1);
+        message.SetDataBufferUBYTE(testCase.mValue, 0);
+        Post(message);
+        Pump();
+        const bool flag = testCase.mTalkBack ? mDiscovery->GetTalkBackAssign(testCase.mChannel)
+                                             : mDiscovery->GetSigGenAssign(testCase.mChannel);
+        EXPECT_EQ(flag, testCase.mExpected);
+    }
 }
 
 TEST_F(RackDiscoveryTest, RefusedFindRetriesEvery125TicksTwelveTimesThenTimesOut)

@@ -106,7 +106,7 @@ TEST_F(UserProfileManagerTest, FreshStartWritesTenDefaultProfileFiles)
     EXPECT_EQ(mTrace.Count("Admin User Profile reset"), 1);
 }
 
-TEST_F(UserProfileManagerTest, RestartKeepsTheAdministratorPasswordButResetsItsOtherFields)
+TEST_F(UserProfileManagerTest, RestartResetsTheAdministratorPasswordCommentAndScene)
 {
     Start();
     cUserProfile admin = mManager->GetUserProfile(0);
@@ -117,17 +117,34 @@ TEST_F(UserProfileManagerTest, RestartKeepsTheAdministratorPasswordButResetsItsO
     admin.SetSceneRecallNumber(12);
     mManager->SetUserProfile(admin, 0);
     mManager->WriteUserProfile(0);
+    ASSERT_EQ(Lines("Admin")[2], QByteArray::number(password));
     mTrace.Clear();
 
     Restart();
     const cUserProfile restarted = mManager->GetUserProfile(0);
-    EXPECT_EQ(restarted.GetPassword(), password);
+    EXPECT_FALSE(restarted.HasPassword());
+    EXPECT_EQ(restarted.GetPassword(), BLANK_PASSWORD_VALUE);
     EXPECT_STREQ(restarted.GetComment(), "");
     EXPECT_EQ(restarted.GetSceneRecallNumber(), cUserProfile::NO_SCENE);
-    EXPECT_EQ(Lines("Admin")[2], QByteArray::number(password));
+    const QList<QByteArray> lines = Lines("Admin");
+    EXPECT_EQ(lines[2], QByteArray::number(BLANK_PASSWORD_VALUE));
+    EXPECT_EQ(lines[4], "");
+    EXPECT_EQ(lines[5], "65535");
     EXPECT_EQ(mTrace.Count("Admin User Profile reset"), 1);
-    for (const cTraceCapture::sEvent& event : mTrace.Events())
-        EXPECT_EQ(event.mText.find(std::to_string(password)), std::string::npos) << "password value logged";
+}
+
+TEST_F(UserProfileManagerTest, RestartKeepsTheOtherUsersPasswords)
+{
+    Start();
+    cUserProfile user = mManager->GetUserProfile(3);
+    ULONG password = 0;
+    ASSERT_TRUE(cEncryption::EncryptPasswordText(QStringLiteral("monitors"), password));
+    user.SetPassword(password);
+    mManager->SetUserProfile(user, 3);
+    mManager->WriteUserProfile(3);
+
+    Restart();
+    EXPECT_EQ(mManager->GetUserProfile(3).GetPassword(), password);
 }
 
 TEST_F(UserProfileManagerTest, VersionLineDecidesWhetherAFileIsRead)

@@ -7,6 +7,8 @@
 #include "cNameColourManager.h"
 #include "cNameColourManagerSet.h"
 #include "cRegistryRouter.h"
+#include "cEncryption.h"
+#include "cUserProfileManager.h"
 
 #include <QFileInfo>
 
@@ -91,6 +93,36 @@ TEST_F(KZBoxTest, ANewRootSetsTheIdentityAgainAndKeepsTheImage)
     ASSERT_NE(gKZIdentification, nullptr);
     EXPECT_EQ(gKZIdentification->GetMixerConfiguration().GetNumberOfMixes(), 22);
     EXPECT_STREQ(box->GetNameColourManagers()->GetChannelName(INPUT_CHANNEL, 4, nullptr), "Kick");
+    Stop(box);
+}
+
+TEST_F(KZBoxTest, EveryStartGivesTheAdministratorBackItsDefaultProfile)
+{
+    std::unique_ptr<cKZBox> box = Start();
+    cUserProfileManager* profiles = box->GetUserProfileManager();
+    ASSERT_NE(profiles, nullptr);
+    cUserProfile admin = profiles->GetUserProfile(cUserProfile::ADMIN_USER_ID);
+    ULONG password = 0;
+    ASSERT_TRUE(cEncryption::EncryptPasswordText(QStringLiteral("letmein"), password));
+    admin.SetPassword(password);
+    admin.SetComment("engineer");
+    admin.SetSceneRecallNumber(3);
+    // As a touch screen would change it: a profile message on the administrator's parameter.
+    cRecordingObject screen("Profile Screen", 1);
+    cVQNetMessage message = Message(profiles->GetHandle(), screen.GetHandle(), PARAMETER_BASE);
+    cUserProfile::PackVQNetMessage(admin, message);
+    Post(message);
+    Pump();
+    ASSERT_TRUE(profiles->GetUserProfile(cUserProfile::ADMIN_USER_ID).HasPassword());
+    Stop(box);
+    mTrace.Clear();
+
+    box = Start();
+    const cUserProfile restarted = box->GetUserProfileManager()->GetUserProfile(cUserProfile::ADMIN_USER_ID);
+    EXPECT_FALSE(restarted.HasPassword());
+    EXPECT_STREQ(restarted.GetComment(), "");
+    EXPECT_EQ(restarted.GetSceneRecallNumber(), cUserProfile::NO_SCENE);
+    EXPECT_EQ(mTrace.Count("Admin User Profile reset"), 1);
     Stop(box);
 }
 
