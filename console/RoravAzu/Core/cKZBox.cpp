@@ -3,6 +3,7 @@
 #include "DebugTrace.h"
 #include "cAudioCoreDM.h"
 #include "cDateTimeManager.h"
+#include "cFindMe.h"
 #include "cFileLocations.h"
 #include "cKZIdentification.h"
 #include "cNameColourManagerSet.h"
@@ -54,6 +55,7 @@ cKZBox::~cKZBox()
     mAudioCore.reset();
     delete gKZIdentification;
     gKZIdentification = nullptr;
+    mFindMe.reset();
     mDateTimeManager.reset();
     // Last: the store writes the image back when it goes.
     mStore.reset();
@@ -70,4 +72,17 @@ UBYTE cKZBox::GetInputAudioBoardID() const
 cNameColourManagerSet* cKZBox::GetNameColourManagers() const
 {
     return mAudioCore ? mAudioCore->GetNameColourManagers() : nullptr;
+}
+
+QString cKZBox::FindMeDetails()
+{
+    return QStringLiteral("{\"V\":[\"%1\",\"%2\",\"%3\"], \"N\":\"%4\"}")
+        .arg(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("Zorvel"));
+}
+
+void cKZBox::CreateFindMe()
+{
+    mFindMe.reset();
+    const QString unitName = gKZIdentification ? QString::fromUtf8(gKZIdentification->GetUnitName()) : QString();
+    mFindMe = std::make_unique<cFindMe>(QString::fromLatin1(FIND_STRING), unitName, FindMeDetails(), nullptr, true);
 }

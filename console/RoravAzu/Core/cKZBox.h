@@ -7,6 +7,8 @@
 // Built so far, in order: memory image, identity object (gKZIdentification), date/time
 // object, the audio core (with the channel name and colour managers), the rack user
 // profile manager. The places of the objects still to come are marked in cKZBox.cpp.
+// The unit finder responder exists only after CreateFindMe, which the editor does not
+// call: an offline editor must not show up on the network as a console.
 //
 // Thread rules: constructed and deleted on the GUI thread while the caller holds the
 // registry's poll lock and before the message thread runs (construction) or after the
@@ -14,12 +16,15 @@
 // message thread.
 #include "VQTypes.h"
 
+#include <QString>
+
 #include <memory>
 
 class cApplicationBase;
 class cAudioCoreDM;
 class cCoefficientWriter;
 class cDateTimeManager;
+class cFindMe;
 class cNameColourManagerSet;
 class cNonVolatileStorageManager;
 class cUserProfileManager;
@@ -33,6 +38,7 @@ public:
     static constexpr const char* NO_DEVICE_TEXT = "No Device";
     // The FX board type the engine is built for when no hardware is attached.
     static const int OFFLINE_FX_BOARD_TYPE = 2;
+    static constexpr const char* FIND_STRING = "Zorvel Find";
 
     // `application` may be null; it is kept for the expander status managers, which will
     // report to it, and never called here. `writer`: where the audio core's drivers put
@@ -57,6 +63,13 @@ public:
     cUserProfileManager* GetUserProfileManager() const { return mUserProfileManager.get(); }
     int GetFXBoardType() const { return mFXBoardType; }
 
+    // Makes the rack answer unit discovery under its identity's unit name, on the ports of
+    // the process's unit-finder settings. A second call replaces the responder.
+    void CreateFindMe();
+    cFindMe* GetFindMe() const { return mFindMe.get(); }
+    // The responder's details text: the version and the console's name.
+    static QString FindMeDetails();
+
 private:
     int mBootStatus;
     cApplicationBase* mApplication;
@@ -65,4 +78,5 @@ private:
     std::unique_ptr<cDateTimeManager> mDateTimeManager;
     std::unique_ptr<cAudioCoreDM> mAudioCore;
     std::unique_ptr<cUserProfileManager> mUserProfileManager;
+    std::unique_ptr<cFindMe> mFindMe;
 };

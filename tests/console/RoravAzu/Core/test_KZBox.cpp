@@ -7,10 +7,15 @@
 #include "cNameColourManager.h"
 #include "cNameColourManagerSet.h"
 #include "cRegistryRouter.h"
+#include "TestWait.h"
 #include "cEncryption.h"
+#include "cFindMe.h"
+#include "cMultiUnitFinder.h"
+#include "cUnitFinder.h"
 #include "cUserProfileManager.h"
 
 #include <QFileInfo>
+#include <QUdpSocket>
 
 #include <memory>
 
@@ -123,6 +128,57 @@ TEST_F(KZBoxTest, EveryStartGivesTheAdministratorBackItsDefaultProfile)
     EXPECT_STREQ(restarted.GetComment(), "");
     EXPECT_EQ(restarted.GetSceneRecallNumber(), cUserProfile::NO_SCENE);
     EXPECT_EQ(mTrace.Count("Admin User Profile reset"), 1);
+    Stop(box);
+}
+
+TEST_F(KZBoxTest, TheRackAnswersDiscoveryOnlyOnceAskedTo)
+{
+    // The program's finder and the rack's responder meet on free loopback ports.
+    sMultiUnitFinderSettings finderSettings;
+    finderSettings.mDiscoveryBindAddress = QHostAddress(QHostAddress::LocalHost);
+    finderSettings.mDiscoveryPort = 0;
+    cMultiUnitFinder finder(nullptr, finderSettings);
+    finder.GetAgeingTimer()->stop();
+    finder.StartFindingUnits("Zorvel Find", false);
+    sMultiUnitFinderSettings processSettings;
+    processSettings.mResponderListenAddress = QHostAddress(QHostAddress::LocalHost);
+    processSettings.mLegacyFindPort = 0;
+    processSettings.mAnnounceTargets = {QHostAddress(QHostAddress::LocalHost)};
+    processSettings.mDiscoveryPort = finder.GetDiscoveryPort();
+    sMultiUnitFinderSettings::SetProcessSettings(processSettings);
+    struct sRestore
+    {
+        ~sRestore() { sMultiUnitFinderSettings::ResetProcessSettings(); }
+    } restore;
+
+    std::unique_ptr<cKZBox> box = Start();
+    EXPECT_EQ(box->GetFindMe(), nullptr) << "an offline editor is no console on the network";
+    box->CreateFindMe();
+    cFindMe* findMe = box->GetFindMe();
+    ASSERT_NE(findMe, nullptr);
+    findMe->GetAnnounceTimer()->stop();
+    const QString name = QString::fromUtf8(gKZIdentification->GetUnitName());
+    const QString details = QStringLiteral("{\"V\":[\"1\",\"1\",\"2\"], \"N\":\"Zorvel\"}");
+    EXPECT_EQ(findMe->GetDatagram(),
+              QByteArray("VQ_UFV2") + '\0' + "Zorvel Find" + '\0' + name.toUtf8() + '\0' + details.toUtf8() + '\0');
+
+    findMe->TimerFired();
+    ASSERT_TRUE(WaitUntil([&finder] { return finder.GetFoundUnits().size() == 1; }));
+    const sUnit rack = finder.GetFoundUnits()[0];
+    EXPECT_EQ(rack.mFindString, "Zorvel Find");
+    EXPECT_EQ(rack.mName, name);
+    EXPECT_EQ(rack.mDetails, details);
+
+    // A bare request for its find string on the listening port gets the name back.
+    QUdpSocket requester;
+    ASSERT_TRUE(requester.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    requester.writeDatagram(cUnitFinder::BuildRequest("Zorvel Find").left(11), QHostAddress(QHostAddress::LocalHost),
+                            findMe->GetListenPort());
+    ASSERT_TRUE(WaitUntil([&requester] { return requester.hasPendingDatagrams(); }));
+    QByteArray answer(static_cast<int>(requester.pendingDatagramSize()), '\0');
+    requester.readDatagram(answer.data(), answer.size());
+    EXPECT_EQ(answer, name.toLatin1() + '\0');
+
     Stop(box);
 }
 
