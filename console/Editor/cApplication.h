@@ -100,6 +100,31 @@ public:
     static void SafeShutDown(bool quit);
 
     Q_INVOKABLE void uploadShowFile() {}
+    // A folder dialog; the chosen folder becomes the USB drive (UseUSBDrive).
+    Q_INVOKABLE void selectUSBDrive();
+    // Hands a chosen folder to the USB drive selector; an empty choice (cancelled) changes
+    // nothing.
+    static void UseUSBDrive(const QString& folder);
+
+    // Touch-screen scaling. `screenHeight` in pixels; PRIMARY_SCREEN takes the primary
+    // screen's full height.
+    static const int PRIMARY_SCREEN = -1;
+    static const int DEFAULT_IO_SCREEN_CELL_SIZE = 80;
+    struct sScreenScaling
+    {
+        float mFactor;  // in steps of 0.02, never rounded up
+        int mCellSize;  // the I/O screen's cell size in pixels
+    };
+    static sScreenScaling ComputeScreenScaling(int screenHeight);
+    // Called once by the launcher before any screen is built.
+    static void SetScreenScalingFactor();
+    // The last SetScreenScalingFactor's result; factor 1 and cell size 80 before it.
+    static sScreenScaling GetCurrentScreenScaling();
+    static int GetPrimaryScreenAvailableHeight();
+    static float GetScreenScalingFactor(int screenHeight = PRIMARY_SCREEN);
+    static float GetRequiredTouchScreenHeight(int screenHeight = PRIMARY_SCREEN);
+    static float MapScreenScalingToTouchScreenSizeFraction(float scaling, int screenHeight = PRIMARY_SCREEN);
+    static float MapTouchScreenSizeFractionToScreenScaling(float fraction, int screenHeight = PRIMARY_SCREEN);
 
 signals:
     void SetSurfaceApplicationState(int applicationState, int connectionFailedSubType = 0);

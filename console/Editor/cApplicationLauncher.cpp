@@ -61,8 +61,8 @@ cApplicationLauncher::cApplicationLauncher(QWidget* mainWidget, double scale, QO
     connect(this, &cApplicationLauncher::actionDisconnectTriggered, this, [] { qDebug("actionDisconnectTriggered"); });
     connect(this, &cApplicationLauncher::actionSelectUSBDriveTriggered, this,
             [] { qDebug("actionSelectUSBDriveTriggered"); });
-    // The user-interface holder is created here, and the touch-screen scaling applied, once
-    // they exist.
+    // The user-interface holder is created here once it exists.
+    cApplication::SetScreenScalingFactor();
 }
 
 cApplicationLauncher::~cApplicationLauncher()
