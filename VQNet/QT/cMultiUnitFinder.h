@@ -29,7 +29,7 @@ public:
     static const int MAX_SEEN_RECORDS = 256;
 
     explicit cMultiUnitFinder(QObject* parent = nullptr,
-                              const sMultiUnitFinderSettings& settings = sMultiUnitFinderSettings());
+                              const sMultiUnitFinderSettings& settings = sMultiUnitFinderSettings::GetProcessSettings());
     ~cMultiUnitFinder() override;
 
     void StartFindingUnits(const QString& findString, bool legacy);

@@ -84,7 +84,7 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(nApplicationSettings::APPLICATION_NAME);
     nApplicationSettings::InstallApplicationSettings();
 
-    gMultiUnitFinder = new cMultiUnitFinder(nullptr, sMultiUnitFinderSettings::GetProcessSettings());
+    gMultiUnitFinder = new cMultiUnitFinder(nullptr);
     for (const char* findString :
          {"KP 6 Find", "KP 8 Find", "KP 1 Find", "GPIO-8 Find", CONSOLE_FIND_STRING, "KWV Find", "Morbelin Find"})
         gMultiUnitFinder->StartFindingUnits(findString, true);

@@ -98,6 +98,13 @@ void cAudioCoreDM::CreateNetObjects(cNonVolatileStorageManager&)
     // The port B card manager creates its cards' net objects here once it exists.
 }
 
+void cAudioCoreDM::LoadOfflineVorlixDevice(UBYTE position)
+{
+    // The own expander port's driver, whose device manager publishes the position again,
+    // is still to come: the request is dropped, visibly.
+    DEBUG_ERR("Load offline expander %d: no expander port driver", position);
+}
+
 void cAudioCoreDM::NewMixerConfiguration(const sMixerConfigurationSettings*)
 {
     if (!gKZIdentification)

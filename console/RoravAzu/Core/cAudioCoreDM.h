@@ -46,6 +46,9 @@ public:
     void NewMixerConfiguration(const sMixerConfigurationSettings* old);
     void NewInputStereoConfiguration(const sIPStereoConfigurationData* old);
 
+    // Goes to the expander device manager of the own expander port's driver.
+    void LoadOfflineVorlixDevice(UBYTE position);
+
     // By strip type; see cNameColourManagerSet.
     const char* GetChannelName(eChannelStripType type, UBYTE number) const;
     void SetChannelName(eChannelStripType type, UBYTE number, const char* name);

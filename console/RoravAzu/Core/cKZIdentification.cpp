@@ -312,9 +312,13 @@ void cKZIdentification::LoadOfflineVorlixDevice(const cVQNetMessage& message)
         DEBUG_ERR("Load offline expander message too short");
         return;
     }
-    // The expander device manager belongs to the audio core's own-port driver; without an
-    // audio core there is nothing to load into.
-    DEBUG_ERR("Load offline expander %d: no audio core", message.GetDataBufferUBYTE(0));
+    const UBYTE position = message.GetDataBufferUBYTE(0);
+    if (!mAudioCore)
+    {
+        DEBUG_ERR("Load offline expander %d: no audio core", position);
+        return;
+    }
+    mAudioCore->LoadOfflineVorlixDevice(position);
 }
 
 void cKZIdentification::InitialiseToDefaultNetworkSettings()

@@ -219,3 +219,33 @@ TEST_F(KZBoxTest, ChannelNameAndColourManagersOfEveryKind)
     Stop(box);
 }
 } // namespace
+
+namespace
+{
+TEST_F(KZBoxTest, LoadingAnOfflineExpanderGoesFromTheIdentityToTheAudioCore)
+{
+    std::unique_ptr<cKZBox> box = Start();
+    cRecordingObject editor("Editor", 1);
+    struct sCase
+    {
+        std::vector<UBYTE> mPayload;
+        const char* mLogged;
+    };
+    const sCase cases[] = {
+        {{}, "Load offline expander message too short"},
+        {{3}, "Load offline expander 3: no expander port driver"},
+    };
+    for (const sCase& testCase : cases)
+    {
+        SCOPED_TRACE(testCase.mLogged);
+        mTrace.Clear();
+        EXPECT_TRUE(Ask(editor, gKZIdentification->GetHandle(), cKZIdentification::R_LOAD_OFFLINE_VORLIX_DEVICE,
+                        testCase.mPayload)
+                        .empty())
+            << "no reply";
+        EXPECT_EQ(mTrace.Count(testCase.mLogged), 1);
+        EXPECT_EQ(mTrace.Count("no audio core"), 0);
+    }
+    Stop(box);
+}
+} // namespace
