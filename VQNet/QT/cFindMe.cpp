@@ -1,9 +1,9 @@
 #include "cFindMe.h"
 
 #include "DebugTrace.h"
+#include "LocalIPv4Networks.h"
 #include "cMultiUnitFinder.h"
 
-#include <QNetworkInterface>
 
 cFindMe::cFindMe(const QString& findString, const QString& unitName, const QString& details, QObject* parent,
                  bool listen, const sMultiUnitFinderSettings& settings)
@@ -86,17 +86,9 @@ void cFindMe::TimerFired()
         return;
     }
     // Enumerated every time, so that a network that comes up later is announced on.
-    for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces())
+    for (const QNetworkAddressEntry& entry : LocalIPv4NetworkEntries())
     {
-        if (!interface.isValid())
-            continue;
-        for (const QNetworkAddressEntry& entry : interface.addressEntries())
-        {
-            const QHostAddress ip = entry.ip();
-            if (ip.isNull() || ip.protocol() != QAbstractSocket::IPv4Protocol ||
-                ip == QHostAddress(QHostAddress::LocalHost) || entry.broadcast().isNull())
-                continue;
+        if (!entry.broadcast().isNull())
             Announce(entry.broadcast());
-        }
     }
 }

@@ -1,6 +1,6 @@
 #include "cUnitFinder.h"
 
-#include <QNetworkInterface>
+#include "LocalIPv4Networks.h"
 
 const char* const cUnitFinder::UNIT_FINDER_V2FLAG = "V2";
 
@@ -42,18 +42,8 @@ cUnitFinder::cUnitFinder(const QString& findString, const sMultiUnitFinderSettin
         return;
     }
     // Enumerated once: an address added later is used only by a new finder.
-    for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces())
-    {
-        if (!interface.isValid())
-            continue;
-        for (const QNetworkAddressEntry& entry : interface.addressEntries())
-        {
-            const QHostAddress ip = entry.ip();
-            if (ip.isNull() || ip.toIPv4Address() == 0 || ip == QHostAddress(QHostAddress::LocalHost))
-                continue;
-            AddSocket(ip);
-        }
-    }
+    for (const QNetworkAddressEntry& entry : LocalIPv4NetworkEntries())
+        AddSocket(entry.ip());
 }
 
 void cUnitFinder::AddSocket(const QHostAddress& address)

@@ -1,4 +1,5 @@
 // Connection ids, outgoing connections, finds through a link, teardown.
+#include "FinderTestSupport.h"
 #include "LinkTestSupport.h"
 #include "cClientConnectionThreadWorker.h"
 #include "cMultiUnitFinder.h"
@@ -126,13 +127,8 @@ QByteArray Announcement(const char* findString, const char* name)
 class cInstalledFinder
 {
 public:
-    cInstalledFinder()
+    explicit cInstalledFinder(const QStringList& findStrings) : mFinder(MakeLoopbackFinder(findStrings))
     {
-        sMultiUnitFinderSettings settings;
-        settings.mDiscoveryBindAddress = QHostAddress(QHostAddress::LocalHost);
-        settings.mDiscoveryPort = 0;
-        mFinder = std::make_unique<cMultiUnitFinder>(nullptr, settings);
-        mFinder->GetAgeingTimer()->stop();
         gMultiUnitFinder = mFinder.get();
         cClientConnectionThreadWorker::SetUnitAddressResolver(&cMultiUnitFinder::ResolveUnitAddress);
     }
@@ -141,7 +137,6 @@ public:
         cClientConnectionThreadWorker::SetUnitAddressResolver(nullptr);
         gMultiUnitFinder = nullptr;
     }
-    cMultiUnitFinder& operator*() { return *mFinder; }
     cMultiUnitFinder* operator->() { return mFinder.get(); }
 
 private:
@@ -151,8 +146,7 @@ private:
 
 TEST_F(LinkTest, UnitFoundUnderAnyFindStringIsReachedByName)
 {
-    cInstalledFinder finder;
-    finder->StartFindingUnits("KWV Find", false);
+    cInstalledFinder finder({"KWV Find"});
     finder->ProcessDiscoveryDatagram(Announcement("KWV Find", "Side Rack"), QHostAddress("::ffff:127.0.0.1"));
     ASSERT_EQ(finder->GetFoundUnits().size(), 1);
 
@@ -164,9 +158,7 @@ TEST_F(LinkTest, UnitFoundUnderAnyFindStringIsReachedByName)
 
 TEST_F(LinkTest, UnitNameLookupTakesTheFirstFoundUnitOfThatName)
 {
-    cInstalledFinder finder;
-    for (const char* findString : {"Zorvel Find", "Morbelin Find", "KP 6 Find"})
-        finder->StartFindingUnits(findString, false);
+    cInstalledFinder finder({"Zorvel Find", "Morbelin Find", "KP 6 Find"});
     struct sSighting
     {
         const char* mFindString;

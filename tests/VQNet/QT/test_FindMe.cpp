@@ -1,5 +1,6 @@
 // The answering side of unit discovery on loopback only: the responder listens on a free
 // port and announces to a test socket; the tests play the requesters.
+#include "FinderTestSupport.h"
 #include "TestWait.h"
 #include "cFindMe.h"
 #include "cMultiUnitFinder.h"
@@ -73,19 +74,13 @@ TEST_F(FindMeTest, AnnouncementCarriesSentinelFindStringNameAndDetails)
 
 TEST_F(FindMeTest, AnnouncementWithEmptyDetailsIsOneAFinderAccepts)
 {
-    Make("KP 6 Find", "Rotaries", QString());
-    sMultiUnitFinderSettings finderSettings;
-    finderSettings.mDiscoveryBindAddress = QHostAddress(QHostAddress::LocalHost);
-    finderSettings.mDiscoveryPort = 0;
-    cMultiUnitFinder finder(nullptr, finderSettings);
-    finder.GetAgeingTimer()->stop();
-    finder.StartFindingUnits("KP 6 Find", false);
-    mSettings.mDiscoveryPort = finder.GetDiscoveryPort();
+    std::unique_ptr<cMultiUnitFinder> finder = MakeLoopbackFinder({"KP 6 Find"});
+    mSettings.mDiscoveryPort = finder->GetDiscoveryPort();
     Make("KP 6 Find", "Rotaries", QString());
     mFindMe->TimerFired();
-    ASSERT_TRUE(WaitUntil([&finder] { return finder.GetFoundUnits().size() == 1; }));
-    EXPECT_EQ(finder.GetFoundUnits()[0].mName, "Rotaries");
-    EXPECT_EQ(finder.GetFoundUnits()[0].mDetails, "");
+    ASSERT_TRUE(WaitUntil([&finder] { return finder->GetFoundUnits().size() == 1; }));
+    EXPECT_EQ(finder->GetFoundUnits()[0].mName, "Rotaries");
+    EXPECT_EQ(finder->GetFoundUnits()[0].mDetails, "");
 }
 
 TEST_F(FindMeTest, OnlyTheBareRequestForItsFindStringIsAnswered)

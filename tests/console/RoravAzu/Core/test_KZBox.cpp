@@ -7,6 +7,7 @@
 #include "cNameColourManager.h"
 #include "cNameColourManagerSet.h"
 #include "cRegistryRouter.h"
+#include "FinderTestSupport.h"
 #include "TestWait.h"
 #include "cEncryption.h"
 #include "cFindMe.h"
@@ -134,17 +135,12 @@ TEST_F(KZBoxTest, EveryStartGivesTheAdministratorBackItsDefaultProfile)
 TEST_F(KZBoxTest, TheRackAnswersDiscoveryOnlyOnceAskedTo)
 {
     // The program's finder and the rack's responder meet on free loopback ports.
-    sMultiUnitFinderSettings finderSettings;
-    finderSettings.mDiscoveryBindAddress = QHostAddress(QHostAddress::LocalHost);
-    finderSettings.mDiscoveryPort = 0;
-    cMultiUnitFinder finder(nullptr, finderSettings);
-    finder.GetAgeingTimer()->stop();
-    finder.StartFindingUnits("Zorvel Find", false);
+    std::unique_ptr<cMultiUnitFinder> finder = MakeLoopbackFinder({"Zorvel Find"});
     sMultiUnitFinderSettings processSettings;
     processSettings.mResponderListenAddress = QHostAddress(QHostAddress::LocalHost);
     processSettings.mLegacyFindPort = 0;
     processSettings.mAnnounceTargets = {QHostAddress(QHostAddress::LocalHost)};
-    processSettings.mDiscoveryPort = finder.GetDiscoveryPort();
+    processSettings.mDiscoveryPort = finder->GetDiscoveryPort();
     sMultiUnitFinderSettings::SetProcessSettings(processSettings);
     struct sRestore
     {
@@ -163,8 +159,8 @@ TEST_F(KZBoxTest, TheRackAnswersDiscoveryOnlyOnceAskedTo)
               QByteArray("VQ_UFV2") + '\0' + "Zorvel Find" + '\0' + name.toUtf8() + '\0' + details.toUtf8() + '\0');
 
     findMe->TimerFired();
-    ASSERT_TRUE(WaitUntil([&finder] { return finder.GetFoundUnits().size() == 1; }));
-    const sUnit rack = finder.GetFoundUnits()[0];
+    ASSERT_TRUE(WaitUntil([&finder] { return finder->GetFoundUnits().size() == 1; }));
+    const sUnit rack = finder->GetFoundUnits()[0];
     EXPECT_EQ(rack.mFindString, "Zorvel Find");
     EXPECT_EQ(rack.mName, name);
     EXPECT_EQ(rack.mDetails, details);
