@@ -120,6 +120,7 @@ public:
     static void SetScreenScalingFactor();
     // The last SetScreenScalingFactor's result; factor 1 and cell size 80 before it.
     static sScreenScaling GetCurrentScreenScaling();
+    // The primary screen's full height; 1080 when the process has no screen (no GUI).
     static int GetPrimaryScreenAvailableHeight();
     static float GetScreenScalingFactor(int screenHeight = PRIMARY_SCREEN);
     static float GetRequiredTouchScreenHeight(int screenHeight = PRIMARY_SCREEN);
