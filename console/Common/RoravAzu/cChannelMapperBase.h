@@ -112,10 +112,11 @@ public:
     const sMixerConfigurationSettings& GetMixerConfiguration() const { return mMixerConfiguration; }
     const sIPStereoConfigurationData& GetInputStereoConfiguration() const { return mInputStereoConfiguration; }
     UBYTE GetVirtualSoundCheckPort() const;
+    // For the rack's router map, which is built from these tables; never written through.
+    const sTables& GetTables() const { return mTables; }
 
 protected:
     void SetTables(const sTables& tables) { mTables = tables; }
-    const sTables& GetTables() const { return mTables; }
     void SetMixerConfiguration(const sMixerConfigurationSettings& configuration);
     void SetInputStereoConfiguration(const sIPStereoConfigurationData& configuration)
     {
