@@ -115,7 +115,7 @@ enum eAudioPointParent : SLONG
 
 struct sAudioSource
 {
-    static const UWORD WIRE_LENGTH = 3;
+    static constexpr UWORD WIRE_LENGTH = 3;
 
     sAudioSource() : mSourceType(SOURCE_MUTED_CHANNEL), mSourceNumber(0) {}
     sAudioSource(eAudioSourceType type, UWORD number) : mSourceType(type), mSourceNumber(number) {}
@@ -136,7 +136,7 @@ struct sAudioSource
 
 struct sAudioTarget
 {
-    static const UWORD WIRE_LENGTH = 3;
+    static constexpr UWORD WIRE_LENGTH = 3;
 
     sAudioTarget() : mTargetType(INVALID_TARGET), mTargetNumber(0) {}
     sAudioTarget(eAudioTargetType type, UWORD number) : mTargetType(type), mTargetNumber(number) {}

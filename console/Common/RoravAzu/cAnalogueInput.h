@@ -28,16 +28,16 @@ public:
         P_PAD = 4100,
         P_GAIN_TRACKING_DELTA = 4101,
     };
-    static const UWORD NUMBER_OF_PARAMETERS = 6;
-    static const UWORD STATUS_LENGTH = 5;
-    static const UWORD M_SET_STATUS_WITH_TRACKING = 256;
-    static const SWORD DEFAULT_GAIN = 6912; // 27 dB
-    static const SWORD RELATIVE_GAIN_MINIMUM = 1280;
-    static const SWORD RELATIVE_GAIN_MAXIMUM = 15360;
-    static const UWORD START_SENTINEL = 4900;
-    static const UWORD END_SENTINEL = 10280;
-    static const UBYTE MUTE_TICKS = 5;
-    static const UBYTE SETTLE_TICKS = 20;
+    static constexpr UWORD NUMBER_OF_PARAMETERS = 6;
+    static constexpr UWORD STATUS_LENGTH = 5;
+    static constexpr UWORD M_SET_STATUS_WITH_TRACKING = 256;
+    static constexpr SWORD DEFAULT_GAIN = 6912; // 27 dB
+    static constexpr SWORD RELATIVE_GAIN_MINIMUM = 1280;
+    static constexpr SWORD RELATIVE_GAIN_MAXIMUM = 15360;
+    static constexpr UWORD START_SENTINEL = 4900;
+    static constexpr UWORD END_SENTINEL = 10280;
+    static constexpr UBYTE MUTE_TICKS = 5;
+    static constexpr UBYTE SETTLE_TICKS = 20;
 
     cAnalogueInput(cNonVolatileStorageManager& store, cInputDriverBase* driver, UWORD index, const char* name);
     ~cAnalogueInput() override;

@@ -29,19 +29,19 @@ enum eVirtualSoundCheckMode : SLONG
 class cChannelMapperBase : public cNetObject
 {
 public:
-    static const UBYTE NUMBER_OF_INPUT_CHANNELS = 96;
-    static const UBYTE NUMBER_OF_MONO_MIXES = 56;
-    static const UBYTE NUMBER_OF_STEREO_MIXES = 28;
-    static const UBYTE NUMBER_OF_MAINS = 6;
-    static const UBYTE NUMBER_OF_LOCAL_OUTPUTS = 16;
-    static const UBYTE NUMBER_OF_FX_UNIT_INPUTS = 32;
-    static const UBYTE NUMBER_OF_EXTERNAL_TALK_TO_PAFL = 4;
-    static const UBYTE NUMBER_OF_VIRTUAL_OUTPUTS = 128;
-    static const UBYTE NUMBER_OF_PORT_OUTPUTS = 128;
-    static const UBYTE NUMBER_OF_ZU_OUTPUTS = 40;
-    static const UBYTE NUMBER_OF_VYM8_INPUTS = 32;
-    static const UBYTE NUMBER_OF_USB_FEEDS = 4;
-    static const UWORD NUMBER_OF_MOD_MINI_OUTPUTS = 256;
+    static constexpr UBYTE NUMBER_OF_INPUT_CHANNELS = 96;
+    static constexpr UBYTE NUMBER_OF_MONO_MIXES = 56;
+    static constexpr UBYTE NUMBER_OF_STEREO_MIXES = 28;
+    static constexpr UBYTE NUMBER_OF_MAINS = 6;
+    static constexpr UBYTE NUMBER_OF_LOCAL_OUTPUTS = 16;
+    static constexpr UBYTE NUMBER_OF_FX_UNIT_INPUTS = 32;
+    static constexpr UBYTE NUMBER_OF_EXTERNAL_TALK_TO_PAFL = 4;
+    static constexpr UBYTE NUMBER_OF_VIRTUAL_OUTPUTS = 128;
+    static constexpr UBYTE NUMBER_OF_PORT_OUTPUTS = 128;
+    static constexpr UBYTE NUMBER_OF_ZU_OUTPUTS = 40;
+    static constexpr UBYTE NUMBER_OF_VYM8_INPUTS = 32;
+    static constexpr UBYTE NUMBER_OF_USB_FEEDS = 4;
+    static constexpr UWORD NUMBER_OF_MOD_MINI_OUTPUTS = 256;
 
     // The seven mix kinds that have external-input and insert-return tables.
     enum eMixKind

@@ -13,10 +13,10 @@ class cNonVolatileStorageManager;
 class cDigitalInput : public cRackSocketObject
 {
 public:
-    static const UWORD P_SRC_BYPASS = 4096;
-    static const UWORD STATUS_LENGTH = 2;
-    static const UWORD START_SENTINEL = 44021;
-    static const UWORD END_SENTINEL = 47636;
+    static constexpr UWORD P_SRC_BYPASS = 4096;
+    static constexpr UWORD STATUS_LENGTH = 2;
+    static constexpr UWORD START_SENTINEL = 44021;
+    static constexpr UWORD END_SENTINEL = 47636;
 
     cDigitalInput(cNonVolatileStorageManager& store, cInputDriverBase* driver, UWORD index, const char* name);
     ~cDigitalInput() override;

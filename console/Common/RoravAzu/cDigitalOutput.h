@@ -16,11 +16,11 @@ class cOutputDriverBase;
 class cDigitalOutput : public cRackSocketObject
 {
 public:
-    static const UWORD P_SAMPLE_RATE = 4096;
-    static const UWORD STATUS_LENGTH = 2;
-    static const UWORD START_SENTINEL = 44016;
-    static const UWORD END_SENTINEL = 47634;
-    static const eDigitalOutputSampleRate DEFAULT_SAMPLE_RATE = DIGITAL_OUTPUT_96K;
+    static constexpr UWORD P_SAMPLE_RATE = 4096;
+    static constexpr UWORD STATUS_LENGTH = 2;
+    static constexpr UWORD START_SENTINEL = 44016;
+    static constexpr UWORD END_SENTINEL = 47634;
+    static constexpr eDigitalOutputSampleRate DEFAULT_SAMPLE_RATE = DIGITAL_OUTPUT_96K;
 
     cDigitalOutput(cNonVolatileStorageManager& store, cOutputDriverBase* driver, UWORD index, const char* name);
     ~cDigitalOutput() override;

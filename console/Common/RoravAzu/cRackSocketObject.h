@@ -9,7 +9,7 @@
 class cRackSocketObject : public cNetObject
 {
 public:
-    static const UBYTE STATUS_VERSION = 1;
+    static constexpr UBYTE STATUS_VERSION = 1;
 
     cRackSocketObject(const char* name, UWORD numberOfParameters, bool ticks);
     ~cRackSocketObject() override;

@@ -46,24 +46,24 @@ public:
         NUMBER_OF_PORTS = 16,
     };
 
-    static const UWORD CHANNEL_MAP_SIZE = 3740;
-    static const UWORD NUMBER_OF_COEFFICIENTS = 794;
-    static const int SEQUENCE_RAM_DEFINITION_ROWS = 20;
-    static const int USED_SEQUENCE_RAM_ROWS = 19;
+    static constexpr UWORD CHANNEL_MAP_SIZE = 3740;
+    static constexpr UWORD NUMBER_OF_COEFFICIENTS = 794;
+    static constexpr int SEQUENCE_RAM_DEFINITION_ROWS = 20;
+    static constexpr int USED_SEQUENCE_RAM_ROWS = 19;
     static const RouterStructures::sSequenceRAMRow mSequenceRAMDefinition[SEQUENCE_RAM_DEFINITION_ROWS];
 
-    static const SLONG UNITY_COEFFICIENT = 0x08000000;
-    static const UWORD LOCAL_INPUT_COEFFICIENTS = 2;
-    static const UWORD WJ_INPUT_COEFFICIENTS = 26;
-    static const UWORD PORT_B_INPUT_COEFFICIENTS = 282;
-    static const UBYTE NUMBER_OF_LOCAL_GAIN_INPUTS = 12;
-    static const UWORD NUMBER_OF_WJ_INPUTS = 128;
-    static const UWORD NUMBER_OF_PORT_B_INPUTS = 256;
+    static constexpr SLONG UNITY_COEFFICIENT = 0x08000000;
+    static constexpr UWORD LOCAL_INPUT_COEFFICIENTS = 2;
+    static constexpr UWORD WJ_INPUT_COEFFICIENTS = 26;
+    static constexpr UWORD PORT_B_INPUT_COEFFICIENTS = 282;
+    static constexpr UBYTE NUMBER_OF_LOCAL_GAIN_INPUTS = 12;
+    static constexpr UWORD NUMBER_OF_WJ_INPUTS = 128;
+    static constexpr UWORD NUMBER_OF_PORT_B_INPUTS = 256;
     // The I/O port outputs that carry the personal-monitor (ZU) outputs while a WJ expander
     // is on that link.
-    static const UBYTE FIRST_ZU_PORT_OUTPUT = 20;
-    static const UBYTE LAST_ZU_PORT_OUTPUT = 59;
-    static const UBYTE LAST_ZU_RESERVED_PORT_OUTPUT = 63;
+    static constexpr UBYTE FIRST_ZU_PORT_OUTPUT = 20;
+    static constexpr UBYTE LAST_ZU_PORT_OUTPUT = 59;
+    static constexpr UBYTE LAST_ZU_RESERVED_PORT_OUTPUT = 63;
 
     // Source points: runs of elements of one source port.
     static const RouterStructures::sSourcePoint DEFAULT_SOURCE;
