@@ -1,6 +1,9 @@
 // The long and short texts of sources and targets, with the names a screen would supply,
-// and the three-byte wire form and display order of the vocabulary.
+// the strip each belongs to, and the three-byte wire form and display order of the
+// vocabulary.
+#include "AudioPointStripKeys.h"
 #include "AudioPointTexts.h"
+#include "MixerConfigurationTestSupport.h"
 #include "cVQNetMessage.h"
 
 #include <gtest/gtest.h>
@@ -256,4 +259,54 @@ TEST(AudioSourceVocabulary, SourceTravelsThroughQueuedSignals)
 {
     nAudioPoints::RegisterAudioSourceMetaType();
     EXPECT_NE(QMetaType::type("sAudioSource"), static_cast<int>(QMetaType::UnknownType));
+}
+
+TEST(AudioPointStripKeys, WhichStripAPointBelongsTo)
+{
+    // Worked configuration: 2 mono FX sends, 1 stereo; LR mains, stereo.
+    const sMixerConfigurationSettings c = WorkedConfiguration();
+    struct sSourceCase
+    {
+        eAudioSourceType mType;
+        UWORD mNumber;
+        sChannelStripKey mKey;
+    };
+    const sSourceCase sources[] = {
+        {SOURCE_INPUT_INSERT_B_SEND, 95, {INPUT_CHANNEL, 95}},
+        {SOURCE_STEREO_GROUP_OUTPUT, 5, {STEREO_GROUP_CHANNEL, 2}},
+        {SOURCE_MONO_AUX_INSERT_SEND, 3, {MONO_AUX_CHANNEL, 3}},
+        {SOURCE_STEREO_MATRIX_INSERT_SEND, 1, {STEREO_MATRIX_CHANNEL, 0}},
+        {SOURCE_MAIN_OUTPUT, 1, {MAIN_CHANNEL, 0}},
+        {SOURCE_MAIN_OUTPUT, 2, {MAIN_CHANNEL, 2}},
+        {SOURCE_FX_SEND, 1, {MONO_FX_SEND_CHANNEL, 1}},
+        {SOURCE_FX_SEND, 2, {STEREO_FX_SEND_CHANNEL, 0}},
+        {SOURCE_FX_SEND, 3, {}},
+        {SOURCE_MONO_WEDGE, 0, {MONO_WEDGE_CHANNEL, 0}},
+        {SOURCE_STEREO_IEM, 1, {STEREO_IEM_CHANNEL, 0}},
+        {SOURCE_LOCAL_INPUT, 3, {}},
+    };
+    for (const sSourceCase& s : sources)
+        EXPECT_EQ(nAudioPointStripKeys::GetSourceStripKey(sAudioSource(s.mType, s.mNumber), c), s.mKey)
+            << s.mType << ", " << s.mNumber;
+    struct sTargetCase
+    {
+        eAudioTargetType mType;
+        UWORD mNumber;
+        sChannelStripKey mKey;
+    };
+    const sTargetCase targets[] = {
+        {INPUT_CHANNEL_VIRTUAL_SOURCE_TARGET, 7, {INPUT_CHANNEL, 7}},
+        {FX_RETURN_TARGET, 31, {FX_RETURN_CHANNEL, 15}},
+        {STEREO_AUX_EXTERNAL_INPUT_RIGHT_TARGET, 2, {STEREO_AUX_CHANNEL, 2}},
+        {MONO_MATRIX_INSERT_RETURN_TARGET, 1, {MONO_MATRIX_CHANNEL, 1}},
+        {MAIN_EXTERNAL_INPUT_TARGET, 1, {MAIN_CHANNEL, 0}},
+        {ZU_OUTPUT_TARGET, 1, {}},
+    };
+    for (const sTargetCase& t : targets)
+        EXPECT_EQ(nAudioPointStripKeys::GetTargetStripKey(sAudioTarget(t.mType, t.mNumber), c), t.mKey)
+            << t.mType << ", " << t.mNumber;
+    sMixerConfigurationSettings mono = c;
+    mono.mMainStereo = false;
+    EXPECT_EQ(nAudioPointStripKeys::GetSourceStripKey(sAudioSource(SOURCE_MAIN_OUTPUT, 1), mono),
+              sChannelStripKey(MAIN_CHANNEL, 1));
 }
