@@ -13,20 +13,13 @@ cAnalogueInput::cAnalogueInput(cNonVolatileStorageManager& store, cInputDriverBa
       mSpareBlock(), mTrackedGain(0), mSwitchState(SS_IDLE), mSwitchCounter(0), mOfflineGain(0), mOfflinePad(false),
       mOfflinePhantomPower(false)
 {
-    mBlock = reinterpret_cast<sStoreBlock*>(store.AllocateBBSRAM(sizeof(sStoreBlock)));
-    if (!mBlock)
-    {
-        DEBUG_ERR("%s - no memory image block; settings will not be kept", GetName());
-        mBlock = &mSpareBlock;
-    }
-    if (!store.AreSentinelsCorrect(&mBlock->mStartSentinel, START_SENTINEL, &mBlock->mEndSentinel, END_SENTINEL,
-                                   GetName()))
+    bool fresh = false;
+    mBlock = AllocateBlock(store, mSpareBlock, START_SENTINEL, END_SENTINEL, fresh);
+    if (fresh)
     {
         mBlock->mGain = DEFAULT_GAIN;
         mBlock->mPad = 0;
         mBlock->mPhantomPower = 0;
-        mBlock->mStartSentinel = START_SENTINEL;
-        mBlock->mEndSentinel = END_SENTINEL;
     }
     mTrackedGain = WholeDecibels(mBlock->mGain);
     if (mDriver)
@@ -55,37 +48,16 @@ void cAnalogueInput::EntrypointMessage(cVQNetMessage& message)
     case P_PAD:
         SetSwitchFromMessage(message, true);
         return;
-    case M_ALL_SET_CURRENT_STORE:
-        if (SetStatus(message, 0))
-            SetTrackedGainWithoutDelta();
-        return;
-    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-        if (GetRecallFilter())
-            return;
-        if (SetStatus(message, 0))
-            SetTrackedGainWithoutDelta();
-        return;
     case M_SET_STATUS_WITH_TRACKING:
         if (SetStatus(message, 0))
             DoGainTrackingDelta();
         return;
-    case M_ALL_GET_CURRENT_STORE:
-        GetStatus(message);
-        return;
-    case M_ALL_COPY_DEFAULT_TO_CURRENT_STORE:
-        ResetStatus();
-        return;
-    case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-        UpdateAbsoluteStatus(message);
-        return;
     case M_ALL_RELATIVE_UPDATE_CURRENT_STORE:
         UpdateRelativeStatus(message);
         return;
-    case M_CURRENT_STORE_TRACKING_CHANGES:
-        SetTrackingChanges(message);
-        return;
     default:
-        cNetObject::EntrypointMessage(message);
+        if (!HandleStoreMethod(message))
+            cNetObject::EntrypointMessage(message);
         return;
     }
 }
@@ -280,12 +252,11 @@ int cAnalogueInput::SetStatus(const cVQNetMessage& message, int offset)
     return offset + STATUS_LENGTH;
 }
 
-void cAnalogueInput::UpdateAbsoluteStatus(const cVQNetMessage& request)
+void cAnalogueInput::ApplyStatus(const cVQNetMessage& message)
 {
-    if (ShouldReportStatus())
-        GetStatus(request);
-    else
-        SendReply(request, M_REPLY_FAIL);
+    // A recalled gain is where tracking starts from: no delta.
+    if (SetStatus(message, 0))
+        SetTrackedGainWithoutDelta();
 }
 
 SWORD cAnalogueInput::AddRelativeGain(SWORD from, SWORD to, int current)

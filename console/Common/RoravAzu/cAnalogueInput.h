@@ -82,12 +82,12 @@ private:
 
     void SetGainFromMessage(cVQNetMessage& message, bool tracking);
     void SetSwitchFromMessage(cVQNetMessage& message, bool pad);
-    void ResetStatus();
-    void GetStatus(const cVQNetMessage& request);
+    void ResetStatus() override;
+    void GetStatus(const cVQNetMessage& request) override;
+    void ApplyStatus(const cVQNetMessage& message) override;
     // Applies the block at offset: stores, drives and informs what differs. Returns the
     // offset behind the block, or 0 when it was refused (short or another version).
     int SetStatus(const cVQNetMessage& message, int offset);
-    void UpdateAbsoluteStatus(const cVQNetMessage& request);
     void UpdateRelativeStatus(const cVQNetMessage& request);
     void FillStatus(UBYTE bytes[STATUS_LENGTH], SWORD gain) const;
     void InformGain();

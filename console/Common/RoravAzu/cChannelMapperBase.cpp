@@ -2,29 +2,17 @@
 
 #include "DebugTrace.h"
 
-#include <cstring>
 
 namespace
 {
 const sAudioSource MUTED_SOURCE(SOURCE_MUTED_CHANNEL, 0);
 } // namespace
 
+// The configuration copies start empty (no buses, all inputs mono) until the derived class
+// gives the current ones.
 cChannelMapperBase::cChannelMapperBase(const char* name, UWORD numberOfParameters, bool ticks)
     : cNetObject(name, numberOfParameters, ticks, false)
 {
-    mMixerConfiguration.mMonoGroups = 0;
-    mMixerConfiguration.mStereoGroups = 0;
-    mMixerConfiguration.mMonoFXSends = 0;
-    mMixerConfiguration.mStereoFXSends = 0;
-    mMixerConfiguration.mMonoAuxes = 0;
-    mMixerConfiguration.mStereoAuxes = 0;
-    mMixerConfiguration.mMonoMatrices = 0;
-    mMixerConfiguration.mStereoMatrices = 0;
-    mMixerConfiguration.mStereoPAFLs = 0;
-    mMixerConfiguration.mMainMixMode = 0;
-    mMixerConfiguration.mMainStereo = false;
-    mMixerConfiguration.UpdateCache();
-    std::memset(mInputStereoConfiguration.mInputPairIsStereo, 0, sizeof(mInputStereoConfiguration.mInputPairIsStereo));
 }
 
 UBYTE cChannelMapperBase::MixKindEntries(eMixKind kind)

@@ -9,19 +9,10 @@ cDigitalInput::cDigitalInput(cNonVolatileStorageManager& store, cInputDriverBase
                              const char* name)
     : cRackSocketObject(name, 1, false), mDriver(driver), mIndex(index), mBlock(nullptr), mSpareBlock()
 {
-    mBlock = reinterpret_cast<sStoreBlock*>(store.AllocateBBSRAM(sizeof(sStoreBlock)));
-    if (!mBlock)
-    {
-        DEBUG_ERR("%s - no memory image block; settings will not be kept", GetName());
-        mBlock = &mSpareBlock;
-    }
-    if (!store.AreSentinelsCorrect(&mBlock->mStartSentinel, START_SENTINEL, &mBlock->mEndSentinel, END_SENTINEL,
-                                   GetName()))
-    {
+    bool fresh = false;
+    mBlock = AllocateBlock(store, mSpareBlock, START_SENTINEL, END_SENTINEL, fresh);
+    if (fresh)
         mBlock->mBypass = 0;
-        mBlock->mStartSentinel = START_SENTINEL;
-        mBlock->mEndSentinel = END_SENTINEL;
-    }
     Apply();
 }
 
@@ -45,32 +36,14 @@ void cDigitalInput::EntrypointMessage(cVQNetMessage& message)
         Apply();
         InformOtherObjects(message);
         return;
-    case M_ALL_SET_CURRENT_STORE:
-        SetStatus(message);
-        return;
-    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-        if (!GetRecallFilter())
-            SetStatus(message);
-        return;
-    case M_ALL_GET_CURRENT_STORE:
-        GetStatus(message);
-        return;
-    case M_ALL_COPY_DEFAULT_TO_CURRENT_STORE:
-        ResetStatus();
-        return;
-    case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-        UpdateCurrentStore(message);
-        return;
-    case M_CURRENT_STORE_TRACKING_CHANGES:
-        SetTrackingChanges(message);
-        return;
     default:
-        cNetObject::EntrypointMessage(message);
+        if (!HandleStoreMethod(message))
+            cNetObject::EntrypointMessage(message);
         return;
     }
 }
 
-void cDigitalInput::SetStatus(const cVQNetMessage& message)
+void cDigitalInput::ApplyStatus(const cVQNetMessage& message)
 {
     if (!CheckLength(message, STATUS_LENGTH) || !CheckVersion(message, 0))
         return;
@@ -95,14 +68,6 @@ void cDigitalInput::ResetStatus()
     mChanged = true;
     Apply();
     InformByte(P_SRC_BYPASS, 0);
-}
-
-void cDigitalInput::UpdateCurrentStore(const cVQNetMessage& request)
-{
-    if (ShouldReportStatus())
-        GetStatus(request);
-    else
-        SendReply(request, M_REPLY_FAIL);
 }
 
 void cDigitalInput::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)

@@ -36,10 +36,9 @@ private:
         UWORD mEndSentinel;
     };
 
-    void ResetStatus();
-    void GetStatus(const cVQNetMessage& request);
-    void SetStatus(const cVQNetMessage& message);
-    void UpdateCurrentStore(const cVQNetMessage& request);
+    void ResetStatus() override;
+    void GetStatus(const cVQNetMessage& request) override;
+    void ApplyStatus(const cVQNetMessage& message) override;
     void Apply();
 
     cInputDriverBase* mDriver;

@@ -8,19 +8,10 @@ cDigitalOutput::cDigitalOutput(cNonVolatileStorageManager& store, cOutputDriverB
                                const char* name)
     : cRackSocketObject(name, 1, false), mDriver(driver), mIndex(index), mBlock(nullptr), mSpareBlock()
 {
-    mBlock = reinterpret_cast<sStoreBlock*>(store.AllocateBBSRAM(sizeof(sStoreBlock)));
-    if (!mBlock)
-    {
-        DEBUG_ERR("%s - no memory image block; settings will not be kept", GetName());
-        mBlock = &mSpareBlock;
-    }
-    if (!store.AreSentinelsCorrect(&mBlock->mStartSentinel, START_SENTINEL, &mBlock->mEndSentinel, END_SENTINEL,
-                                   GetName()))
-    {
+    bool fresh = false;
+    mBlock = AllocateBlock(store, mSpareBlock, START_SENTINEL, END_SENTINEL, fresh);
+    if (fresh)
         mBlock->mSampleRate = DEFAULT_SAMPLE_RATE;
-        mBlock->mStartSentinel = START_SENTINEL;
-        mBlock->mEndSentinel = END_SENTINEL;
-    }
     else if (!IsKnownRate(mBlock->mSampleRate))
     {
         DEBUG_ERR("%s - stored sample rate %u unknown, using the default", GetName(),
@@ -45,27 +36,9 @@ void cDigitalOutput::EntrypointMessage(cVQNetMessage& message)
     case P_SAMPLE_RATE:
         SetSampleRateFromMessage(message);
         return;
-    case M_ALL_SET_CURRENT_STORE:
-        SetStatus(message);
-        return;
-    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-        if (!GetRecallFilter())
-            SetStatus(message);
-        return;
-    case M_ALL_GET_CURRENT_STORE:
-        GetStatus(message);
-        return;
-    case M_ALL_COPY_DEFAULT_TO_CURRENT_STORE:
-        ResetStatus();
-        return;
-    case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-        UpdateCurrentStore(message);
-        return;
-    case M_CURRENT_STORE_TRACKING_CHANGES:
-        SetTrackingChanges(message);
-        return;
     default:
-        cNetObject::EntrypointMessage(message);
+        if (!HandleStoreMethod(message))
+            cNetObject::EntrypointMessage(message);
         return;
     }
 }
@@ -89,7 +62,7 @@ void cDigitalOutput::SetSampleRateFromMessage(cVQNetMessage& message)
     InformOtherObjects(message);
 }
 
-void cDigitalOutput::SetStatus(const cVQNetMessage& message)
+void cDigitalOutput::ApplyStatus(const cVQNetMessage& message)
 {
     if (!CheckLength(message, STATUS_LENGTH) || !CheckVersion(message, 0))
         return;
@@ -120,14 +93,6 @@ void cDigitalOutput::ResetStatus()
     mChanged = true;
     Apply();
     InformByte(P_SAMPLE_RATE, static_cast<UBYTE>(DEFAULT_SAMPLE_RATE));
-}
-
-void cDigitalOutput::UpdateCurrentStore(const cVQNetMessage& request)
-{
-    if (ShouldReportStatus())
-        GetStatus(request);
-    else
-        SendReply(request, M_REPLY_FAIL);
 }
 
 void cDigitalOutput::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)

@@ -43,10 +43,9 @@ private:
 
     static bool IsKnownRate(ULONG rate) { return rate < NUMBER_OF_DIGITAL_OUTPUT_SAMPLE_RATES; }
     void SetSampleRateFromMessage(cVQNetMessage& message);
-    void ResetStatus();
-    void GetStatus(const cVQNetMessage& request);
-    void SetStatus(const cVQNetMessage& message);
-    void UpdateCurrentStore(const cVQNetMessage& request);
+    void ResetStatus() override;
+    void GetStatus(const cVQNetMessage& request) override;
+    void ApplyStatus(const cVQNetMessage& message) override;
     void Apply();
 
     cOutputDriverBase* mDriver;

@@ -1,6 +1,5 @@
 #include "cRackSocketObject.h"
 
-#include "DebugTrace.h"
 #include "NetObjectSend.h"
 
 cRackSocketObject::cRackSocketObject(const char* name, UWORD numberOfParameters, bool ticks)
@@ -12,6 +11,37 @@ cRackSocketObject::cRackSocketObject(const char* name, UWORD numberOfParameters,
 cRackSocketObject::~cRackSocketObject()
 {
     Unregister();
+}
+
+bool cRackSocketObject::HandleStoreMethod(const cVQNetMessage& message)
+{
+    switch (message.mMethod)
+    {
+    case M_ALL_SET_CURRENT_STORE:
+        ApplyStatus(message);
+        return true;
+    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
+        if (!mRecallFilter)
+            ApplyStatus(message);
+        return true;
+    case M_ALL_GET_CURRENT_STORE:
+        GetStatus(message);
+        return true;
+    case M_ALL_COPY_DEFAULT_TO_CURRENT_STORE:
+        ResetStatus();
+        return true;
+    case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
+        if (ShouldReportStatus())
+            GetStatus(message);
+        else
+            SendReply(message, M_REPLY_FAIL);
+        return true;
+    case M_CURRENT_STORE_TRACKING_CHANGES:
+        SetTrackingChanges(message);
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool cRackSocketObject::CheckLength(const cVQNetMessage& message, UWORD length) const

@@ -1,10 +1,13 @@
 #pragma once
 // What the rack's socket objects (analogue inputs, digital inputs, digital outputs) share:
-// the recall filter and change tracking flags, length-checked reads, the replies that
-// carry a status block and the informs of their own changes.
+// their memory-image block, the recall filter and change tracking, the generic status
+// methods, length-checked reads, the replies that carry a status block and the informs of
+// their own changes.
 //
 // Thread rules: a net object; message thread only (or a thread holding the poll lock).
+#include "DebugTrace.h"
 #include "cNetObject.h"
+#include "cNonVolatileStorageManager.h"
 
 class cRackSocketObject : public cNetObject
 {
@@ -20,14 +23,45 @@ public:
     bool HasChanged() const { return mChanged; }
 
 protected:
+    // The object's block in the memory image (tBlock has mStartSentinel and mEndSentinel),
+    // or `spare` when the image has no room (logged; the settings then last one run).
+    // `fresh`: the sentinels were not intact, so the caller writes its defaults; the
+    // sentinels are already written.
+    template <typename tBlock>
+    tBlock* AllocateBlock(cNonVolatileStorageManager& store, tBlock& spare, UWORD startValue, UWORD endValue,
+                          bool& fresh)
+    {
+        tBlock* block = reinterpret_cast<tBlock*>(store.AllocateBBSRAM(sizeof(tBlock)));
+        if (!block)
+        {
+            DEBUG_ERR("%s - no memory image block; settings will not be kept", GetName());
+            block = &spare;
+        }
+        fresh = !store.AreSentinelsCorrect(&block->mStartSentinel, startValue, &block->mEndSentinel, endValue,
+                                           GetName());
+        if (fresh)
+        {
+            block->mStartSentinel = startValue;
+            block->mEndSentinel = endValue;
+        }
+        return block;
+    }
+
+    // Method 11's reply.
+    virtual void GetStatus(const cVQNetMessage& request) = 0;
+    // Methods 10 and 14 (14 is ignored while the recall filter is set).
+    virtual void ApplyStatus(const cVQNetMessage& message) = 0;
+    // Method 12.
+    virtual void ResetStatus() = 0;
+    // Methods 10, 11, 12, 14, 15 and 18; false for any other.
+    bool HandleStoreMethod(const cVQNetMessage& message);
+
     // True when the message holds `length` bytes; otherwise logged, and the caller refuses
     // the message whole.
     bool CheckLength(const cVQNetMessage& message, UWORD length) const;
     // True when the version byte at offset is ours; otherwise logged.
     bool CheckVersion(const cVQNetMessage& message, UWORD offset) const;
-    // Method 18.
-    void SetTrackingChanges(const cVQNetMessage& message);
-    // Method 15's condition: something to report.
+    // Method 15's and 19's condition: something to report.
     bool ShouldReportStatus() const { return !mTrackingChanges || mChanged; }
     // Method 2 to the requester with these bytes.
     void ReplyWithBytes(const cVQNetMessage& request, const UBYTE* bytes, UWORD length);
@@ -39,6 +73,8 @@ protected:
     bool mChanged;
 
 private:
+    void SetTrackingChanges(const cVQNetMessage& message);
+
     bool mRecallFilter;
     bool mTrackingChanges;
     cVQNetMessage mMessage;
