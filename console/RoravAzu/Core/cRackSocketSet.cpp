@@ -29,41 +29,54 @@ std::string cRackSocketSet::Name(const char* format, UWORD index)
     return name;
 }
 
+const cRackSocketSet::sNames& cRackSocketSet::PlaceNames(ePlace place)
+{
+    if (place >= 0 && place < NUMBER_OF_RACK_SOCKET_PLACES)
+        return NAMES[place];
+    DEBUG_ERR("Unknown rack socket place %d", static_cast<int>(place));
+    static const sNames NONE = {nullptr, nullptr, nullptr};
+    return NONE;
+}
+
+UWORD cRackSocketSet::PlaceAnalogueInputs(ePlace place)
+{
+    return place == RSP_RORAVAZU ? RORAVAZU_ANALOGUE_INPUTS : PORT_ANALOGUE_INPUTS;
+}
+
 cRackSocketSet::cRackSocketSet(cNonVolatileStorageManager& store, ePlace place, cInputDriverBase* inputDriver,
                                cOutputDriverBase* outputDriver)
+    : cRackSocketSet(store, PlaceNames(place), PlaceAnalogueInputs(place), inputDriver, outputDriver)
 {
-    if (place < 0 || place >= NUMBER_OF_RACK_SOCKET_PLACES)
+}
+
+cRackSocketSet::cRackSocketSet(cNonVolatileStorageManager& store, const sNames& names, UWORD analogueInputs,
+                               cInputDriverBase* inputDriver, cOutputDriverBase* outputDriver)
+{
+    if (!names.mAnalogueInput || !names.mDigitalInput)
     {
-        DEBUG_ERR("Unknown rack socket place %d", static_cast<int>(place));
+        DEBUG_ERR("Rack socket set without names");
         return;
     }
-    const sNames& names = NAMES[place];
-    if (place == RSP_RORAVAZU)
+    const bool paired = names.mDigitalOutput != nullptr;
+    // The order is the memory-image layout.
+    for (UWORD i = 0; i < analogueInputs; ++i)
     {
-        for (UWORD i = 0; i < RORAVAZU_ANALOGUE_INPUTS; ++i)
-            mAnalogueInputs.push_back(std::make_unique<cAnalogueInput>(store, inputDriver, i,
-                                                                       Name(names.mAnalogueInput, i).c_str()));
-        mDigitalInputs.push_back(std::make_unique<cDigitalInput>(store, inputDriver, 0, names.mDigitalInput));
+        mAnalogueInputs.push_back(
+            std::make_unique<cAnalogueInput>(store, inputDriver, i, Name(names.mAnalogueInput, i).c_str()));
+        if (!paired || i % 2 != 0)
+            continue;
+        const UWORD pair = static_cast<UWORD>(i / 2);
+        mDigitalInputs.push_back(
+            std::make_unique<cDigitalInput>(store, inputDriver, pair, Name(names.mDigitalInput, pair).c_str()));
+        mDigitalOutputs.push_back(
+            std::make_unique<cDigitalOutput>(store, outputDriver, pair, Name(names.mDigitalOutput, pair).c_str()));
     }
-    else
-    {
-        // Each pair of analogue sockets shares one digital input and one digital output.
-        for (UWORD i = 0; i < PORT_ANALOGUE_INPUTS; ++i)
-        {
-            mAnalogueInputs.push_back(std::make_unique<cAnalogueInput>(store, inputDriver, i,
-                                                                       Name(names.mAnalogueInput, i).c_str()));
-            if (i % 2 != 0)
-                continue;
-            const UWORD pair = static_cast<UWORD>(i / 2);
-            mDigitalInputs.push_back(
-                std::make_unique<cDigitalInput>(store, inputDriver, pair, Name(names.mDigitalInput, pair).c_str()));
-            mDigitalOutputs.push_back(std::make_unique<cDigitalOutput>(store, outputDriver, pair,
-                                                                       Name(names.mDigitalOutput, pair).c_str()));
-        }
-    }
+    if (!paired)
+        mDigitalInputs.push_back(
+            std::make_unique<cDigitalInput>(store, inputDriver, 0, Name(names.mDigitalInput, 0).c_str()));
     AddToCatalog(names.mAnalogueInput);
     AddToCatalog(names.mDigitalInput);
-    if (!mDigitalOutputs.empty())
+    if (paired)
         AddToCatalog(names.mDigitalOutput);
 }
 

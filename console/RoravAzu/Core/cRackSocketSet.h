@@ -47,6 +47,11 @@ public:
     // `outputDriver` may be null for the rack's own sockets, which have no digital output.
     cRackSocketSet(cNonVolatileStorageManager& store, ePlace place, cInputDriverBase* inputDriver,
                    cOutputDriverBase* outputDriver);
+    // With the name formats a driver is given. Without a digital-output format: the
+    // analogue inputs, then one digital input (index 0). With one: in order of n, analogue
+    // input n and, for even n, digital input and digital output n / 2.
+    cRackSocketSet(cNonVolatileStorageManager& store, const sNames& names, UWORD analogueInputs,
+                   cInputDriverBase* inputDriver, cOutputDriverBase* outputDriver);
     ~cRackSocketSet();
     cRackSocketSet(const cRackSocketSet&) = delete;
     cRackSocketSet& operator=(const cRackSocketSet&) = delete;
@@ -66,6 +71,8 @@ public:
 
 private:
     void AddToCatalog(const char* format);
+    static const sNames& PlaceNames(ePlace place);
+    static UWORD PlaceAnalogueInputs(ePlace place);
 
     std::vector<std::unique_ptr<cAnalogueInput>> mAnalogueInputs;
     std::vector<std::unique_ptr<cDigitalInput>> mDigitalInputs;

@@ -119,3 +119,16 @@ TEST_F(RackSocketSetTest, SettingsComeBackAtTheNextStartAndOfflineReachesEveryIn
     mSet->SetHardwareOffline(false);
     EXPECT_EQ(mSet->GetAnalogueInput(5)->GetGain(), cAnalogueInput::DEFAULT_GAIN);
 }
+
+TEST_F(RackSocketSetTest, ADriversOwnNameFormatsAndAnUnknownPlace)
+{
+    const cRackSocketSet::sNames names = {"Test Analogue %02d", "Test Digital In %02d", "Test Digital Out %02d"};
+    mSet = std::make_unique<cRackSocketSet>(*mStore, names, 4, &mDriver, &mDriver);
+    EXPECT_EQ(mSet->GetNumberOfDigitalOutputs(), 2);
+    EXPECT_STREQ(mSet->GetDigitalOutput(1)->GetName(), "Test Digital Out 02");
+    EXPECT_TRUE(cProcessingObjectCatalog::IsBuilt("Test Analogue 04"));
+    mSet.reset();
+    mSet = std::make_unique<cRackSocketSet>(*mStore, static_cast<cRackSocketSet::ePlace>(7), &mDriver, &mDriver);
+    EXPECT_EQ(mSet->GetNumberOfAnalogueInputs(), 0);
+    EXPECT_EQ(mTrace.Count("Unknown rack socket place 7"), 1);
+}
