@@ -11,7 +11,7 @@ cAnalogueInput::cAnalogueInput(cNonVolatileStorageManager& store, cInputDriverBa
                                const char* name)
     : cRackSocketObject(name, NUMBER_OF_PARAMETERS, true), mDriver(driver), mIndex(index), mBlock(nullptr),
       mSpareBlock(), mTrackedGain(0), mSwitchState(SS_IDLE), mSwitchCounter(0), mOfflineGain(0), mOfflinePad(false),
-      mOfflinePhantomPower(false)
+      mOfflinePhantomPower(false), mKeptAside(false)
 {
     bool fresh = false;
     mBlock = AllocateBlock(store, mSpareBlock, START_SENTINEL, END_SENTINEL, fresh);
@@ -178,8 +178,14 @@ void cAnalogueInput::SetOffline(bool offline)
         mOfflineGain = mBlock->mGain;
         mOfflinePad = GetPad();
         mOfflinePhantomPower = GetPhantomPower();
+        mKeptAside = true;
         return;
     }
+    // Only what was kept aside goes back: coming online without having gone offline must
+    // not overwrite the stored settings with nothing.
+    if (!mKeptAside)
+        return;
+    mKeptAside = false;
     mBlock->mGain = mOfflineGain;
     mBlock->mPad = mOfflinePad ? 1 : 0;
     mBlock->mPhantomPower = mOfflinePhantomPower ? 1 : 0;

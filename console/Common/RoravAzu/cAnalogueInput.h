@@ -51,8 +51,8 @@ public:
     void SetGain(SWORD gain);
     void SetPad(bool on);
     void SetPhPwr(bool on);
-    // True keeps the settings aside; false writes them back and informs them. The driver is
-    // not called.
+    // True keeps the settings aside; false writes them back and informs them (and does
+    // nothing when nothing was kept aside). The driver is not called.
     void SetOffline(bool offline);
 
     SWORD GetGain() const { return mBlock->mGain; }
@@ -106,4 +106,5 @@ private:
     SWORD mOfflineGain;
     bool mOfflinePad;
     bool mOfflinePhantomPower;
+    bool mKeptAside;
 };

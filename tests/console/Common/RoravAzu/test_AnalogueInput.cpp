@@ -276,3 +276,20 @@ TEST_F(SocketTest, OfflineValuesAreWrittenBackAndInformed)
     EXPECT_EQ(mView->Received(cAnalogueInput::P_PHANTOM_POWER).size(), 1u);
     EXPECT_TRUE(mDriver.mCalls.empty());
 }
+
+TEST_F(SocketTest, ComingOnlineWithoutHavingGoneOfflineKeepsTheSettings)
+{
+    Build();
+    SendWord(*mAnalogue, cAnalogueInput::P_GAIN, GainToUWORD(10240));
+    Subscribe(*mAnalogue, *mView, cAnalogueInput::P_GAIN);
+    mAnalogue->SetOffline(false);
+    Pump();
+    EXPECT_EQ(mAnalogue->GetGain(), 10240);
+    EXPECT_TRUE(ParameterMethods(*mView).empty());
+    // A second return from offline finds nothing kept aside either.
+    mAnalogue->SetOffline(true);
+    mAnalogue->SetOffline(false);
+    SendWord(*mAnalogue, cAnalogueInput::P_GAIN, GainToUWORD(7680));
+    mAnalogue->SetOffline(false);
+    EXPECT_EQ(mAnalogue->GetGain(), 7680);
+}
