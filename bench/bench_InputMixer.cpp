@@ -25,7 +25,7 @@ namespace
 class cCountingWriter : public cCoefficientWriter
 {
 public:
-    void WriteCoefficientMemory(UWORD, ULONG) override {}
+    void SetDSPCommand(eFPGAProcessors, UWORD, const ULONG*, UBYTE) override {}
     void SetInputMixCoefficient(UBYTE, UBYTE, ULONG, ULONG) override { ++mInputMixWords; }
     void SetMixMixCoefficient(UBYTE, UBYTE, ULONG, ULONG) override {}
     void SetLongFXMixCoefficient(UBYTE, UBYTE, ULONG) override {}

@@ -4,20 +4,45 @@
 // exist, and always on the desktop, which has no processor, the audio core hands out a
 // writer that drops every word. Tests install a writer that records the words.
 //
-// Words are 32-bit; a front end clears the low 4 bits of a coefficient word before it
-// goes out, so callers pass the full word.
+// The processing drivers write through the framed operations below, which shape the words
+// the way the processors expect them and hand them on as one DSP command: a coefficient
+// keeps only its 28 high bits, and the first word of a biquad section carries bit 0, which
+// tells the processor that a new section starts there.
 //
 // Thread rules: called on the message thread only (the mixers and drivers run there); an
-// implementation that queues for another thread guards its own buffer.
+// implementation that queues for another thread guards its own buffer. The flag-word
+// cache is message-thread state.
+#include "FPGAProcessors.h"
 #include "VQTypes.h"
 
 class cCoefficientWriter
 {
 public:
+    static const ULONG COEFFICIENT_MASK = 0xFFFFFFF0;
+    static const ULONG BIQUAD_START_BIT = 0x1;
+    static const UBYTE WORDS_PER_BIQUAD = 5;
+    static const UBYTE NUMBER_OF_INPUT_FLAG_WORDS = 96;
+    static const UBYTE NUMBER_OF_MIX_FLAG_WORDS = 56;
+    // Processor address of channel 0's flag word.
+    static const UWORD FLAG_MEMORY_BASE = 57472;
+
+    cCoefficientWriter();
     virtual ~cCoefficientWriter() = default;
 
-    // One coefficient of a processor's memory.
-    virtual void WriteCoefficientMemory(UWORD address, ULONG value) = 0;
+    // One DSP command: `count` words for consecutive addresses from `address`, exactly as
+    // they go to the processor.
+    virtual void SetDSPCommand(eFPGAProcessors processor, UWORD address, const ULONG* words, UBYTE count) = 0;
+
+    // One coefficient, its low 4 bits cleared.
+    void WriteCoefficientMemory(eFPGAProcessors processor, UWORD address, ULONG value);
+    // One biquad section of five words, in the order the processor takes them; the first
+    // is marked as the start of the section.
+    void WriteOneBiquad(eFPGAProcessors processor, UWORD address, ULONG w0, ULONG w1, ULONG w2, ULONG w3, ULONG w4);
+    // Sets or clears bit `bit` (modulo 32) of a channel's flag word on the input or mix
+    // processor and writes the whole word. Other processors and channels have no flag
+    // words: refused with a trace.
+    void SetFlagMemory(eFPGAProcessors processor, UBYTE channel, ULONG bit, bool on);
+
     // Input (or FX return on the long FX path) `input` to mix number `mix` of the mixing
     // matrix; the word carries the coefficient with the send source index in its low bits.
     virtual void SetInputMixCoefficient(UBYTE input, UBYTE mix, ULONG coefficient, ULONG sendSourceIndex) = 0;
@@ -27,4 +52,9 @@ public:
     virtual void SetLongFXMixCoefficient(UBYTE channel, UBYTE mix, ULONG coefficient) = 0;
     // A mix's output (direct out) coefficient.
     virtual void SetMixDirectOutCoefficient(UBYTE mix, ULONG coefficient) = 0;
+
+private:
+    // The processors keep no readable copy: the last word written is the one in force.
+    ULONG mInputFlagWords[NUMBER_OF_INPUT_FLAG_WORDS];
+    ULONG mMixFlagWords[NUMBER_OF_MIX_FLAG_WORDS];
 };

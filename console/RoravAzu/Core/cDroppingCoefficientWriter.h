@@ -2,13 +2,13 @@
 // The writer of a rack engine without a DSP (the desktop): every word is dropped, as a
 // front end does when no processor is attached. The engine still computes every word.
 //
-// Thread rules: stateless; any thread.
+// Thread rules: message thread, as every writer.
 #include "cCoefficientWriter.h"
 
 class cDroppingCoefficientWriter : public cCoefficientWriter
 {
 public:
-    void WriteCoefficientMemory(UWORD, ULONG) override {}
+    void SetDSPCommand(eFPGAProcessors, UWORD, const ULONG*, UBYTE) override {}
     void SetInputMixCoefficient(UBYTE, UBYTE, ULONG, ULONG) override {}
     void SetMixMixCoefficient(UBYTE, UBYTE, ULONG, ULONG) override {}
     void SetLongFXMixCoefficient(UBYTE, UBYTE, ULONG) override {}

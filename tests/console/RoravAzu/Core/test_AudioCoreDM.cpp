@@ -234,14 +234,14 @@ TEST_F(AudioCoreTest, TheCoefficientWriterReachesTheAudioCore)
     std::unique_ptr<cKZBox> box = Start();
     cCoefficientWriter& dropping = box->GetAudioCore()->GetCoefficientWriter();
     EXPECT_NE(dynamic_cast<cDroppingCoefficientWriter*>(&dropping), nullptr);
-    dropping.WriteCoefficientMemory(0x10, 0xFFFFFFFF);
+    dropping.WriteCoefficientMemory(FPGA_INPUT_PROCESSOR, 0x10, 0xFFFFFFFF);
     Stop(box);
 
     cRecordingCoefficientWriter recorder;
     box = Start(&recorder);
     cCoefficientWriter& writer = box->GetAudioCore()->GetCoefficientWriter();
     EXPECT_EQ(&writer, &recorder);
-    writer.WriteCoefficientMemory(0x1234, 0x10000000);
+    writer.WriteCoefficientMemory(FPGA_MIX_PROCESSOR, 0x1234, 0x10000000);
     writer.SetInputMixCoefficient(3, 20, 0x08000000, 3);
     ASSERT_EQ(recorder.mWrites.size(), 2u);
     EXPECT_EQ(recorder.mWrites[0].mAddress, 0x1234);
