@@ -6,7 +6,21 @@
 #include "cInputMixerDriver.h"
 #include "cKZIdentification.h"
 #include "cNameColourManagerSet.h"
+#include "cPEQAttributesNetObject.h"
+#include "cParametricEQDriver.h"
+#include "cProcessingObjectCatalog.h"
 #include "cRoleManager.h"
+
+namespace
+{
+const UBYTE TALKBACK_HPF_BANDS = 1;
+// Coefficient memory of the monitor processor's talkback high-pass section (the first
+// monitor block): unity there is 2^30.
+const UWORD TALKBACK_HPF_COEFFICIENT_BASE = 95;
+const ULONG TALKBACK_HPF_COEFFICIENT_SCALE = 0x40000000;
+const char* const PEQ_ATTRIBUTE_NAMES[cAudioCoreDM::NUMBER_OF_PEQ_ATTRIBUTES] = {
+    cPEQAttributesNetObject::INPUT_NAME, cPEQAttributesNetObject::MIX_NAME, cPEQAttributesNetObject::FX_CHANNEL_NAME};
+} // namespace
 
 cAudioCoreDM::cAudioCoreDM(cNonVolatileStorageManager& store, int fxBoardType, cCoefficientWriter* writer)
     : mStore(store), mFXBoardType(fxBoardType), mDroppingWriter(std::make_unique<cDroppingCoefficientWriter>()),
@@ -35,7 +49,8 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     // mix mixer driver; the DCA
     // object telling the mixers its settings; the FPGA input, dynamics and monitor
     // processors and the monitor mixer driver; the two external talk-to-PAFL attenuators;
-    // the signal generator, "FX Global Tap Tempo" and the RTA; the talkback filter driver.
+    // the signal generator, "FX Global Tap Tempo" and the RTA.
+    CreateTalkbackHPF();
     mIntermediates = std::make_unique<cChannelIntermediates>();
     mIntermediates->CreateTalkbackHPFIntermediate();
 
@@ -43,7 +58,13 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     // DSP links and the 16 FX engines; the channel mapper driver and the dynamics units;
     // the AES sample-rate selector and the digital I/O set-up drivers; the local input
     // driver; the own expander port and the two port B expander drivers; metering, delay
-    // settings and the three PEQ attribute objects; the 96 input channels.
+    // settings.
+    for (size_t i = 0; i < NUMBER_OF_PEQ_ATTRIBUTES; ++i)
+    {
+        mPEQAttributes[i] = std::make_unique<cPEQAttributesNetObject>(PEQ_ATTRIBUTE_NAMES[i], mStore, false);
+        cProcessingObjectCatalog::Add(PEQ_ATTRIBUTE_NAMES[i]);
+    }
+    // Place of the 96 input channels.
     mIntermediates->CreateInputIntermediates(gKZIdentification ? gKZIdentification->GetInputStereoConfiguration()
                                                                : sIPStereoConfigurationData());
 
@@ -87,10 +108,32 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     mNameColourManagers.reset();
     mIntermediates->DestroyTalkbackHPFIntermediate();
     mIntermediates.reset();
-    // Places of: the talkback filter driver and attenuator; the local input, AES,
+    for (auto& attributes : mPEQAttributes)
+    {
+        if (attributes)
+            cProcessingObjectCatalog::Remove(attributes->GetName());
+        attributes.reset();
+    }
+    if (mTalkbackHPF)
+        cProcessingObjectCatalog::Remove(TALKBACK_HPF_OBJECT);
+    mTalkbackHPF.reset();
+    // Places of: the talkback attenuator; the local input, AES,
     // digital I/O and expander drivers; the automatic mic mixer.
     mRoleManager.reset();
     // Place of the external device controller and manager.
+}
+
+void cAudioCoreDM::CreateTalkbackHPF()
+{
+    cParametricEQDriver::sSetup setup;
+    setup.mCoefficientScale = TALKBACK_HPF_COEFFICIENT_SCALE;
+    setup.mCoefficientBase = TALKBACK_HPF_COEFFICIENT_BASE;
+    setup.mWriter = mWriter;
+    setup.mProcessor = FPGA_MONITOR_PROCESSOR;
+    // Its status blocks of the first two versions carry words it does not trust.
+    setup.mRecomputeOnOldStatus = true;
+    mTalkbackHPF = std::make_unique<cParametricEQDriver>(TALKBACK_HPF_OBJECT, TALKBACK_HPF_BANDS, mStore, setup);
+    cProcessingObjectCatalog::Add(TALKBACK_HPF_OBJECT);
 }
 
 void cAudioCoreDM::CreateNetObjects(cNonVolatileStorageManager&)

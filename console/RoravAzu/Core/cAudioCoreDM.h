@@ -5,9 +5,10 @@
 // each object takes its blocks when it is built, so objects still to come take their
 // places between the steps marked in cAudioCoreDM.cpp.
 //
-// Built so far, in order: the 13 channel name and colour managers, the talkback filter's
-// intermediate, the per-channel input intermediates, the FX return EQ intermediates, the
-// mix intermediates, the role manager. It hands the coefficient writer to the drivers
+// Built so far, in order: the 13 channel name and colour managers, the input mixer, the
+// talkback high-pass filter and its intermediate, the three shared PEQ attribute objects,
+// the per-channel input intermediates, the FX return EQ intermediates, the mix
+// intermediates, the role manager. It hands the coefficient writer to the drivers
 // that write the DSP (a writer that drops every word unless one is given).
 //
 // Thread rules: built and deleted on the GUI thread under the registry's poll lock (by
@@ -16,6 +17,7 @@
 #include "RGBLEDColours.h"
 #include "cRoravAzuSceneSafesOrRecallFilter.h"
 
+#include <array>
 #include <memory>
 
 class cChannelIntermediates;
@@ -24,6 +26,8 @@ class cDroppingCoefficientWriter;
 class cInputMixerDriver;
 class cNameColourManagerSet;
 class cNonVolatileStorageManager;
+class cPEQAttributesNetObject;
+class cParametricEQDriver;
 class cRoleManager;
 struct sIPStereoConfigurationData;
 struct sMixerConfigurationSettings;
@@ -32,6 +36,7 @@ class cAudioCoreDM
 {
 public:
     static const UBYTE NO_INPUT_AUDIO_BOARD = 255;
+    static const size_t NUMBER_OF_PEQ_ATTRIBUTES = 3;
 
     // `writer` null: the words are dropped (no DSP). The writer must outlive the core.
     cAudioCoreDM(cNonVolatileStorageManager& store, int fxBoardType, cCoefficientWriter* writer = nullptr);
@@ -63,10 +68,17 @@ public:
     cChannelIntermediates& GetIntermediates() const { return *mIntermediates; }
     cRoleManager* GetRoleManager() const { return mRoleManager.get(); }
     cInputMixerDriver* GetInputMixerDriver() const { return mInputMixerDriver.get(); }
+    cParametricEQDriver* GetTalkbackHPFDriver() const { return mTalkbackHPF.get(); }
+    // 0 input, 1 mix, 2 FX channel.
+    cPEQAttributesNetObject* GetPEQAttributes(size_t kind) const
+    {
+        return kind < NUMBER_OF_PEQ_ATTRIBUTES ? mPEQAttributes[kind].get() : nullptr;
+    }
 
 private:
     void CreateAudioCoreObjects();
     void DestroyAudioCoreObjects();
+    void CreateTalkbackHPF();
 
     cNonVolatileStorageManager& mStore;
     int mFXBoardType;
@@ -78,6 +90,8 @@ private:
     cRoravAzuSceneSafesOrRecallFilter mSceneUpdateFilter;
     std::unique_ptr<cNameColourManagerSet> mNameColourManagers;
     std::unique_ptr<cInputMixerDriver> mInputMixerDriver;
+    std::unique_ptr<cParametricEQDriver> mTalkbackHPF;
+    std::array<std::unique_ptr<cPEQAttributesNetObject>, NUMBER_OF_PEQ_ATTRIBUTES> mPEQAttributes;
     std::unique_ptr<cChannelIntermediates> mIntermediates;
     std::unique_ptr<cRoleManager> mRoleManager;
 };

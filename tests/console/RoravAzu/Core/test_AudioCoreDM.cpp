@@ -121,6 +121,9 @@ TEST_F(AudioCoreTest, LinksToMissingProcessingObjectsWaitWithoutFlooding)
     const ULONG requested = gSystemBuilder->GetRequested();
     EXPECT_GT(requested, 0u);
     EXPECT_TRUE(gSystemBuilder->IsBusy());
+    // The links to objects the engine builds (the talkback filter's) are made; the first link
+    // to a missing object then holds the queue.
+    const ULONG made = gSystemBuilder->GetMade();
     for (int i = 0; i < 5; ++i)
     {
         Tick();
@@ -128,7 +131,7 @@ TEST_F(AudioCoreTest, LinksToMissingProcessingObjectsWaitWithoutFlooding)
         EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 0u);
     }
     EXPECT_EQ(gSystemBuilder->GetRequested(), requested);
-    EXPECT_EQ(gSystemBuilder->GetMade(), 0u);
+    EXPECT_EQ(gSystemBuilder->GetMade(), made);
     Stop(box);
 }
 
@@ -241,6 +244,7 @@ TEST_F(AudioCoreTest, TheCoefficientWriterReachesTheAudioCore)
     box = Start(&recorder);
     cCoefficientWriter& writer = box->GetAudioCore()->GetCoefficientWriter();
     EXPECT_EQ(&writer, &recorder);
+    recorder.mWrites.clear();
     writer.WriteCoefficientMemory(FPGA_MIX_PROCESSOR, 0x1234, 0x10000000);
     writer.SetInputMixCoefficient(3, 20, 0x08000000, 3);
     ASSERT_EQ(recorder.mWrites.size(), 2u);
@@ -272,8 +276,17 @@ TEST_F(AudioCoreTest, LinksToObjectsTheEngineDoesNotBuildAreNotQueued)
     cProcessingObjectCatalog::Clear();
     std::unique_ptr<cKZBox> box = Start();
     EXPECT_TRUE(Exists("Compressor, Input Channel 01 - Intermediate"));
+    // Only the talkback filter is built with the engine: its links are made and none waits.
+    for (const sParameterLinkingCommand& command : gSystemBuilder->GetPendingLinks())
+    {
+        const std::string ends = std::string(command.mSourcePath) + "|" + command.mDestinationPath;
+        EXPECT_NE(ends.find("Talkback Highpass Filter"), std::string::npos) << ends;
+    }
+    for (int i = 0; i < 20 && gSystemBuilder->IsBusy(); ++i)
+        Tick();
     EXPECT_FALSE(gSystemBuilder->HasPendingLinks());
     EXPECT_FALSE(gSystemBuilder->IsBusy());
+    EXPECT_GT(gSystemBuilder->GetMade(), 0u);
 
     // An object set that joins makes its intermediates link to it.
     cProcessingObjectCatalog::Add("Compressor, Input Channel");
