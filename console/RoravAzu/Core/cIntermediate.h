@@ -48,6 +48,8 @@ protected:
 
     // The value a parameter answers with before any value has arrived.
     void SetInitialValue(UWORD parameterMethod, const std::vector<UBYTE>& bytes);
+    // Replaces a parameter's cached value (a value taken out of a package).
+    void SetCachedValue(UWORD parameterMethod, const std::vector<UBYTE>& bytes) { SetInitialValue(parameterMethod, bytes); }
     void QueueLink(const char* source, UWORD sourceParameter, const char* destination, UWORD destinationParameter,
                    bool bidirect, UBYTE sync);
     // First object's parameter to this object's (typically bidirectional with sync, so the

@@ -1,17 +1,50 @@
 #include "cParametricEQIntermediate.h"
 
+#include "DebugTrace.h"
+#include "VQConvert.h"
+
 namespace
 {
-// Band groups after the band record: gain, frequency, width, type, Q type, band bypass.
-const UWORD FIRST_SINGLE_GROUP = 1;
-const UWORD LAST_SINGLE_GROUP = 6;
-const UWORD RANGE_GROUP = 7;
+const UWORD FIRST_SINGLE_GROUP = cParametricEQIntermediate::G_GAIN;
+const UWORD LAST_SINGLE_GROUP = cParametricEQIntermediate::G_BAND_BYPASS;
+const UWORD RANGE_LENGTH = 5;
+// Starting cache: 0 dB, 2 kHz, the default width, a bell, full range.
+const UWORD START_GAIN = 0x8000;
+const UWORD START_FREQUENCY = 41314;
+const UWORD START_WIDTH = 3328;
+const UWORD FULL_RANGE_LOWER = 10699;
+const UWORD FULL_RANGE_UPPER = 56622;
+
+std::vector<UBYTE> WordBytes(UWORD value)
+{
+    return {static_cast<UBYTE>(value >> 8), static_cast<UBYTE>(value)};
+}
+UWORD ReadWord(const UBYTE* bytes)
+{
+    return static_cast<UWORD>((bytes[0] << 8) | bytes[1]);
+}
 } // namespace
 
 cParametricEQIntermediate::cParametricEQIntermediate(const char* name, UBYTE bands, const char* first,
                                                      const char* second)
     : cIntermediate(name, NumberOfParameters(bands), first, second), mBands(bands)
 {
+    SetInitialValue(P_BYPASS, {0});
+    for (UBYTE b = 0; b < bands; ++b)
+    {
+        SetInitialValue(Parameter(G_GAIN, b), WordBytes(START_GAIN));
+        SetInitialValue(Parameter(G_FREQUENCY, b), WordBytes(START_FREQUENCY));
+        SetInitialValue(Parameter(G_WIDTH, b), WordBytes(START_WIDTH));
+        SetInitialValue(Parameter(G_TYPE, b), {0});
+        SetInitialValue(Parameter(G_Q_TYPE, b), {0});
+        SetInitialValue(Parameter(G_BAND_BYPASS, b), {0});
+        std::vector<UBYTE> range = WordBytes(FULL_RANGE_LOWER);
+        const std::vector<UBYTE> upper = WordBytes(FULL_RANGE_UPPER);
+        range.insert(range.end(), upper.begin(), upper.end());
+        range.push_back(0);
+        SetInitialValue(Parameter(G_RANGE, b), range);
+    }
+
     // The unit numbers its band groups one above the intermediate's.
     for (UWORD b = 0; b < bands; ++b)
         LinkToSecond(P_BAND_BASE + b, P_BAND_BASE + 1 + b);
@@ -23,17 +56,124 @@ cParametricEQIntermediate::cParametricEQIntermediate(const char* name, UBYTE ban
     for (UWORD b = 0; b < bands; ++b)
         LinkFromFirst(P_BAND_BASE + 1 + b, P_BAND_BASE + b, false, 0);
     for (UWORD b = 0; b < bands; ++b)
-        LinkFromFirst(P_BAND_BASE + 1 + RANGE_GROUP * bands + b, P_BAND_BASE + RANGE_GROUP * bands + b, false,
-                      LINK_SYNC);
+        LinkFromFirst(P_BAND_BASE + 1 + G_RANGE * bands + b, P_BAND_BASE + G_RANGE * bands + b, false, LINK_SYNC);
     LinkFromFirst(P_WHOLE, P_WHOLE, false, LINK_SYNC);
 }
 
-bool cParametricEQIntermediate::ForwardsOnlyWhenChanged(UWORD parameter) const
+bool cParametricEQIntermediate::IsPackage(UWORD method) const
 {
-    return parameter == P_BYPASS || parameter >= P_BAND_BASE + mBands;
+    return method == P_WHOLE || (method >= P_BAND_BASE && method < P_BAND_BASE + mBands);
 }
 
-bool cParametricEQIntermediate::IsPassedOnOnly(UWORD parameter) const
+UWORD cParametricEQIntermediate::LengthOf(UWORD method) const
 {
-    return parameter == P_WHOLE || (parameter >= P_BAND_BASE && parameter < P_BAND_BASE + mBands);
+    if (method == P_BYPASS)
+        return 1;
+    if (method == P_WHOLE)
+        return static_cast<UWORD>(BAND_RECORD_LENGTH * mBands + 1);
+    if (method < P_BAND_BASE || method >= P_BAND_BASE + NUMBER_OF_GROUPS * mBands)
+        return 0;
+    switch ((method - P_BAND_BASE) / mBands)
+    {
+    case G_RECORD: return BAND_RECORD_LENGTH;
+    case G_GAIN:
+    case G_FREQUENCY:
+    case G_WIDTH: return 2;
+    case G_RANGE: return RANGE_LENGTH;
+    default: return 1;
+    }
+}
+
+bool cParametricEQIntermediate::Differs(UWORD method, const UBYTE* bytes, UWORD length) const
+{
+    const std::vector<UBYTE> cached = GetCachedValue(method);
+    if (cached.size() < length)
+        return true;
+    const bool isSwitch =
+        method == P_BYPASS || (method >= Parameter(G_BAND_BYPASS, 0) && method < Parameter(G_BAND_BYPASS, 0) + mBands);
+    const bool isGain = method >= Parameter(G_GAIN, 0) && method < Parameter(G_GAIN, 0) + mBands;
+    const bool isRange = method >= Parameter(G_RANGE, 0) && method < Parameter(G_RANGE, 0) + mBands;
+    if (isSwitch)
+        return UBYTEToBool(bytes[0]) != UBYTEToBool(cached[0]);
+    if (isGain)
+        return UWORDToGain(ReadWord(bytes)) != UWORDToGain(ReadWord(cached.data()));
+    // A range is its two words; the trailing byte carries nothing.
+    const UWORD compared = isRange ? 4 : length;
+    for (UWORD i = 0; i < compared; ++i)
+        if (bytes[i] != cached[i])
+            return true;
+    return false;
+}
+
+void cParametricEQIntermediate::EntrypointMessage(cVQNetMessage& message)
+{
+    const UWORD length = LengthOf(message.mMethod);
+    if (length == 0)
+    {
+        cNetObject::EntrypointMessage(message);
+        return;
+    }
+    if (message.GetLength() < length)
+    {
+        DEBUG_ERR("%s - method %d needs %d bytes, got %d", GetName(), message.mMethod, length, message.GetLength());
+        return;
+    }
+    if (!IsPackage(message.mMethod))
+    {
+        if (!Differs(message.mMethod, message.GetDataBuffer(), length))
+            return;
+        SetCachedValue(message.mMethod, std::vector<UBYTE>(message.GetDataBuffer(), message.GetDataBuffer() + length));
+        InformOtherObjects(message);
+        return;
+    }
+    InformOtherObjects(message);
+    if (message.mMethod == P_WHOLE)
+    {
+        UpdateFromPackage(P_BYPASS, message.GetDataBuffer(), 1, message);
+        for (UBYTE b = 0; b < mBands; ++b)
+            SplitBandRecord(b, message, 1 + BAND_RECORD_LENGTH * b);
+    }
+    else
+    {
+        SplitBandRecord(static_cast<UBYTE>(message.mMethod - P_BAND_BASE), message, 0);
+    }
+}
+
+void cParametricEQIntermediate::SplitBandRecord(UBYTE band, const cVQNetMessage& package, int offset)
+{
+    const UBYTE* record = package.GetDataBuffer() + offset;
+    UpdateFromPackage(Parameter(G_GAIN, band), record, 2, package);
+    UpdateFromPackage(Parameter(G_FREQUENCY, band), record + 2, 2, package);
+    UpdateFromPackage(Parameter(G_WIDTH, band), record + 4, 2, package);
+    UpdateFromPackage(Parameter(G_TYPE, band), record + 6, 1, package);
+    UpdateFromPackage(Parameter(G_Q_TYPE, band), record + 7, 1, package);
+    UpdateFromPackage(Parameter(G_BAND_BYPASS, band), record + 8, 1, package);
+}
+
+void cParametricEQIntermediate::UpdateFromPackage(UWORD method, const UBYTE* bytes, UWORD length,
+                                                  const cVQNetMessage& package)
+{
+    if (!Differs(method, bytes, length))
+        return;
+    const std::vector<UBYTE> value(bytes, bytes + length);
+    SetCachedValue(method, value);
+    cVQNetMessage single(length);
+    for (UWORD i = 0; i < length; ++i)
+        single.SetDataBufferUBYTE(value[i], i);
+    single.mConnectionId = package.mConnectionId;
+    single.mSource = package.mSource;
+    single.mDestination = 0xFFFF;
+    single.mMethod = method;
+    InformOtherObjects(single);
+}
+
+void cParametricEQIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
+                                                UWORD sourceMethod)
+{
+    if (IsPackage(sourceMethod) || LengthOf(sourceMethod) == 0)
+    {
+        cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
+        return;
+    }
+    SendValue(connectionId, handle, destinationMethod, GetCachedValue(sourceMethod));
 }

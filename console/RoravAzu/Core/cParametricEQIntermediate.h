@@ -6,6 +6,11 @@
 // first unit; its band records and whole settings come back and go on to the second,
 // which takes the first unit's words as they are.
 //
+// Packages (whole settings, band records) are passed on as they are and then split: each
+// single value that differs from the cache is stored and announced on its own parameter
+// to every subscriber but the package's sender, so views of single settings follow a
+// recall or a change made elsewhere. A single value equal to the cache goes nowhere.
+//
 // Thread rules: as cIntermediate.
 #include "cIntermediate.h"
 
@@ -15,15 +20,39 @@ public:
     static const UWORD P_BYPASS = 4096;
     static const UWORD P_WHOLE = 4097;
     static const UWORD P_BAND_BASE = 4098;
-    static UWORD NumberOfParameters(UBYTE bands) { return static_cast<UWORD>(8 * bands + 2); }
+    static const UWORD BAND_RECORD_LENGTH = 29;
+    // Groups of n after P_BAND_BASE, as in the unit (whose groups start one higher).
+    enum eGroup
+    {
+        G_RECORD = 0,
+        G_GAIN,
+        G_FREQUENCY,
+        G_WIDTH,
+        G_TYPE,
+        G_Q_TYPE,
+        G_BAND_BYPASS,
+        G_RANGE,
+        NUMBER_OF_GROUPS
+    };
+    static UWORD NumberOfParameters(UBYTE bands) { return static_cast<UWORD>(NUMBER_OF_GROUPS * bands + 2); }
 
     cParametricEQIntermediate(const char* name, UBYTE bands, const char* first, const char* second);
     UBYTE GetNumberOfBands() const { return mBands; }
+    UWORD Parameter(eGroup group, UBYTE band) const { return static_cast<UWORD>(P_BAND_BASE + group * mBands + band); }
 
-protected:
-    bool ForwardsOnlyWhenChanged(UWORD parameter) const override;
-    bool IsPassedOnOnly(UWORD parameter) const override;
+    void EntrypointMessage(cVQNetMessage& message) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
 
 private:
+    // Length of a parameter's message form; 0 for a method that is none of ours.
+    UWORD LengthOf(UWORD method) const;
+    bool IsPackage(UWORD method) const;
+    // True when the value differs from the cache in its stored form (gains as levels,
+    // switches as booleans).
+    bool Differs(UWORD method, const UBYTE* bytes, UWORD length) const;
+    // Stores a value taken from a package and announces it, skipping the package's sender.
+    void UpdateFromPackage(UWORD method, const UBYTE* bytes, UWORD length, const cVQNetMessage& package);
+    void SplitBandRecord(UBYTE band, const cVQNetMessage& package, int offset);
+
     UBYTE mBands;
 };
