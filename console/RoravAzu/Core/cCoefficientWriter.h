@@ -18,13 +18,13 @@
 class cCoefficientWriter
 {
 public:
-    static const ULONG COEFFICIENT_MASK = 0xFFFFFFF0;
-    static const ULONG BIQUAD_START_BIT = 0x1;
-    static const UBYTE WORDS_PER_BIQUAD = 5;
-    static const UBYTE NUMBER_OF_INPUT_FLAG_WORDS = 96;
-    static const UBYTE NUMBER_OF_MIX_FLAG_WORDS = 56;
+    static constexpr ULONG COEFFICIENT_MASK = 0xFFFFFFF0;
+    static constexpr ULONG BIQUAD_START_BIT = 0x1;
+    static constexpr UBYTE WORDS_PER_BIQUAD = 5;
+    static constexpr UBYTE NUMBER_OF_INPUT_FLAG_WORDS = 96;
+    static constexpr UBYTE NUMBER_OF_MIX_FLAG_WORDS = 56;
     // Processor address of channel 0's flag word.
-    static const UWORD FLAG_MEMORY_BASE = 57472;
+    static constexpr UWORD FLAG_MEMORY_BASE = 57472;
 
     cCoefficientWriter();
     virtual ~cCoefficientWriter() = default;

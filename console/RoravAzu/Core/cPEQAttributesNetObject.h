@@ -20,11 +20,11 @@ public:
     static constexpr const char* INPUT_NAME = "Input Type PEQ Attributes";
     static constexpr const char* MIX_NAME = "Mix Type PEQ Attributes";
     static constexpr const char* FX_CHANNEL_NAME = "FX Channel type PEQ Attributes";
-    static const UWORD P_ALLOW_FULL_RANGE = 4096;
-    static const UBYTE STATUS_VERSION = 1;
-    static const UWORD STATUS_LENGTH = 2;
-    static const UWORD SENTINEL_START = 49169;
-    static const UWORD SENTINEL_END = 43962;
+    static constexpr UWORD P_ALLOW_FULL_RANGE = 4096;
+    static constexpr UBYTE STATUS_VERSION = 1;
+    static constexpr UWORD STATUS_LENGTH = 2;
+    static constexpr UWORD SENTINEL_START = 49169;
+    static constexpr UWORD SENTINEL_END = 43962;
 
     cPEQAttributesNetObject(const char* name, cNonVolatileStorageManager& store, bool defaultValue);
     ~cPEQAttributesNetObject() override;

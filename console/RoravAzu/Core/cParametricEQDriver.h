@@ -20,7 +20,7 @@ class cParametricEQUnit;
 class cParametricEQDriver : public cAudioDriver
 {
 public:
-    static const UBYTE WORDS_PER_BAND = 5;
+    static constexpr UBYTE WORDS_PER_BAND = 5;
 
     struct sSetup
     {

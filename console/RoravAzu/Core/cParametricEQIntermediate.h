@@ -17,10 +17,10 @@
 class cParametricEQIntermediate : public cIntermediate
 {
 public:
-    static const UWORD P_BYPASS = 4096;
-    static const UWORD P_WHOLE = 4097;
-    static const UWORD P_BAND_BASE = 4098;
-    static const UWORD BAND_RECORD_LENGTH = 29;
+    static constexpr UWORD P_BYPASS = 4096;
+    static constexpr UWORD P_WHOLE = 4097;
+    static constexpr UWORD P_BAND_BASE = 4098;
+    static constexpr UWORD BAND_RECORD_LENGTH = 29;
     // Groups of n after P_BAND_BASE, as in the unit (whose groups start one higher).
     enum eGroup
     {

@@ -33,14 +33,14 @@ class cNonVolatileStorageManager;
 class cParametricEQUnit : public cAudioObject
 {
 public:
-    static const UWORD SENTINEL_START = 17281;
-    static const UWORD SENTINEL_END = 64114;
-    static const UBYTE STATUS_VERSION = 3;
-    static const UWORD BAND_RECORD_LENGTH = 29;
-    static const UWORD P_BYPASS = 4096;
-    static const UWORD P_WHOLE = 4097;
-    static const UWORD P_ALLOW_FULL_RANGE = 4098;
-    static const UWORD P_BAND_BASE = 4099;
+    static constexpr UWORD SENTINEL_START = 17281;
+    static constexpr UWORD SENTINEL_END = 64114;
+    static constexpr UBYTE STATUS_VERSION = 3;
+    static constexpr UWORD BAND_RECORD_LENGTH = 29;
+    static constexpr UWORD P_BYPASS = 4096;
+    static constexpr UWORD P_WHOLE = 4097;
+    static constexpr UWORD P_ALLOW_FULL_RANGE = 4098;
+    static constexpr UWORD P_BAND_BASE = 4099;
     // Band parameter groups, each n wide, after P_BAND_BASE.
     enum eGroup
     {
@@ -54,8 +54,8 @@ public:
         G_RANGE,
         NUMBER_OF_GROUPS
     };
-    static const UWORD FULL_RANGE_LOWER = 10699;
-    static const UWORD FULL_RANGE_UPPER = 56622;
+    static constexpr UWORD FULL_RANGE_LOWER = 10699;
+    static constexpr UWORD FULL_RANGE_UPPER = 56622;
 
     struct sRange
     {

@@ -23,15 +23,15 @@ class cSideChainDriverInterface;
 class cSideChainPEQUnit
 {
 public:
-    static const UWORD SENTINEL_BEGINNING = 17233;
-    static const UWORD SENTINEL_END = 64114;
-    static const int TRANSITION_DELAY_IN_MS = 40;
-    static const UWORD NUMBER_OF_FRAMES_FOR_TEMP_TRANSITION = 2;
+    static constexpr UWORD SENTINEL_BEGINNING = 17233;
+    static constexpr UWORD SENTINEL_END = 64114;
+    static constexpr int TRANSITION_DELAY_IN_MS = 40;
+    static constexpr UWORD NUMBER_OF_FRAMES_FOR_TEMP_TRANSITION = 2;
     static constexpr double LPF_LOWER_FREQ_LIMIT = 40.0;
     static constexpr double BAND_PASS_Q = 2.9;
-    static const UWORD TRANSITION_BAND_PASS_FREQUENCY = 53226; // 12 kHz
-    static const UWORD DEFAULT_BAND_PASS_FREQUENCY = 26007;    // 200 Hz
-    static const UBYTE WORDS_PER_BAND = 5;
+    static constexpr UWORD TRANSITION_BAND_PASS_FREQUENCY = 53226; // 12 kHz
+    static constexpr UWORD DEFAULT_BAND_PASS_FREQUENCY = 26007;    // 200 Hz
+    static constexpr UBYTE WORDS_PER_BAND = 5;
 
     struct sBand
     {
