@@ -84,7 +84,7 @@ UWORD cParametricEQIntermediate::LengthOf(UWORD method) const
     }
 }
 
-bool cParametricEQIntermediate::Differs(UWORD method, const UBYTE* bytes, UWORD length) const
+bool cParametricEQIntermediate::DiffersFromCache(UWORD method, const UBYTE* bytes, UWORD length) const
 {
     const std::vector<UBYTE> cached = GetCachedValue(method);
     if (cached.size() < length)
@@ -120,7 +120,7 @@ void cParametricEQIntermediate::EntrypointMessage(cVQNetMessage& message)
     }
     if (!IsPackage(message.mMethod))
     {
-        if (!Differs(message.mMethod, message.GetDataBuffer(), length))
+        if (!DiffersFromCache(message.mMethod, message.GetDataBuffer(), length))
             return;
         SetCachedValue(message.mMethod, std::vector<UBYTE>(message.GetDataBuffer(), message.GetDataBuffer() + length));
         InformOtherObjects(message);
@@ -131,40 +131,12 @@ void cParametricEQIntermediate::EntrypointMessage(cVQNetMessage& message)
     {
         UpdateFromPackage(P_BYPASS, message.GetDataBuffer(), 1, message);
         for (UBYTE b = 0; b < mBands; ++b)
-            SplitBandRecord(b, message, 1 + BAND_RECORD_LENGTH * b);
+            SplitBandRecord(message, 1 + BAND_RECORD_LENGTH * b, Parameter(G_GAIN, b), mBands);
     }
     else
     {
-        SplitBandRecord(static_cast<UBYTE>(message.mMethod - P_BAND_BASE), message, 0);
+        SplitBandRecord(message, 0, Parameter(G_GAIN, static_cast<UBYTE>(message.mMethod - P_BAND_BASE)), mBands);
     }
-}
-
-void cParametricEQIntermediate::SplitBandRecord(UBYTE band, const cVQNetMessage& package, int offset)
-{
-    const UBYTE* record = package.GetDataBuffer() + offset;
-    UpdateFromPackage(Parameter(G_GAIN, band), record, 2, package);
-    UpdateFromPackage(Parameter(G_FREQUENCY, band), record + 2, 2, package);
-    UpdateFromPackage(Parameter(G_WIDTH, band), record + 4, 2, package);
-    UpdateFromPackage(Parameter(G_TYPE, band), record + 6, 1, package);
-    UpdateFromPackage(Parameter(G_Q_TYPE, band), record + 7, 1, package);
-    UpdateFromPackage(Parameter(G_BAND_BYPASS, band), record + 8, 1, package);
-}
-
-void cParametricEQIntermediate::UpdateFromPackage(UWORD method, const UBYTE* bytes, UWORD length,
-                                                  const cVQNetMessage& package)
-{
-    if (!Differs(method, bytes, length))
-        return;
-    const std::vector<UBYTE> value(bytes, bytes + length);
-    SetCachedValue(method, value);
-    cVQNetMessage single(length);
-    for (UWORD i = 0; i < length; ++i)
-        single.SetDataBufferUBYTE(value[i], i);
-    single.mConnectionId = package.mConnectionId;
-    single.mSource = package.mSource;
-    single.mDestination = 0xFFFF;
-    single.mMethod = method;
-    InformOtherObjects(single);
 }
 
 void cParametricEQIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,

@@ -47,12 +47,8 @@ private:
     // Length of a parameter's message form; 0 for a method that is none of ours.
     UWORD LengthOf(UWORD method) const;
     bool IsPackage(UWORD method) const;
-    // True when the value differs from the cache in its stored form (gains as levels,
-    // switches as booleans).
-    bool Differs(UWORD method, const UBYTE* bytes, UWORD length) const;
-    // Stores a value taken from a package and announces it, skipping the package's sender.
-    void UpdateFromPackage(UWORD method, const UBYTE* bytes, UWORD length, const cVQNetMessage& package);
-    void SplitBandRecord(UBYTE band, const cVQNetMessage& package, int offset);
+    // In the stored form: gains as levels, switches as booleans, ranges by their words.
+    bool DiffersFromCache(UWORD method, const UBYTE* bytes, UWORD length) const override;
 
     UBYTE mBands;
 };
