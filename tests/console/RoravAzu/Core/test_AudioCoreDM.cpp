@@ -8,6 +8,12 @@
 #include "cChannelIntermediates.h"
 #include "cDroppingCoefficientWriter.h"
 #include "cIntermediate.h"
+#include "cPEQAttributesNetObject.h"
+#include "cParametricEQDriver.h"
+#include "cParametricEQIntermediate.h"
+#include "cParametricEQUnit.h"
+#include "VQConvert.h"
+#include "cBiquadFunctions.h"
 
 using nIntermediateNames::Numbered;
 
@@ -299,5 +305,51 @@ TEST_F(AudioCoreTest, LinksToObjectsTheEngineDoesNotBuildAreNotQueued)
         const std::string ends = std::string(command.mSourcePath) + "|" + command.mDestinationPath;
         EXPECT_NE(ends.find("Compressor, Input Channel"), std::string::npos) << ends;
     }
+    Stop(box);
+}
+
+TEST_F(AudioCoreTest, TheTalkbackFilterIsBuiltBypassedAndReachedThroughItsIntermediate)
+{
+    cProcessingObjectCatalog::Clear();
+    cRecordingCoefficientWriter recorder;
+    std::unique_ptr<cKZBox> box = Start(&recorder);
+    cAudioCoreDM& core = *box->GetAudioCore();
+    for (const char* name : {"Input Type PEQ Attributes", "Mix Type PEQ Attributes", "FX Channel type PEQ Attributes"})
+        EXPECT_TRUE(Exists(name)) << name;
+    ASSERT_NE(core.GetTalkbackHPFDriver(), nullptr);
+    cParametricEQUnit* unit = core.GetTalkbackHPFDriver()->GetUnit();
+    EXPECT_TRUE(unit->GetBypass());
+    EXPECT_EQ(unit->GetBand(0).mType, nPEQ::HPASS);
+    EXPECT_EQ(unit->GetBand(0).mFrequency, 21398);
+
+    // Bypassed at start: the monitor processor gets the flat section at 100 Hz, where unity
+    // is 2^30.
+    double s[5];
+    cBiquadFunctions::Bell(0.0, UWORDToFreq(21398), 2.41, 1.0, 1.0 / 96000.0, s[0], s[1], s[2], s[3], s[4]);
+    std::vector<ULONG> expected;
+    for (int i : {2, 1, 0, 4, 3})
+        expected.push_back(cBiquadFunctions::ToCoefficientWord(s[i], 1073741824.0) & 0xFFFFFFF0);
+    expected[0] |= 1;
+    const auto commands = recorder.Commands();
+    ASSERT_FALSE(commands.empty());
+    EXPECT_EQ(commands[0].mProcessor, FPGA_MONITOR_PROCESSOR);
+    EXPECT_EQ(commands[0].mAddress, 95);
+    EXPECT_EQ(commands[0].mWords, expected);
+
+    for (int i = 0; i < 50 && gSystemBuilder->IsBusy(); ++i)
+        Tick();
+    EXPECT_FALSE(gSystemBuilder->IsBusy());
+    cIntermediate* intermediate = core.GetIntermediates().GetTalkbackIntermediate();
+    ASSERT_NE(intermediate, nullptr);
+    cVQNetMessage bypass = Message(intermediate->GetHandle(), INVALID_HANDLE, cParametricEQIntermediate::P_BYPASS, 1);
+    bypass.SetDataBufferUBYTE(0, 0);
+    Post(bypass);
+    Pump();
+    EXPECT_FALSE(unit->GetBypass());
+    // The unit's whole settings came back: the intermediate's cache has the real frequency.
+    const std::vector<UBYTE> frequency =
+        intermediate->GetCachedValue(static_cast<cParametricEQIntermediate*>(intermediate)->Parameter(
+            cParametricEQIntermediate::G_FREQUENCY, 0));
+    EXPECT_EQ(frequency, std::vector<UBYTE>({0x53, 0x96}));
     Stop(box);
 }
