@@ -3,6 +3,7 @@
 #include "DebugTrace.h"
 #include "cChannelIntermediates.h"
 #include "cDroppingCoefficientWriter.h"
+#include "cInputChannel.h"
 #include "cInputMixerDriver.h"
 #include "cKZIdentification.h"
 #include "cNameColourManagerSet.h"
@@ -64,7 +65,7 @@ void cAudioCoreDM::CreateAudioCoreObjects()
         mPEQAttributes[i] = std::make_unique<cPEQAttributesNetObject>(PEQ_ATTRIBUTE_NAMES[i], mStore, false);
         cProcessingObjectCatalog::Add(PEQ_ATTRIBUTE_NAMES[i]);
     }
-    // Place of the 96 input channels.
+    CreateInputChannels();
     mIntermediates->CreateInputIntermediates(gKZIdentification ? gKZIdentification->GetInputStereoConfiguration()
                                                                : sIPStereoConfigurationData());
 
@@ -99,7 +100,8 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     mIntermediates->DestroyInputIntermediates();
     mIntermediates->DestroyMixIntermediates();
     mIntermediates->DestroyFXReturnPEQIntermediate();
-    // Places of: the dynamics units and the channel mapper; the channels and selectors;
+    DestroyInputChannels();
+    // Places of: the dynamics units and the channel mapper; the mix channels and selectors;
     // the processing globals, monitors and metering; the mixer drivers and the FX router;
     // the FX DSP links, engines and return channels; ganging, follow-pan and the DCA
     // object; the FPGA front ends; the link status driver, port B card manager, socket
@@ -121,6 +123,51 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     // digital I/O and expander drivers; the automatic mic mixer.
     mRoleManager.reset();
     // Place of the external device controller and manager.
+}
+
+void cAudioCoreDM::CreateInputChannels()
+{
+    const sIPStereoConfigurationData pairs =
+        gKZIdentification ? gKZIdentification->GetInputStereoConfiguration() : sIPStereoConfigurationData();
+    for (size_t i = 0; i < NUMBER_OF_INPUT_CHANNELS; ++i)
+    {
+        mInputChannels[i] = std::make_unique<cInputChannel>(static_cast<UBYTE>(i), mStore, mWriter);
+        if (i % 2 == 1 && pairs.mInputPairIsStereo[i / 2] != 0)
+            mInputChannels[i]->SetAudioObjectsAllowInformOtherObjects(false);
+    }
+    cProcessingObjectCatalog::Add(cInputChannel::LOW_PASS_NAME_PREFIX);
+    cProcessingObjectCatalog::Add(cInputChannel::PARAMETRIC_EQ_NAME_PREFIX);
+}
+
+void cAudioCoreDM::DestroyInputChannels()
+{
+    if (!mInputChannels[0])
+        return;
+    cProcessingObjectCatalog::Remove(cInputChannel::LOW_PASS_NAME_PREFIX);
+    cProcessingObjectCatalog::Remove(cInputChannel::PARAMETRIC_EQ_NAME_PREFIX);
+    for (auto& channel : mInputChannels)
+        channel.reset();
+}
+
+void cAudioCoreDM::PairInputChannels(const sIPStereoConfigurationData* old, const sIPStereoConfigurationData& pairs)
+{
+    const sIPStereoConfigurationData previous = old ? *old : sIPStereoConfigurationData();
+    for (size_t pair = 0; pair < NUMBER_OF_INPUT_CHANNELS / 2; ++pair)
+    {
+        const bool stereo = pairs.mInputPairIsStereo[pair] != 0;
+        if (stereo == (previous.mInputPairIsStereo[pair] != 0))
+            continue;
+        cInputChannel& left = *mInputChannels[2 * pair];
+        cInputChannel& right = *mInputChannels[2 * pair + 1];
+        right.SetAudioObjectsAllowInformOtherObjects(!stereo);
+        // A new pair starts from defaults on both legs, so the right leg holds nothing the
+        // left does not.
+        if (stereo)
+        {
+            left.Reset();
+            right.Reset();
+        }
+    }
 }
 
 void cAudioCoreDM::CreateTalkbackHPF()
@@ -179,9 +226,10 @@ void cAudioCoreDM::NewInputStereoConfiguration(const sIPStereoConfigurationData*
     mIntermediates->CreateInputIntermediates(gKZIdentification->GetInputStereoConfiguration());
     mInputMixerDriver->NewInputStereoConfiguration();
     // Places of: the channel selectors; the channel mapper; the input
-    // channels, the automatic mic mixer and the mix channels; the side-chain sources and
-    // the right legs' informing; resetting newly paired inputs and their preamp options;
-    // the dynamics units and source selectors; the custom-controller service.
+    // channels, the automatic mic mixer and the mix channels; the side-chain sources.
+    PairInputChannels(old, gKZIdentification->GetInputStereoConfiguration());
+    // Places of: the preamp options of newly paired inputs; the dynamics units and source
+    // selectors; the custom-controller service.
 }
 
 const char* cAudioCoreDM::GetChannelName(eChannelStripType type, UBYTE number) const

@@ -7,7 +7,8 @@
 //
 // Built so far, in order: the 13 channel name and colour managers, the input mixer, the
 // talkback high-pass filter and its intermediate, the three shared PEQ attribute objects,
-// the per-channel input intermediates, the FX return EQ intermediates, the mix
+// the 96 input channels (their low-pass filters and equalisers), the per-channel input
+// intermediates, the FX return EQ intermediates, the mix
 // intermediates, the role manager. It hands the coefficient writer to the drivers
 // that write the DSP (a writer that drops every word unless one is given).
 //
@@ -23,6 +24,7 @@
 class cChannelIntermediates;
 class cCoefficientWriter;
 class cDroppingCoefficientWriter;
+class cInputChannel;
 class cInputMixerDriver;
 class cNameColourManagerSet;
 class cNonVolatileStorageManager;
@@ -37,6 +39,7 @@ class cAudioCoreDM
 public:
     static const UBYTE NO_INPUT_AUDIO_BOARD = 255;
     static const size_t NUMBER_OF_PEQ_ATTRIBUTES = 3;
+    static const size_t NUMBER_OF_INPUT_CHANNELS = 96;
 
     // `writer` null: the words are dropped (no DSP). The writer must outlive the core.
     cAudioCoreDM(cNonVolatileStorageManager& store, int fxBoardType, cCoefficientWriter* writer = nullptr);
@@ -68,6 +71,11 @@ public:
     cChannelIntermediates& GetIntermediates() const { return *mIntermediates; }
     cRoleManager* GetRoleManager() const { return mRoleManager.get(); }
     cInputMixerDriver* GetInputMixerDriver() const { return mInputMixerDriver.get(); }
+    // Null for an index beyond the inputs.
+    cInputChannel* GetInputChannel(size_t index) const
+    {
+        return index < NUMBER_OF_INPUT_CHANNELS ? mInputChannels[index].get() : nullptr;
+    }
     cParametricEQDriver* GetTalkbackHPFDriver() const { return mTalkbackHPF.get(); }
     // 0 input, 1 mix, 2 FX channel.
     cPEQAttributesNetObject* GetPEQAttributes(size_t kind) const
@@ -79,6 +87,11 @@ private:
     void CreateAudioCoreObjects();
     void DestroyAudioCoreObjects();
     void CreateTalkbackHPF();
+    void CreateInputChannels();
+    void DestroyInputChannels();
+    // The right legs of pairs whose state changed inform again (split) or fall silent
+    // (paired); a new pair starts from defaults.
+    void PairInputChannels(const sIPStereoConfigurationData* old, const sIPStereoConfigurationData& pairs);
 
     cNonVolatileStorageManager& mStore;
     int mFXBoardType;
@@ -92,6 +105,7 @@ private:
     std::unique_ptr<cInputMixerDriver> mInputMixerDriver;
     std::unique_ptr<cParametricEQDriver> mTalkbackHPF;
     std::array<std::unique_ptr<cPEQAttributesNetObject>, NUMBER_OF_PEQ_ATTRIBUTES> mPEQAttributes;
+    std::array<std::unique_ptr<cInputChannel>, NUMBER_OF_INPUT_CHANNELS> mInputChannels;
     std::unique_ptr<cChannelIntermediates> mIntermediates;
     std::unique_ptr<cRoleManager> mRoleManager;
 };

@@ -8,6 +8,7 @@
 #include "cChannelIntermediates.h"
 #include "cDroppingCoefficientWriter.h"
 #include "cIntermediate.h"
+#include "cInputChannel.h"
 #include "cPEQAttributesNetObject.h"
 #include "cParametricEQDriver.h"
 #include "cParametricEQIntermediate.h"
@@ -278,17 +279,20 @@ TEST_F(AudioCoreTest, ChannelNamesByStripTypeGoToTheManagers)
 
 TEST_F(AudioCoreTest, LinksToObjectsTheEngineDoesNotBuildAreNotQueued)
 {
-    // As in the program today: no processing object set exists yet, so nothing may wait.
+    // As in the program today: only some processing objects exist, so nothing else may wait.
     cProcessingObjectCatalog::Clear();
     std::unique_ptr<cKZBox> box = Start();
     EXPECT_TRUE(Exists("Compressor, Input Channel 01 - Intermediate"));
-    // Only the talkback filter is built with the engine: its links are made and none waits.
+    // The links queued are those of the objects the engine builds, and every one is made.
     for (const sParameterLinkingCommand& command : gSystemBuilder->GetPendingLinks())
     {
         const std::string ends = std::string(command.mSourcePath) + "|" + command.mDestinationPath;
-        EXPECT_NE(ends.find("Talkback Highpass Filter"), std::string::npos) << ends;
+        EXPECT_TRUE(ends.find("Talkback Highpass Filter") != std::string::npos
+                    || ends.find("Parametric EQ, Input Channel") != std::string::npos
+                    || ends.find("Lowpass Filter Input Channel") != std::string::npos)
+            << ends;
     }
-    for (int i = 0; i < 20 && gSystemBuilder->IsBusy(); ++i)
+    for (int i = 0; i < 200 && gSystemBuilder->IsBusy(); ++i)
         Tick();
     EXPECT_FALSE(gSystemBuilder->HasPendingLinks());
     EXPECT_FALSE(gSystemBuilder->IsBusy());
@@ -300,11 +304,18 @@ TEST_F(AudioCoreTest, LinksToObjectsTheEngineDoesNotBuildAreNotQueued)
     pairs.mInputPairIsStereo[0] = 1;
     SendInputStereoConfiguration(pairs);
     EXPECT_TRUE(gSystemBuilder->HasPendingLinks());
+    int compressorLinks = 0;
     for (const sParameterLinkingCommand& command : gSystemBuilder->GetPendingLinks())
     {
         const std::string ends = std::string(command.mSourcePath) + "|" + command.mDestinationPath;
-        EXPECT_NE(ends.find("Compressor, Input Channel"), std::string::npos) << ends;
+        if (ends.find("Compressor, Input Channel") != std::string::npos)
+            ++compressorLinks;
+        else
+            EXPECT_TRUE(ends.find("Parametric EQ, Input Channel") != std::string::npos
+                        || ends.find("Lowpass Filter Input Channel") != std::string::npos)
+                << ends;
     }
+    EXPECT_GT(compressorLinks, 0);
     Stop(box);
 }
 
@@ -351,5 +362,51 @@ TEST_F(AudioCoreTest, TheTalkbackFilterIsBuiltBypassedAndReachedThroughItsInterm
         intermediate->GetCachedValue(static_cast<cParametricEQIntermediate*>(intermediate)->Parameter(
             cParametricEQIntermediate::G_FREQUENCY, 0));
     EXPECT_EQ(frequency, std::vector<UBYTE>({0x53, 0x96}));
+    Stop(box);
+}
+
+TEST_F(AudioCoreTest, InputEqualisersFollowTheirIntermediatesAndTheSharedAttributes)
+{
+    cProcessingObjectCatalog::Clear();
+    std::unique_ptr<cKZBox> box = Start();
+    cAudioCoreDM& core = *box->GetAudioCore();
+    ASSERT_NE(core.GetInputChannel(95), nullptr);
+    EXPECT_EQ(core.GetInputChannel(96), nullptr);
+    EXPECT_TRUE(Exists("Parametric EQ, Input Channel 96"));
+    EXPECT_TRUE(Exists("Lowpass Filter Input Channel 01"));
+    EXPECT_TRUE(core.GetInputChannel(0)->GetLowPassFilter()->GetUnit()->GetBypass());
+
+    sIPStereoConfigurationData pairs;
+    pairs.mInputPairIsStereo[0] = 1;
+    SendInputStereoConfiguration(pairs);
+    for (int i = 0; i < 400 && gSystemBuilder->IsBusy(); ++i)
+        Tick();
+    ASSERT_FALSE(gSystemBuilder->IsBusy());
+    cParametricEQUnit* left = core.GetInputChannel(0)->GetParametricEQ()->GetUnit();
+    cParametricEQUnit* right = core.GetInputChannel(1)->GetParametricEQ()->GetUnit();
+    EXPECT_TRUE(left->GetAllowInformOtherObjects());
+    EXPECT_FALSE(right->GetAllowInformOtherObjects());
+
+    cIntermediate* intermediate = core.GetIntermediates().GetInputIntermediate(IIK_PARAMETRIC_EQ, 0);
+    ASSERT_NE(intermediate, nullptr);
+    const UWORD gain = static_cast<cParametricEQIntermediate*>(intermediate)->Parameter(
+        cParametricEQIntermediate::G_GAIN, 2);
+    cVQNetMessage message = Message(intermediate->GetHandle(), INVALID_HANDLE, gain, 2);
+    message.SetDataBufferUWORD(0x8000 + 5 * 256, 0);
+    Post(message);
+    Pump();
+    EXPECT_EQ(left->GetBand(2).mGain, 5 * 256);
+    EXPECT_EQ(right->GetBand(2).mGain, 5 * 256);
+    for (int w = 0; w < 5; ++w)
+        EXPECT_EQ(right->GetBand(2).mWords[w], left->GetBand(2).mWords[w]);
+
+    cNetObject* attributes = gRegistryRouter->FindObjectByName("Input Type PEQ Attributes");
+    ASSERT_NE(attributes, nullptr);
+    cVQNetMessage fullRange = Message(attributes->GetHandle(), INVALID_HANDLE, cPEQAttributesNetObject::P_ALLOW_FULL_RANGE, 1);
+    fullRange.SetDataBufferUBYTE(1, 0);
+    Post(fullRange);
+    Pump();
+    EXPECT_TRUE(core.GetInputChannel(0)->GetParametricEQ()->GetUnit()->GetAllowFullRange());
+    EXPECT_TRUE(core.GetInputChannel(95)->GetParametricEQ()->GetUnit()->GetAllowFullRange());
     Stop(box);
 }

@@ -1,0 +1,57 @@
+#pragma once
+// The processing blocks of one input channel of the rack engine. The audio core makes one
+// per input, in channel order, and keeps them for the life of the engine; the order of
+// creation, channel by channel and block by block, is the layout of the memory image.
+//
+// Built so far: the low-pass filter ("Lowpass Filter Input Channel %02d", one band, its
+// in/out on bit 1 of the channel's flag word) and the parametric equaliser ("Parametric
+// EQ, Input Channel %02d", four bands sharing "Input Type PEQ Attributes"). The places of
+// the other blocks are marked where they belong in the order.
+//
+// Thread rules: built and deleted under the registry's poll lock by the audio core; every
+// other call on the message thread.
+#include "VQTypes.h"
+
+#include <memory>
+
+class cCoefficientWriter;
+class cNonVolatileStorageManager;
+class cParametricEQDriver;
+
+class cInputChannel
+{
+public:
+    static constexpr const char* LOW_PASS_NAME_PREFIX = "Lowpass Filter Input Channel";
+    static constexpr const char* PARAMETRIC_EQ_NAME_PREFIX = "Parametric EQ, Input Channel";
+    static constexpr UWORD CHANNEL_ADDRESS_STRIDE = 128;
+    static constexpr UWORD LOW_PASS_COEFFICIENT_OFFSET = 30;
+    static constexpr UWORD PARAMETRIC_EQ_COEFFICIENT_OFFSET = 92;
+
+    // `writer` null: no front end (every processor write is skipped).
+    cInputChannel(UBYTE index, cNonVolatileStorageManager& store, cCoefficientWriter* writer);
+    virtual ~cInputChannel();
+    cInputChannel(const cInputChannel&) = delete;
+    cInputChannel& operator=(const cInputChannel&) = delete;
+
+    // Every block back to its defaults, each informing its subscribers.
+    void Reset();
+    // Off while the channel is the right leg of a stereo pair: it follows the left
+    // silently.
+    void SetAudioObjectsAllowInformOtherObjects(bool allow);
+    // Recall filter bytes of the channel's blocks: high- and low-pass filters, equaliser.
+    void SetFilterRecallFilter(bool filtered);
+    void SetParametricEQRecallFilter(bool filtered);
+
+    UBYTE GetIndex() const { return mIndex; }
+    cParametricEQDriver* GetLowPassFilter() const { return mLowPassFilter.get(); }
+    cParametricEQDriver* GetParametricEQ() const { return mParametricEQ.get(); }
+
+private:
+    UBYTE mIndex;
+    // Places of the preamp model, stereo image, digital attenuation and high-pass filter.
+    std::unique_ptr<cParametricEQDriver> mLowPassFilter;
+    // Places of the gate side-chain filter and the gate.
+    std::unique_ptr<cParametricEQDriver> mParametricEQ;
+    // Places of the compressor, direct output, both inserts, both side-chain sources, the
+    // processing ordering select and the delay.
+};
