@@ -144,56 +144,61 @@ struct sFormD
 };
 } // namespace
 
-void cBiquadFunctions::HPF(const double& q, const double& frequency, const double& scale, const double& period,
-                           const double& rate, double& b0, double& b1, double& b2, double& a1, double& a2)
+namespace
+{
+// The second-order form-D sections share their denominator; only the numerator differs.
+void SecondOrderFormD(bool highPass, double q, double frequency, double scale, double period, double rate,
+                      sSection out)
 {
     const sFormD form(frequency, period, rate);
     const double dd = form.d * form.d;
     const double ww = form.corner * form.corner;
     const double divisor = (dd + form.corner * form.d / q + ww) * scale;
-    b0 = dd / divisor;
-    b1 = -2.0 * dd / divisor;
-    b2 = dd / divisor;
-    a1 = 2.0 * (dd - ww) / divisor;
-    a2 = -(dd - form.corner * form.d / q + ww) / divisor;
+    const double edge = highPass ? dd : ww;
+    out.b0 = edge / divisor;
+    out.b1 = (highPass ? -2.0 : 2.0) * edge / divisor;
+    out.b2 = edge / divisor;
+    out.a1 = 2.0 * (dd - ww) / divisor;
+    out.a2 = -(dd - form.corner * form.d / q + ww) / divisor;
+}
+} // namespace
+
+void cBiquadFunctions::HPF(const double& q, const double& frequency, const double& scale, const double& period,
+                           const double& rate, double& b0, double& b1, double& b2, double& a1, double& a2)
+{
+    SecondOrderFormD(true, q, frequency, scale, period, rate, {b0, b1, b2, a1, a2});
 }
 
 void cBiquadFunctions::LPF(const double& q, const double& frequency, const double& scale, const double& period,
                            const double& rate, double& b0, double& b1, double& b2, double& a1, double& a2)
 {
-    const sFormD form(frequency, period, rate);
-    const double dd = form.d * form.d;
-    const double ww = form.corner * form.corner;
-    const double divisor = (dd + form.corner * form.d / q + ww) * scale;
-    b0 = ww / divisor;
-    b1 = 2.0 * ww / divisor;
-    b2 = ww / divisor;
-    a1 = 2.0 * (dd - ww) / divisor;
-    a2 = -(dd - form.corner * form.d / q + ww) / divisor;
+    SecondOrderFormD(false, q, frequency, scale, period, rate, {b0, b1, b2, a1, a2});
 }
+
+namespace
+{
+void FirstOrderFormD(bool highPass, double frequency, double scale, double period, double rate, sSection out)
+{
+    const sFormD form(frequency, period, rate);
+    const double divisor = (form.d + form.corner) * scale;
+    out.b0 = (highPass ? form.d : form.corner) / divisor;
+    out.b1 = (highPass ? -form.d : form.corner) / divisor;
+    out.b2 = 0.0;
+    out.a1 = (form.d - form.corner) / divisor;
+    out.a2 = 0.0;
+}
+} // namespace
 
 void cBiquadFunctions::HPRC(const double& frequency, const double& scale, const double& period, const double& rate,
                             double& b0, double& b1, double& b2, double& a1, double& a2)
 {
-    const sFormD form(frequency, period, rate);
-    const double divisor = (form.d + form.corner) * scale;
-    b0 = form.d / divisor;
-    b1 = -form.d / divisor;
-    b2 = 0.0;
-    a1 = (form.d - form.corner) / divisor;
-    a2 = 0.0;
+    FirstOrderFormD(true, frequency, scale, period, rate, {b0, b1, b2, a1, a2});
 }
 
 void cBiquadFunctions::LPRC(const double& frequency, const double& scale, const double& period, const double& rate,
                             double& b0, double& b1, double& b2, double& a1, double& a2)
 {
-    const sFormD form(frequency, period, rate);
-    const double divisor = (form.d + form.corner) * scale;
-    b0 = form.corner / divisor;
-    b1 = form.corner / divisor;
-    b2 = 0.0;
-    a1 = (form.d - form.corner) / divisor;
-    a2 = 0.0;
+    FirstOrderFormD(false, frequency, scale, period, rate, {b0, b1, b2, a1, a2});
 }
 
 void cBiquadFunctions::BandPass1_3_Octave(const double& q, const double& frequency, const double& period,

@@ -134,35 +134,3 @@ void cIntermediate::LinkFromSecond(UWORD secondParameter, UWORD ownParameter, bo
         QueueLink(mSecond.c_str(), secondParameter, GetName(), ownParameter, bidirect, sync);
 }
 
-bool cIntermediate::DiffersFromCache(UWORD parameterMethod, const UBYTE* bytes, UWORD length) const
-{
-    const std::vector<UBYTE> cached = GetCachedValue(parameterMethod);
-    return cached.size() != length || (length > 0 && memcmp(cached.data(), bytes, length) != 0);
-}
-
-void cIntermediate::UpdateFromPackage(UWORD parameterMethod, const UBYTE* bytes, UWORD length,
-                                      const cVQNetMessage& package)
-{
-    if (!DiffersFromCache(parameterMethod, bytes, length))
-        return;
-    SetCachedValue(parameterMethod, std::vector<UBYTE>(bytes, bytes + length));
-    cVQNetMessage single(length);
-    for (UWORD i = 0; i < length; ++i)
-        single.SetDataBufferUBYTE(bytes[i], i);
-    // The package's sender is skipped again.
-    single.mConnectionId = package.mConnectionId;
-    single.mSource = package.mSource;
-    single.mDestination = 0xFFFF;
-    single.mMethod = parameterMethod;
-    InformOtherObjects(single);
-}
-
-void cIntermediate::SplitBandRecord(const cVQNetMessage& package, int offset, UWORD gainMethod, UWORD stride)
-{
-    static const int RECORD_OFFSETS[6] = {0, 2, 4, 6, 7, 8};
-    static const UWORD RECORD_LENGTHS[6] = {2, 2, 2, 1, 1, 1};
-    const UBYTE* record = package.GetDataBuffer() + offset;
-    for (int k = 0; k < 6; ++k)
-        UpdateFromPackage(static_cast<UWORD>(gainMethod + k * stride), record + RECORD_OFFSETS[k], RECORD_LENGTHS[k],
-                          package);
-}

@@ -65,15 +65,6 @@ protected:
     bool ParameterIndex(UWORD method, size_t& index) const;
     void StoreInCache(size_t index, const cVQNetMessage& message);
     bool IsCached(size_t index, const cVQNetMessage& message) const;
-    // Packages (whole settings, band records) carry several single values; an intermediate
-    // that splits them stores each value that differs from its cache and announces it on
-    // its own parameter to every subscriber but the package's sender.
-    // True when the value differs from the cache; by default byte by byte.
-    virtual bool DiffersFromCache(UWORD parameterMethod, const UBYTE* bytes, UWORD length) const;
-    void UpdateFromPackage(UWORD parameterMethod, const UBYTE* bytes, UWORD length, const cVQNetMessage& package);
-    // The six settings of a band record at `offset` (gain, frequency and width words, type,
-    // Q type and bypass bytes), to the parameters gainMethod + k * stride, k = 0 to 5.
-    void SplitBandRecord(const cVQNetMessage& package, int offset, UWORD gainMethod, UWORD stride);
     // Sends `bytes` as the parameter's value to one subscriber.
     void SendValue(UWORD connectionId, UWORD handle, UWORD destinationMethod, const std::vector<UBYTE>& bytes);
 

@@ -6,15 +6,14 @@
 // first unit; its band records and whole settings come back and go on to the second,
 // which takes the first unit's words as they are.
 //
-// Packages (whole settings, band records) are passed on as they are and then split: each
-// single value that differs from the cache is stored and announced on its own parameter
-// to every subscriber but the package's sender, so views of single settings follow a
-// recall or a change made elsewhere. A single value equal to the cache goes nowhere.
+// Whole settings and band records are split into their single settings
+// (cSplittingIntermediate); a range is compared by its two words.
 //
 // Thread rules: as cIntermediate.
-#include "cIntermediate.h"
+#include "ParametricEQTypes.h"
+#include "cSplittingIntermediate.h"
 
-class cParametricEQIntermediate : public cIntermediate
+class cParametricEQIntermediate : public cSplittingIntermediate
 {
 public:
     static constexpr UWORD P_BYPASS = 4096;
@@ -22,33 +21,23 @@ public:
     static constexpr UWORD P_BAND_BASE = 4098;
     static constexpr UWORD BAND_RECORD_LENGTH = 29;
     // Groups of n after P_BAND_BASE, as in the unit (whose groups start one higher).
-    enum eGroup
-    {
-        G_RECORD = 0,
-        G_GAIN,
-        G_FREQUENCY,
-        G_WIDTH,
-        G_TYPE,
-        G_Q_TYPE,
-        G_BAND_BYPASS,
-        G_RANGE,
-        NUMBER_OF_GROUPS
-    };
-    static UWORD NumberOfParameters(UBYTE bands) { return static_cast<UWORD>(NUMBER_OF_GROUPS * bands + 2); }
+    using eGroup = nPEQ::eBandGroup;
+    static UWORD NumberOfParameters(UBYTE bands) { return static_cast<UWORD>(nPEQ::NUMBER_OF_BAND_GROUPS * bands + 2); }
 
     cParametricEQIntermediate(const char* name, UBYTE bands, const char* first, const char* second);
     UBYTE GetNumberOfBands() const { return mBands; }
     UWORD Parameter(eGroup group, UBYTE band) const { return static_cast<UWORD>(P_BAND_BASE + group * mBands + band); }
 
-    void EntrypointMessage(cVQNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
+protected:
+    UWORD LengthOf(UWORD method) const override;
+    bool IsPackage(UWORD method) const override;
+    void SplitPackage(const cVQNetMessage& package) override;
+    bool IsSwitch(UWORD method) const override;
+    bool IsGain(UWORD method) const override;
+    UWORD ComparedLength(UWORD method, UWORD length) const override;
 
 private:
-    // Length of a parameter's message form; 0 for a method that is none of ours.
-    UWORD LengthOf(UWORD method) const;
-    bool IsPackage(UWORD method) const;
-    // In the stored form: gains as levels, switches as booleans, ranges by their words.
-    bool DiffersFromCache(UWORD method, const UBYTE* bytes, UWORD length) const override;
+    bool IsInGroup(UWORD method, eGroup group) const;
 
     UBYTE mBands;
 };

@@ -19,7 +19,7 @@ const UWORD ONE_BAND_HPASS_FREQUENCY = 21398;
 
 cParametricEQUnit::cParametricEQUnit(const char* name, UBYTE bands, cParametricEQDriver* driver,
                                      cNonVolatileStorageManager& store, const cParametricEQDriver::sSetup& setup)
-    : cAudioObject(name, static_cast<UWORD>(NUMBER_OF_GROUPS * bands + 3), false), mBands(bands),
+    : cAudioObject(name, static_cast<UWORD>(nPEQ::NUMBER_OF_BAND_GROUPS * bands + 3), false), mBands(bands),
       mNormalisingScale(setup.mNormalisingScale), mSamplePeriod(setup.mSamplePeriod), mSampleRate(setup.mSampleRate),
       mCoefficientScale(setup.mCoefficientScale), mLowPassMode(setup.mLowPassMode),
       mRecomputeOnOldStatus(setup.mRecomputeOnOldStatus), mDriver(driver), mAllowFullRange(false),
@@ -80,69 +80,35 @@ bool cParametricEQUnit::IsTypeInTable(ULONG type) const
 void cParametricEQUnit::ComputeSection(ULONG type, UBYTE qType, double gainDB, double frequency, double width,
                                        double out[5]) const
 {
-    const double& s = mNormalisingScale;
-    const double& t = mSamplePeriod;
-    switch (type)
-    {
-    case nPEQ::BELL:
-        if (qType == 0)
-            cBiquadFunctions::Bell(gainDB, frequency, width, s, t, out[0], out[1], out[2], out[3], out[4]);
-        else
-            cBiquadFunctions::ConstantQBell(gainDB, frequency, width, s, t, out[0], out[1], out[2], out[3], out[4]);
+    const nPEQ::sSectionSetup setup{mNormalisingScale, mSamplePeriod, mSampleRate};
+    if (nPEQ::ComputeBandSection(type, qType, gainDB, frequency, width, setup, out))
         return;
-    case nPEQ::LFSHELF:
-        cBiquadFunctions::LFShelf(gainDB, frequency, s, t, out[0], out[1], out[2], out[3], out[4]);
-        return;
-    case nPEQ::HFSHELF:
-        cBiquadFunctions::HFShelf(gainDB, frequency, s, t, out[0], out[1], out[2], out[3], out[4]);
-        return;
-    case nPEQ::LPASS:
-    {
-        const double limited = frequency < nPEQ::LPF_LOWER_FREQUENCY_LIMIT ? nPEQ::LPF_LOWER_FREQUENCY_LIMIT : frequency;
-        cBiquadFunctions::LPF(nPEQ::PASS_Q, limited, s, t, mSampleRate, out[0], out[1], out[2], out[3], out[4]);
-        return;
-    }
-    case nPEQ::HPASS:
-        cBiquadFunctions::HPF(nPEQ::PASS_Q, frequency, s, t, mSampleRate, out[0], out[1], out[2], out[3], out[4]);
-        return;
-    case nPEQ::LOW_CONTOUR:
-        cBiquadFunctions::LFShelf(nPEQ::CONTOUR_GAIN_DB, frequency, s, t, out[0], out[1], out[2], out[3], out[4]);
-        return;
-    case nPEQ::HIGH_CONTOUR:
-        cBiquadFunctions::HFShelf(nPEQ::CONTOUR_GAIN_DB, frequency, s, t, out[0], out[1], out[2], out[3], out[4]);
-        return;
-    case nPEQ::NOTCH:
-        // No notch computation exists: the band goes flat rather than keep the words of
-        // its previous setting.
+    // No computation for it: the band goes flat rather than keep the words of its previous
+    // setting.
+    if (type == nPEQ::NOTCH)
         DEBUG_ERR("NYI - Notch... Freq = %f, Q = %f", frequency, width);
-        cBiquadFunctions::Bell(0.0, frequency, nPEQ::DEFAULT_WIDTH, s, t, out[0], out[1], out[2], out[3], out[4]);
-        return;
-    default:
+    else
         DEBUG_ERR("Unknown filter type: %u", static_cast<unsigned>(type));
-        cBiquadFunctions::Bell(0.0, frequency, nPEQ::DEFAULT_WIDTH, s, t, out[0], out[1], out[2], out[3], out[4]);
-        return;
-    }
+    nPEQ::ComputeFlatSection(frequency, nPEQ::DEFAULT_WIDTH, setup, out);
 }
 
 void cParametricEQUnit::ComputeFlatSection(ULONG type, double frequency, double width, double out[5]) const
 {
-    const double& s = mNormalisingScale;
-    const double& t = mSamplePeriod;
+    const nPEQ::sSectionSetup setup{mNormalisingScale, mSamplePeriod, mSampleRate};
     switch (type)
     {
     case nPEQ::BELL:
-        cBiquadFunctions::Bell(0.0, frequency, width, s, t, out[0], out[1], out[2], out[3], out[4]);
+        nPEQ::ComputeFlatSection(frequency, width, setup, out);
         return;
     case nPEQ::LFSHELF:
-        cBiquadFunctions::LFShelf(0.0, frequency, s, t, out[0], out[1], out[2], out[3], out[4]);
-        return;
     case nPEQ::HFSHELF:
-        cBiquadFunctions::HFShelf(0.0, frequency, s, t, out[0], out[1], out[2], out[3], out[4]);
+        // A shelf at 0 dB.
+        nPEQ::ComputeBandSection(type, 0, 0.0, frequency, width, setup, out);
         return;
     default:
         if (!IsTypeInTable(type))
             DEBUG_ERR("Unknown filter type: %u", static_cast<unsigned>(type));
-        cBiquadFunctions::Bell(0.0, frequency, nPEQ::DEFAULT_WIDTH, s, t, out[0], out[1], out[2], out[3], out[4]);
+        nPEQ::ComputeFlatSection(frequency, nPEQ::DEFAULT_WIDTH, setup, out);
         return;
     }
 }

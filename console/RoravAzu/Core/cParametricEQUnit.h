@@ -42,18 +42,7 @@ public:
     static constexpr UWORD P_ALLOW_FULL_RANGE = 4098;
     static constexpr UWORD P_BAND_BASE = 4099;
     // Band parameter groups, each n wide, after P_BAND_BASE.
-    enum eGroup
-    {
-        G_RECORD = 0,
-        G_GAIN,
-        G_FREQUENCY,
-        G_WIDTH,
-        G_TYPE,
-        G_Q_TYPE,
-        G_BAND_BYPASS,
-        G_RANGE,
-        NUMBER_OF_GROUPS
-    };
+    using eGroup = nPEQ::eBandGroup;
     static constexpr UWORD FULL_RANGE_LOWER = 10699;
     static constexpr UWORD FULL_RANGE_UPPER = 56622;
 

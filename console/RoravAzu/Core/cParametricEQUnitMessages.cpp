@@ -55,7 +55,7 @@ void cParametricEQUnit::FillWholeSettings(cVQNetMessage& message) const
 
 void cParametricEQUnit::AnnounceBandRecord(UBYTE band)
 {
-    FillBandRecord(PrepareAnnouncement(Parameter(G_RECORD, band), BAND_RECORD_LENGTH), 0, band);
+    FillBandRecord(PrepareAnnouncement(Parameter(nPEQ::G_RECORD, band), BAND_RECORD_LENGTH), 0, band);
     Announce();
 }
 
@@ -97,12 +97,12 @@ bool cParametricEQUnit::HandleParameter(cVQNetMessage& message)
         return false;
     const int group = (method - P_BAND_BASE) / mBands;
     const UBYTE band = static_cast<UBYTE>((method - P_BAND_BASE) % mBands);
-    if (group == G_RECORD)
+    if (group == nPEQ::G_RECORD)
     {
         SetBandRecord(band, message);
         return true;
     }
-    if (group >= G_GAIN && group <= G_BAND_BYPASS)
+    if (group >= nPEQ::G_GAIN && group <= nPEQ::G_BAND_BYPASS)
     {
         SetBandParameter(static_cast<eGroup>(group), band, message);
         return true;
@@ -113,10 +113,10 @@ bool cParametricEQUnit::HandleParameter(cVQNetMessage& message)
 
 void cParametricEQUnit::SetBandParameter(eGroup group, UBYTE band, const cVQNetMessage& message)
 {
-    const bool word = group == G_GAIN || group == G_FREQUENCY || group == G_WIDTH;
+    const bool word = group == nPEQ::G_GAIN || group == nPEQ::G_FREQUENCY || group == nPEQ::G_WIDTH;
     if (!HasLength(message, word ? 2 : 1))
         return;
-    if (group == G_TYPE && !IsTypeInTable(message.GetDataBufferUBYTE(0)))
+    if (group == nPEQ::G_TYPE && !IsTypeInTable(message.GetDataBufferUBYTE(0)))
     {
         DEBUG_ERR("%s - band type %d is not a filter type", GetName(), message.GetDataBufferUBYTE(0));
         return;
@@ -125,26 +125,26 @@ void cParametricEQUnit::SetBandParameter(eGroup group, UBYTE band, const cVQNetM
     bool differs = false;
     switch (group)
     {
-    case G_GAIN:
+    case nPEQ::G_GAIN:
     {
         const SWORD gain = UWORDToGain(message.GetDataBufferUWORD(0));
         differs = gain != mGains[band];
         mGains[band] = gain;
         break;
     }
-    case G_FREQUENCY:
+    case nPEQ::G_FREQUENCY:
         differs = message.GetDataBufferUWORD(0) != mFrequencies[band];
         mFrequencies[band] = message.GetDataBufferUWORD(0);
         break;
-    case G_WIDTH:
+    case nPEQ::G_WIDTH:
         differs = message.GetDataBufferUWORD(0) != mWidths[band];
         mWidths[band] = message.GetDataBufferUWORD(0);
         break;
-    case G_TYPE:
+    case nPEQ::G_TYPE:
         differs = message.GetDataBufferUBYTE(0) != mTypes[band];
         mTypes[band] = message.GetDataBufferUBYTE(0);
         break;
-    case G_Q_TYPE:
+    case nPEQ::G_Q_TYPE:
         differs = message.GetDataBufferUBYTE(0) != mQTypes[band];
         mQTypes[band] = message.GetDataBufferUBYTE(0);
         break;
@@ -231,7 +231,7 @@ void cParametricEQUnit::SetAllowFullRange(const cVQNetMessage& message)
     {
         if (allow)
         {
-            FillRange(PrepareAnnouncement(Parameter(G_RANGE, b), 5), b);
+            FillRange(PrepareAnnouncement(Parameter(nPEQ::G_RANGE, b), 5), b);
             Announce();
         }
         else
@@ -243,7 +243,7 @@ void cParametricEQUnit::SetAllowFullRange(const cVQNetMessage& message)
 
 void cParametricEQUnit::KeepInNormalRange(UBYTE band)
 {
-    FillRange(PrepareAnnouncement(Parameter(G_RANGE, band), 5), band);
+    FillRange(PrepareAnnouncement(Parameter(nPEQ::G_RANGE, band), 5), band);
     Announce();
     const sRange range = GetNormalRange(mBands, band);
     UWORD frequency = mFrequencies[band];
@@ -255,7 +255,7 @@ void cParametricEQUnit::KeepInNormalRange(UBYTE band)
         return;
     mFrequencies[band] = frequency;
     SetChanged();
-    AnnounceWord(Parameter(G_FREQUENCY, band), frequency);
+    AnnounceWord(Parameter(nPEQ::G_FREQUENCY, band), frequency);
     RecalculateAndReport(band);
 }
 
@@ -360,7 +360,7 @@ void cParametricEQUnit::ApplyStatus(const cVQNetMessage& message)
 void cParametricEQUnit::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
                                         UWORD sourceMethod)
 {
-    const bool isRange = sourceMethod >= Parameter(G_RANGE, 0) && sourceMethod < Parameter(G_RANGE, 0) + mBands;
+    const bool isRange = sourceMethod >= Parameter(nPEQ::G_RANGE, 0) && sourceMethod < Parameter(nPEQ::G_RANGE, 0) + mBands;
     if (sourceMethod != P_WHOLE && !isRange)
     {
         cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
@@ -369,7 +369,7 @@ void cParametricEQUnit::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD 
     if (isRange)
     {
         mReplyMessage.SetLength(5);
-        FillRange(mReplyMessage, static_cast<UBYTE>(sourceMethod - Parameter(G_RANGE, 0)));
+        FillRange(mReplyMessage, static_cast<UBYTE>(sourceMethod - Parameter(nPEQ::G_RANGE, 0)));
     }
     else
     {

@@ -5,14 +5,14 @@
 // B from 4100: band record, gain, frequency, width, type, Q type, band bypass. Single
 // settings go to the left filter; its records come back and go on to the right one.
 //
-// Packages are passed on as they are and then split: each single value that differs from
-// the cache is announced on its own parameter to every subscriber but the package's
-// sender. A single value equal to the cache goes nowhere.
+// The whole filter and band records are split into their single settings
+// (cSplittingIntermediate).
 //
 // Thread rules: as cIntermediate.
-#include "cIntermediate.h"
+#include "ParametricEQTypes.h"
+#include "cSplittingIntermediate.h"
 
-class cSideChainPEQIntermediate : public cIntermediate
+class cSideChainPEQIntermediate : public cSplittingIntermediate
 {
 public:
     static constexpr UWORD P_BYPASS = 4096;
@@ -22,31 +22,20 @@ public:
     static constexpr UWORD P_BAND_BASE = 4100;
     static constexpr UWORD BAND_RECORD_LENGTH = 29;
     static constexpr UWORD WHOLE_HEADER_LENGTH = 4;
-    enum eGroup
-    {
-        G_RECORD = 0,
-        G_GAIN,
-        G_FREQUENCY,
-        G_WIDTH,
-        G_TYPE,
-        G_Q_TYPE,
-        G_BAND_BYPASS,
-        NUMBER_OF_GROUPS
-    };
-    static UWORD NumberOfParameters(UBYTE bands) { return static_cast<UWORD>(NUMBER_OF_GROUPS * bands + 4); }
+    using eGroup = nPEQ::eBandGroup;
+    static UWORD NumberOfParameters(UBYTE bands) { return static_cast<UWORD>(nPEQ::G_RANGE * bands + 4); }
 
     cSideChainPEQIntermediate(const char* name, UBYTE bands, const char* first, const char* second);
     UWORD Parameter(eGroup group, UBYTE band) const { return static_cast<UWORD>(P_BAND_BASE + group * mBands + band); }
 
-    void EntrypointMessage(cVQNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
-
 protected:
-    bool DiffersFromCache(UWORD method, const UBYTE* bytes, UWORD length) const override;
+    UWORD LengthOf(UWORD method) const override;
+    bool IsPackage(UWORD method) const override;
+    void SplitPackage(const cVQNetMessage& package) override;
+    bool IsSwitch(UWORD method) const override;
+    bool IsGain(UWORD method) const override;
 
 private:
-    UWORD LengthOf(UWORD method) const;
-    bool IsPackage(UWORD method) const;
     bool IsInGroup(UWORD method, eGroup group) const;
 
     UBYTE mBands;

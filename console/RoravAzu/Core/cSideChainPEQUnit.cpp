@@ -91,37 +91,14 @@ cSideChainPEQUnit::sBand cSideChainPEQUnit::GetBand(UBYTE band) const
 void cSideChainPEQUnit::CalculateCoeffs(ULONG type, UBYTE qType, double gainDB, double frequency, double q,
                                         double out[5]) const
 {
-    const double& d = mDivisor;
-    const double& t = mSamplePeriod;
-    switch (type)
-    {
-    case nPEQ::BELL:
-        if (qType == 0)
-            cBiquadFunctions::Bell(gainDB, frequency, q, d, t, out[0], out[1], out[2], out[3], out[4]);
-        else
-            cBiquadFunctions::ConstantQBell(gainDB, frequency, q, d, t, out[0], out[1], out[2], out[3], out[4]);
+    const nPEQ::sSectionSetup setup{mDivisor, mSamplePeriod, mSampleRate};
+    // The shelves have no side-chain shape; like any unknown type they go flat rather than
+    // keep the words of an earlier setting.
+    if (type != nPEQ::LFSHELF && type != nPEQ::HFSHELF
+        && nPEQ::ComputeBandSection(type, qType, gainDB, frequency, q, setup, out))
         return;
-    case nPEQ::LPASS:
-    {
-        const double limited = frequency < LPF_LOWER_FREQ_LIMIT ? LPF_LOWER_FREQ_LIMIT : frequency;
-        cBiquadFunctions::LPF(nPEQ::PASS_Q, limited, d, t, mSampleRate, out[0], out[1], out[2], out[3], out[4]);
-        return;
-    }
-    case nPEQ::HPASS:
-        cBiquadFunctions::HPF(nPEQ::PASS_Q, frequency, d, t, mSampleRate, out[0], out[1], out[2], out[3], out[4]);
-        return;
-    case nPEQ::LOW_CONTOUR:
-        cBiquadFunctions::LFShelf(nPEQ::CONTOUR_GAIN_DB, frequency, d, t, out[0], out[1], out[2], out[3], out[4]);
-        return;
-    case nPEQ::HIGH_CONTOUR:
-        cBiquadFunctions::HFShelf(nPEQ::CONTOUR_GAIN_DB, frequency, d, t, out[0], out[1], out[2], out[3], out[4]);
-        return;
-    default:
-        // No side-chain shape for it: flat, rather than the words of an earlier setting.
-        DEBUG_ERR("Unknown filter type: %u", static_cast<unsigned>(type));
-        cBiquadFunctions::Bell(0.0, frequency, nPEQ::DEFAULT_WIDTH, d, t, out[0], out[1], out[2], out[3], out[4]);
-        return;
-    }
+    DEBUG_ERR("Unknown filter type: %u", static_cast<unsigned>(type));
+    nPEQ::ComputeFlatSection(frequency, nPEQ::DEFAULT_WIDTH, setup, out);
 }
 
 void cSideChainPEQUnit::CalculateFlatResponseCoeffs(ULONG type, double frequency, double, double out[5]) const
@@ -139,8 +116,7 @@ void cSideChainPEQUnit::CalculateFlatResponseCoeffs(ULONG type, double frequency
         break;
     }
     // Every band goes flat the same way, a bypassed bell and an unknown type included.
-    cBiquadFunctions::Bell(0.0, frequency, nPEQ::DEFAULT_WIDTH, mDivisor, mSamplePeriod, out[0], out[1], out[2],
-                           out[3], out[4]);
+    nPEQ::ComputeFlatSection(frequency, nPEQ::DEFAULT_WIDTH, {mDivisor, mSamplePeriod, mSampleRate}, out);
 }
 
 void cSideChainPEQUnit::RefreshBand(UBYTE band, bool defaults)
@@ -164,8 +140,8 @@ void cSideChainPEQUnit::RefreshBand(UBYTE band, bool defaults)
                                                  mSamplePeriod, section[0], section[1], section[2], section[3],
                                                  section[4]);
         else if (*mBypassed != 0)
-            cBiquadFunctions::Bell(0.0, UWORDToFreq(*mBandPassFrequency), nPEQ::DEFAULT_WIDTH, mDivisor,
-                                   mSamplePeriod, section[0], section[1], section[2], section[3], section[4]);
+            nPEQ::ComputeFlatSection(UWORDToFreq(*mBandPassFrequency), nPEQ::DEFAULT_WIDTH,
+                                     {mDivisor, mSamplePeriod, mSampleRate}, section);
         else
             cBiquadFunctions::BandPass1_3_Octave(BAND_PASS_Q, UWORDToFreq(*mBandPassFrequency), mSamplePeriod,
                                                  section[0], section[1], section[2], section[3], section[4]);

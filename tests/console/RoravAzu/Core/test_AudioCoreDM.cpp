@@ -360,7 +360,7 @@ TEST_F(AudioCoreTest, TheTalkbackFilterIsBuiltBypassedAndReachedThroughItsInterm
     // The unit's whole settings came back: the intermediate's cache has the real frequency.
     const std::vector<UBYTE> frequency =
         intermediate->GetCachedValue(static_cast<cParametricEQIntermediate*>(intermediate)->Parameter(
-            cParametricEQIntermediate::G_FREQUENCY, 0));
+            nPEQ::G_FREQUENCY, 0));
     EXPECT_EQ(frequency, std::vector<UBYTE>({0x53, 0x96}));
     Stop(box);
 }
@@ -390,7 +390,7 @@ TEST_F(AudioCoreTest, InputEqualisersFollowTheirIntermediatesAndTheSharedAttribu
     cIntermediate* intermediate = core.GetIntermediates().GetInputIntermediate(IIK_PARAMETRIC_EQ, 0);
     ASSERT_NE(intermediate, nullptr);
     const UWORD gain = static_cast<cParametricEQIntermediate*>(intermediate)->Parameter(
-        cParametricEQIntermediate::G_GAIN, 2);
+        nPEQ::G_GAIN, 2);
     cVQNetMessage message = Message(intermediate->GetHandle(), INVALID_HANDLE, gain, 2);
     message.SetDataBufferUWORD(0x8000 + 5 * 256, 0);
     Post(message);

@@ -118,14 +118,14 @@ TEST_F(ParametricEQTest, AGainEqualToTheStoredGainWritesAndAnnouncesNothing)
     SubscribeAll(*mA);
     SubscribeAll(*mB);
     ClearReceived();
-    Send(*mUnit, *mA, P(cParametricEQUnit::G_GAIN, 1), Word(0x8000));
+    Send(*mUnit, *mA, P(nPEQ::G_GAIN, 1), Word(0x8000));
     EXPECT_TRUE(mWriter.mWrites.empty());
     EXPECT_TRUE(mA->mReceived.empty());
     EXPECT_TRUE(mB->mReceived.empty());
     EXPECT_TRUE(mUnit->IsChanged());
 
     // A different gain is computed, written and answered with the band record to everyone.
-    Send(*mUnit, *mA, P(cParametricEQUnit::G_GAIN, 1), Word(0x8000 + 6 * 256));
+    Send(*mUnit, *mA, P(nPEQ::G_GAIN, 1), Word(0x8000 + 6 * 256));
     const tSection expected = BellWords(6.0, UWORDToFreq(26007), 2.388);
     EXPECT_EQ(StoredWords(1), expected);
     ASSERT_EQ(mWriter.Commands().size(), 1u);
@@ -133,8 +133,8 @@ TEST_F(ParametricEQTest, AGainEqualToTheStoredGainWritesAndAnnouncesNothing)
     EXPECT_EQ(mWriter.Commands()[0].mWords, Framed(expected));
     for (cRecordingObject* view : {mA.get(), mB.get()})
     {
-        EXPECT_TRUE(view->Received(P(cParametricEQUnit::G_GAIN, 1)).empty());
-        const auto records = view->Received(P(cParametricEQUnit::G_RECORD, 1));
+        EXPECT_TRUE(view->Received(P(nPEQ::G_GAIN, 1)).empty());
+        const auto records = view->Received(P(nPEQ::G_RECORD, 1));
         ASSERT_EQ(records.size(), 1u);
         EXPECT_EQ(Bytes(records[0]), Record(0x8000 + 6 * 256, 26007, 3328, 0, 0, 0, expected));
     }
@@ -148,10 +148,10 @@ TEST_F(ParametricEQTest, ABandRecordFromOneViewIsEchoedToTheOthersOnly)
     ClearReceived();
     const tSection words = {0x11111118, 0x22222228, 0x33333338, 0x44444448, 0x55555558};
     const auto record = Record(0x8000 - 512, 30000, 4000, nPEQ::HFSHELF, 1, 0, words);
-    Send(*mUnit, *mA, P(cParametricEQUnit::G_RECORD, 2), record);
+    Send(*mUnit, *mA, P(nPEQ::G_RECORD, 2), record);
 
     EXPECT_TRUE(mA->mReceived.empty());
-    const auto echoes = mB->Received(P(cParametricEQUnit::G_RECORD, 2));
+    const auto echoes = mB->Received(P(nPEQ::G_RECORD, 2));
     ASSERT_EQ(echoes.size(), 1u);
     EXPECT_EQ(Bytes(echoes[0]), record);
     // The words are taken as received: a right leg follows its left without computing.
@@ -171,7 +171,7 @@ TEST_F(ParametricEQTest, TrackingAnswersFailUntilAChangeThenTheWholeBlock)
     EXPECT_EQ(mA->mReceived[0].mMethod, M_REPLY_FAIL);
     EXPECT_EQ(mA->mReceived[0].GetLength(), 0);
 
-    Send(*mUnit, *mA, P(cParametricEQUnit::G_FREQUENCY, 0), Word(20000));
+    Send(*mUnit, *mA, P(nPEQ::G_FREQUENCY, 0), Word(20000));
     mA->mReceived.clear();
     Send(*mUnit, *mA, M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, {});
     const auto replies = mA->Received(M_REPLY_OK);
@@ -245,9 +245,9 @@ TEST_F(ParametricEQTest, StatusBlocksApplyOnlyWhatDiffersAndRecallFiltersHoldMet
 TEST_F(ParametricEQTest, BypassReplacesEveryBandWithItsFlatResponse)
 {
     Build();
-    Send(*mUnit, *mA, P(cParametricEQUnit::G_TYPE, 1), {nPEQ::LFSHELF});
-    Send(*mUnit, *mA, P(cParametricEQUnit::G_TYPE, 2), {nPEQ::HPASS});
-    Send(*mUnit, *mA, P(cParametricEQUnit::G_GAIN, 0), Word(0x8000 + 1024));
+    Send(*mUnit, *mA, P(nPEQ::G_TYPE, 1), {nPEQ::LFSHELF});
+    Send(*mUnit, *mA, P(nPEQ::G_TYPE, 2), {nPEQ::HPASS});
+    Send(*mUnit, *mA, P(nPEQ::G_GAIN, 0), Word(0x8000 + 1024));
     SubscribeAll(*mB);
     ClearReceived();
     Send(*mUnit, *mA, cParametricEQUnit::P_BYPASS, {1});
@@ -269,8 +269,8 @@ TEST_F(ParametricEQTest, BypassReplacesEveryBandWithItsFlatResponse)
 TEST_F(ParametricEQTest, LowPassBandsStopAtFortyHertzAndKeepTheirFrequency)
 {
     Build();
-    Send(*mUnit, *mA, P(cParametricEQUnit::G_TYPE, 0), {nPEQ::LPASS});
-    Send(*mUnit, *mA, P(cParametricEQUnit::G_FREQUENCY, 0), Word(10699));
+    Send(*mUnit, *mA, P(nPEQ::G_TYPE, 0), {nPEQ::LPASS});
+    Send(*mUnit, *mA, P(nPEQ::G_FREQUENCY, 0), Word(10699));
     double s[5];
     cBiquadFunctions::LPF(nPEQ::PASS_Q, 40.0, 1.0, PERIOD, RATE, s[0], s[1], s[2], s[3], s[4]);
     EXPECT_EQ(StoredWords(0), Words(s));
@@ -280,9 +280,9 @@ TEST_F(ParametricEQTest, LowPassBandsStopAtFortyHertzAndKeepTheirFrequency)
 TEST_F(ParametricEQTest, NotchBandsGoFlatAndTypesBeyondTheTableAreRefused)
 {
     Build();
-    Send(*mUnit, *mA, P(cParametricEQUnit::G_GAIN, 3), Word(0x8000 + 3000));
+    Send(*mUnit, *mA, P(nPEQ::G_GAIN, 3), Word(0x8000 + 3000));
     ClearReceived();
-    Send(*mUnit, *mA, P(cParametricEQUnit::G_TYPE, 3), {nPEQ::NOTCH});
+    Send(*mUnit, *mA, P(nPEQ::G_TYPE, 3), {nPEQ::NOTCH});
     EXPECT_EQ(mTrace.Count("NYI - Notch"), 1);
     // No word of the boosted bell stays in force.
     EXPECT_EQ(StoredWords(3), BellWords(0.0, UWORDToFreq(52014), 2.41));
@@ -290,8 +290,8 @@ TEST_F(ParametricEQTest, NotchBandsGoFlatAndTypesBeyondTheTableAreRefused)
 
     ClearReceived();
     const tSection before = StoredWords(2);
-    Send(*mUnit, *mA, P(cParametricEQUnit::G_TYPE, 2), {8});
-    Send(*mUnit, *mA, P(cParametricEQUnit::G_RECORD, 2), Record(0x8000, 30000, 0, 9, 0, 0, before));
+    Send(*mUnit, *mA, P(nPEQ::G_TYPE, 2), {8});
+    Send(*mUnit, *mA, P(nPEQ::G_RECORD, 2), Record(0x8000, 30000, 0, 9, 0, 0, before));
     EXPECT_EQ(mUnit->GetBand(2).mType, nPEQ::BELL);
     EXPECT_EQ(StoredWords(2), before);
     EXPECT_TRUE(mWriter.mWrites.empty());
@@ -302,8 +302,8 @@ TEST_F(ParametricEQTest, ShortMessagesAreRefused)
 {
     Build();
     ClearReceived();
-    Send(*mUnit, *mA, P(cParametricEQUnit::G_GAIN, 0), {0x80});
-    Send(*mUnit, *mA, P(cParametricEQUnit::G_RECORD, 0), std::vector<UBYTE>(28, 0));
+    Send(*mUnit, *mA, P(nPEQ::G_GAIN, 0), {0x80});
+    Send(*mUnit, *mA, P(nPEQ::G_RECORD, 0), std::vector<UBYTE>(28, 0));
     Send(*mUnit, *mA, cParametricEQUnit::P_WHOLE, std::vector<UBYTE>(29 * 4, 0));
     Send(*mUnit, *mA, cParametricEQUnit::P_BYPASS, {});
     Send(*mUnit, *mA, M_CURRENT_STORE_TRACKING_CHANGES, {});
@@ -316,41 +316,41 @@ TEST_F(ParametricEQTest, ShortMessagesAreRefused)
 TEST_F(ParametricEQTest, FullRangeWidensEveryBandAndNarrowingMovesFrequenciesIn)
 {
     Build();
-    Send(*mUnit, *mA, P(cParametricEQUnit::G_FREQUENCY, 0), Word(10699));
+    Send(*mUnit, *mA, P(nPEQ::G_FREQUENCY, 0), Word(10699));
     SubscribeAll(*mB);
     ClearReceived();
     Send(*mUnit, *mA, cParametricEQUnit::P_ALLOW_FULL_RANGE, {1});
     for (UBYTE b = 0; b < 4; ++b)
     {
-        const auto ranges = mB->Received(P(cParametricEQUnit::G_RANGE, b));
+        const auto ranges = mB->Received(P(nPEQ::G_RANGE, b));
         ASSERT_EQ(ranges.size(), 1u);
         EXPECT_EQ(Bytes(ranges[0]), std::vector<UBYTE>({0x29, 0xCB, 0xDD, 0x2E, 0}));
     }
-    Send(*mUnit, *mA, P(cParametricEQUnit::G_FREQUENCY, 3), Word(20000));
+    Send(*mUnit, *mA, P(nPEQ::G_FREQUENCY, 3), Word(20000));
     EXPECT_EQ(mUnit->GetBand(3).mFrequency, 20000);
     ClearReceived();
     Send(*mUnit, *mA, cParametricEQUnit::P_ALLOW_FULL_RANGE, {0});
     // Band 3 (2 kHz to 20 kHz) moves to its lower bound; band 0 is inside its range.
     EXPECT_EQ(mUnit->GetBand(3).mFrequency, 41314);
-    const auto moved = mB->Received(P(cParametricEQUnit::G_FREQUENCY, 3));
+    const auto moved = mB->Received(P(nPEQ::G_FREQUENCY, 3));
     ASSERT_EQ(moved.size(), 1u);
     EXPECT_EQ(moved[0].GetDataBufferUWORD(0), 41314);
-    EXPECT_EQ(mB->Received(P(cParametricEQUnit::G_RECORD, 3)).size(), 1u);
-    EXPECT_TRUE(mB->Received(P(cParametricEQUnit::G_FREQUENCY, 0)).empty());
-    EXPECT_EQ(mB->Received(P(cParametricEQUnit::G_RANGE, 1))[0].GetDataBufferUWORD(0), 14420);
+    EXPECT_EQ(mB->Received(P(nPEQ::G_RECORD, 3)).size(), 1u);
+    EXPECT_TRUE(mB->Received(P(nPEQ::G_FREQUENCY, 0)).empty());
+    EXPECT_EQ(mB->Received(P(nPEQ::G_RANGE, 1))[0].GetDataBufferUWORD(0), 14420);
 }
 
 TEST_F(ParametricEQTest, SyncUpAnswersWholeSettingsAndRangesOnly)
 {
     Build();
-    Subscribe(*mUnit, *mA, P(cParametricEQUnit::G_GAIN, 0), true);
-    EXPECT_TRUE(mA->Received(P(cParametricEQUnit::G_GAIN, 0)).empty());
+    Subscribe(*mUnit, *mA, P(nPEQ::G_GAIN, 0), true);
+    EXPECT_TRUE(mA->Received(P(nPEQ::G_GAIN, 0)).empty());
     Subscribe(*mUnit, *mA, cParametricEQUnit::P_WHOLE, true);
     const auto whole = mA->Received(cParametricEQUnit::P_WHOLE);
     ASSERT_EQ(whole.size(), 1u);
     EXPECT_EQ(whole[0].GetLength(), 29 * 4 + 1);
-    Subscribe(*mUnit, *mA, P(cParametricEQUnit::G_RANGE, 2), true);
-    const auto range = mA->Received(P(cParametricEQUnit::G_RANGE, 2));
+    Subscribe(*mUnit, *mA, P(nPEQ::G_RANGE, 2), true);
+    const auto range = mA->Received(P(nPEQ::G_RANGE, 2));
     ASSERT_EQ(range.size(), 1u);
     EXPECT_EQ(range[0].GetDataBufferUWORD(0), 32098);
     EXPECT_EQ(range[0].GetDataBufferUWORD(2), 54709);
@@ -359,7 +359,7 @@ TEST_F(ParametricEQTest, SyncUpAnswersWholeSettingsAndRangesOnly)
 TEST_F(ParametricEQTest, AKeptImageRestoresTheStoredWordsWithoutMessages)
 {
     Build();
-    Send(*mUnit, *mA, P(cParametricEQUnit::G_GAIN, 2), Word(0x8000 - 2048));
+    Send(*mUnit, *mA, P(nPEQ::G_GAIN, 2), Word(0x8000 - 2048));
     const tSection words = StoredWords(2);
     mDriver.reset();
     OpenImage();
@@ -406,7 +406,7 @@ TEST_F(ParametricEQTest, OlderBlocksAreRecomputedOnlyWhereTheOwnerAsksForIt)
     double s[5];
     cBiquadFunctions::Bell(0.0, UWORDToFreq(0x6000), 2.41, 1.0, PERIOD, s[0], s[1], s[2], s[3], s[4]);
     EXPECT_EQ(StoredWords(0), Words(s, 1073741824.0));
-    EXPECT_EQ(mB->Received(P(cParametricEQUnit::G_RECORD, 0)).size(), 1u);
+    EXPECT_EQ(mB->Received(P(nPEQ::G_RECORD, 0)).size(), 1u);
 
     // An input EQ takes the same kind of block's words as they are.
     mDriver.reset();

@@ -67,32 +67,32 @@ protected:
 TEST_F(ParametricEQIntermediateTest, TheCacheStartsAtItsStartingValuesAndAnswersSingleValuesOnly)
 {
     cParametricEQIntermediate intermediate("Parametric EQ, Input Channel 05 - Intermediate", 4, "Nowhere", nullptr);
-    Subscribe(intermediate, *mA, intermediate.Parameter(cParametricEQIntermediate::G_GAIN, 2), true);
-    Subscribe(intermediate, *mA, intermediate.Parameter(cParametricEQIntermediate::G_FREQUENCY, 2), true);
-    Subscribe(intermediate, *mA, intermediate.Parameter(cParametricEQIntermediate::G_WIDTH, 2), true);
-    Subscribe(intermediate, *mA, intermediate.Parameter(cParametricEQIntermediate::G_RANGE, 3), true);
+    Subscribe(intermediate, *mA, intermediate.Parameter(nPEQ::G_GAIN, 2), true);
+    Subscribe(intermediate, *mA, intermediate.Parameter(nPEQ::G_FREQUENCY, 2), true);
+    Subscribe(intermediate, *mA, intermediate.Parameter(nPEQ::G_WIDTH, 2), true);
+    Subscribe(intermediate, *mA, intermediate.Parameter(nPEQ::G_RANGE, 3), true);
     Subscribe(intermediate, *mA, cParametricEQIntermediate::P_WHOLE, true);
-    Subscribe(intermediate, *mA, intermediate.Parameter(cParametricEQIntermediate::G_RECORD, 0), true);
+    Subscribe(intermediate, *mA, intermediate.Parameter(nPEQ::G_RECORD, 0), true);
     using I = cParametricEQIntermediate;
     const auto answer = [&](UWORD method) {
         const auto received = mA->Received(method);
         return received.size() == 1 ? Bytes(received[0]) : std::vector<UBYTE>();
     };
-    EXPECT_EQ(answer(intermediate.Parameter(I::G_GAIN, 2)), Word(0x8000));
-    EXPECT_EQ(answer(intermediate.Parameter(I::G_FREQUENCY, 2)), Word(41314));
-    EXPECT_EQ(answer(intermediate.Parameter(I::G_WIDTH, 2)), Word(3328));
-    EXPECT_EQ(answer(intermediate.Parameter(I::G_RANGE, 3)), std::vector<UBYTE>({0x29, 0xCB, 0xDD, 0x2E, 0}));
+    EXPECT_EQ(answer(intermediate.Parameter(nPEQ::G_GAIN, 2)), Word(0x8000));
+    EXPECT_EQ(answer(intermediate.Parameter(nPEQ::G_FREQUENCY, 2)), Word(41314));
+    EXPECT_EQ(answer(intermediate.Parameter(nPEQ::G_WIDTH, 2)), Word(3328));
+    EXPECT_EQ(answer(intermediate.Parameter(nPEQ::G_RANGE, 3)), std::vector<UBYTE>({0x29, 0xCB, 0xDD, 0x2E, 0}));
     EXPECT_TRUE(mA->Received(I::P_WHOLE).empty());
-    EXPECT_TRUE(mA->Received(intermediate.Parameter(I::G_RECORD, 0)).empty());
+    EXPECT_TRUE(mA->Received(intermediate.Parameter(nPEQ::G_RECORD, 0)).empty());
 }
 
 TEST_F(ParametricEQIntermediateTest, AGainAtTheIntermediateIsComputedLeftAndCopiedRight)
 {
     Build(true);
-    const UWORD gain = P(cParametricEQIntermediate::G_GAIN, 1);
+    const UWORD gain = P(nPEQ::G_GAIN, 1);
     Subscribe(*mIntermediate, *mA, gain);
     Subscribe(*mIntermediate, *mB, gain);
-    Subscribe(*mIntermediate, *mB, P(cParametricEQIntermediate::G_RECORD, 1));
+    Subscribe(*mIntermediate, *mB, P(nPEQ::G_RECORD, 1));
     ClearReceived();
 
     Send(*mIntermediate, *mA, gain, Word(0x8000 + 3 * 256));
@@ -108,7 +108,7 @@ TEST_F(ParametricEQIntermediateTest, AGainAtTheIntermediateIsComputedLeftAndCopi
     // The sender hears nothing back; the other view hears the value once and the record.
     EXPECT_TRUE(mA->mReceived.empty());
     ASSERT_EQ(mB->Received(gain).size(), 1u);
-    EXPECT_EQ(mB->Received(P(cParametricEQIntermediate::G_RECORD, 1)).size(), 1u);
+    EXPECT_EQ(mB->Received(P(nPEQ::G_RECORD, 1)).size(), 1u);
 
     // The same value again goes nowhere.
     ClearReceived();
@@ -131,19 +131,19 @@ TEST_F(ParametricEQIntermediateTest, AStatusBlockAtTheLeftUnitReachesTheViewsAsS
     Send(*mLeft->GetUnit(), *mA, M_ALL_SET_CURRENT_STORE, status);
 
     EXPECT_EQ(mRight->GetUnit()->GetBand(2).mFrequency, 0xA000);
-    const auto frequency = mB->Received(P(cParametricEQIntermediate::G_FREQUENCY, 2));
+    const auto frequency = mB->Received(P(nPEQ::G_FREQUENCY, 2));
     ASSERT_EQ(frequency.size(), 1u);
     EXPECT_EQ(frequency[0].GetDataBufferUWORD(0), 0xA000);
     EXPECT_EQ(mB->Received(cParametricEQIntermediate::P_WHOLE).size(), 1u);
     // Nothing else differed from the cache.
-    EXPECT_TRUE(mB->Received(P(cParametricEQIntermediate::G_GAIN, 2)).empty());
+    EXPECT_TRUE(mB->Received(P(nPEQ::G_GAIN, 2)).empty());
     EXPECT_TRUE(mB->Received(cParametricEQIntermediate::P_BYPASS).empty());
 }
 
 TEST_F(ParametricEQIntermediateTest, AMonoChannelsIntermediateReachesOnlyItsOwnUnit)
 {
     Build(false);
-    Send(*mIntermediate, *mA, P(cParametricEQIntermediate::G_TYPE, 0), {nPEQ::HPASS});
+    Send(*mIntermediate, *mA, P(nPEQ::G_TYPE, 0), {nPEQ::HPASS});
     EXPECT_EQ(mLeft->GetUnit()->GetBand(0).mType, nPEQ::HPASS);
     EXPECT_EQ(mRight->GetUnit()->GetBand(0).mType, nPEQ::BELL);
 }
@@ -154,7 +154,7 @@ TEST_F(ParametricEQIntermediateTest, ShortMessagesAreRefused)
     Subscribe(*mIntermediate, *mB, cParametricEQIntermediate::P_WHOLE);
     ClearReceived();
     Send(*mIntermediate, *mA, cParametricEQIntermediate::P_WHOLE, std::vector<UBYTE>(40, 0));
-    Send(*mIntermediate, *mA, P(cParametricEQIntermediate::G_FREQUENCY, 0), {0x10});
+    Send(*mIntermediate, *mA, P(nPEQ::G_FREQUENCY, 0), {0x10});
     EXPECT_TRUE(mB->mReceived.empty());
     EXPECT_TRUE(mWriter.mWrites.empty());
     EXPECT_EQ(mTrace.Count("needs"), 2);

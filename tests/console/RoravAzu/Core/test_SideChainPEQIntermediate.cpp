@@ -46,11 +46,11 @@ TEST_F(SideChainPEQIntermediateTest, TheCacheStartsAtItsStartingValues)
     EXPECT_EQ(mIntermediate->GetNumberOfParameters(), 18);
     EXPECT_EQ(Answer(cSideChainPEQIntermediate::P_BAND_PASS_FREQUENCY), Word(26007));
     EXPECT_EQ(Answer(cSideChainPEQIntermediate::P_BYPASS), std::vector<UBYTE>({0}));
-    EXPECT_EQ(Answer(P(cSideChainPEQIntermediate::G_GAIN, 1)), Word(0x8000));
-    EXPECT_EQ(Answer(P(cSideChainPEQIntermediate::G_FREQUENCY, 0)), Word(41314));
-    EXPECT_EQ(Answer(P(cSideChainPEQIntermediate::G_WIDTH, 1)), Word(3328));
+    EXPECT_EQ(Answer(P(nPEQ::G_GAIN, 1)), Word(0x8000));
+    EXPECT_EQ(Answer(P(nPEQ::G_FREQUENCY, 0)), Word(41314));
+    EXPECT_EQ(Answer(P(nPEQ::G_WIDTH, 1)), Word(3328));
     EXPECT_TRUE(Answer(cSideChainPEQIntermediate::P_WHOLE).empty());
-    EXPECT_TRUE(Answer(P(cSideChainPEQIntermediate::G_RECORD, 0)).empty());
+    EXPECT_TRUE(Answer(P(nPEQ::G_RECORD, 0)).empty());
 }
 
 TEST_F(SideChainPEQIntermediateTest, AWholeFilterPackageIsPassedOnAndSplitIntoWhatChanged)
@@ -74,25 +74,25 @@ TEST_F(SideChainPEQIntermediateTest, AWholeFilterPackageIsPassedOnAndSplitIntoWh
     for (const cVQNetMessage& message : mB->mReceived)
         if (message.mMethod != cSideChainPEQIntermediate::P_WHOLE)
             singles.push_back(message.mMethod);
-    EXPECT_EQ(singles, std::vector<UWORD>({cSideChainPEQIntermediate::P_BYPASS, P(cSideChainPEQIntermediate::G_FREQUENCY, 0),
-                                           P(cSideChainPEQIntermediate::G_TYPE, 0)}));
+    EXPECT_EQ(singles, std::vector<UWORD>({cSideChainPEQIntermediate::P_BYPASS, P(nPEQ::G_FREQUENCY, 0),
+                                           P(nPEQ::G_TYPE, 0)}));
 
     // A band record from the left filter: the record goes on, the gain that changed follows.
     ClearReceived();
-    Send(*mIntermediate, *mA, P(cSideChainPEQIntermediate::G_RECORD, 1), Record(0x8000 - 256, 41314, 3328, 0, 0, 0));
-    EXPECT_EQ(mB->Received(P(cSideChainPEQIntermediate::G_RECORD, 1)).size(), 1u);
-    const auto gain = mB->Received(P(cSideChainPEQIntermediate::G_GAIN, 1));
+    Send(*mIntermediate, *mA, P(nPEQ::G_RECORD, 1), Record(0x8000 - 256, 41314, 3328, 0, 0, 0));
+    EXPECT_EQ(mB->Received(P(nPEQ::G_RECORD, 1)).size(), 1u);
+    const auto gain = mB->Received(P(nPEQ::G_GAIN, 1));
     ASSERT_EQ(gain.size(), 1u);
     EXPECT_EQ(gain[0].GetDataBufferUWORD(0), 0x8000 - 256);
     EXPECT_EQ(mB->mReceived.size(), 2u);
 
     // A single setting equal to the cache goes nowhere; gain words 0 and 1 are both off.
     ClearReceived();
-    Send(*mIntermediate, *mA, P(cSideChainPEQIntermediate::G_GAIN, 1), Word(0x8000 - 256));
+    Send(*mIntermediate, *mA, P(nPEQ::G_GAIN, 1), Word(0x8000 - 256));
     Send(*mIntermediate, *mA, cSideChainPEQIntermediate::P_BYPASS, {5});
-    Send(*mIntermediate, *mA, P(cSideChainPEQIntermediate::G_GAIN, 0), Word(0));
+    Send(*mIntermediate, *mA, P(nPEQ::G_GAIN, 0), Word(0));
     ClearReceived();
-    Send(*mIntermediate, *mA, P(cSideChainPEQIntermediate::G_GAIN, 0), Word(1));
+    Send(*mIntermediate, *mA, P(nPEQ::G_GAIN, 0), Word(1));
     EXPECT_TRUE(mB->mReceived.empty());
 }
 
