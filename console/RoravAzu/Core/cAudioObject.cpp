@@ -64,20 +64,14 @@ void cAudioObject::ReplyWithStatus(const cVQNetMessage& request)
 {
     mReplyMessage.SetLength(GetStatusLength());
     FillStatus(mReplyMessage);
-    mReplyMessage.mConnectionId = request.mConnectionId;
-    mReplyMessage.mDestination = request.mSource;
-    mReplyMessage.mSource = GetHandle();
-    mReplyMessage.mMethod = M_REPLY_OK;
+    Address(mReplyMessage, request.mConnectionId, request.mSource, GetHandle(), M_REPLY_OK);
     SendMessage(mReplyMessage);
 }
 
 cVQNetMessage& cAudioObject::PrepareAnnouncement(UWORD method, UWORD length)
 {
     mReplyMessage.SetLength(length);
-    mReplyMessage.mConnectionId = ANNOUNCE_TO_ALL;
-    mReplyMessage.mDestination = ANNOUNCE_TO_ALL;
-    mReplyMessage.mSource = GetHandle();
-    mReplyMessage.mMethod = method;
+    Address(mReplyMessage, ANNOUNCE_TO_ALL, ANNOUNCE_TO_ALL, GetHandle(), method);
     return mReplyMessage;
 }
 

@@ -24,6 +24,16 @@ public:
 
     cAudioObject(const char* name, UWORD numberOfParameters, bool tick);
 
+    // Header of a message from `source`: a reply, a sync-up answer, or (connection and
+    // destination ANNOUNCE_TO_ALL) an announcement.
+    static void Address(cVQNetMessage& message, UWORD connectionId, UWORD destination, UWORD source, UWORD method)
+    {
+        message.mConnectionId = connectionId;
+        message.mDestination = destination;
+        message.mSource = source;
+        message.mMethod = method;
+    }
+
     void EntrypointMessage(cVQNetMessage& message) override;
     // Forwards to cNetObject while informing is allowed.
     virtual void InformOtherObjects(const cVQNetMessage& message);

@@ -103,10 +103,8 @@ void cOutputPolarity::Announce(UWORD index)
 {
     mReplyMessage.SetLength(1);
     mReplyMessage.SetDataBufferUBYTE(Switch(index), 0);
-    mReplyMessage.mConnectionId = cAudioObject::ANNOUNCE_TO_ALL;
-    mReplyMessage.mDestination = cAudioObject::ANNOUNCE_TO_ALL;
-    mReplyMessage.mSource = GetHandle();
-    mReplyMessage.mMethod = static_cast<UWORD>(P_LOCAL + index);
+    cAudioObject::Address(mReplyMessage, cAudioObject::ANNOUNCE_TO_ALL, cAudioObject::ANNOUNCE_TO_ALL, GetHandle(),
+                          static_cast<UWORD>(P_LOCAL + index));
     InformOtherObjects(mReplyMessage);
 }
 
@@ -179,10 +177,7 @@ void cOutputPolarity::Reply(const cVQNetMessage& request, const UBYTE* switches)
     mReplyMessage.SetDataBufferUBYTE(STATUS_VERSION, 0);
     for (UWORD i = 0; i < NUMBER_OF_SWITCHES; ++i)
         mReplyMessage.SetDataBufferUBYTE(switches ? switches[i] : Switch(i), 1 + i);
-    mReplyMessage.mConnectionId = request.mConnectionId;
-    mReplyMessage.mDestination = request.mSource;
-    mReplyMessage.mSource = GetHandle();
-    mReplyMessage.mMethod = M_REPLY_OK;
+    cAudioObject::Address(mReplyMessage, request.mConnectionId, request.mSource, GetHandle(), M_REPLY_OK);
     SendMessage(mReplyMessage);
 }
 
@@ -273,9 +268,6 @@ void cOutputPolarity::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD de
     }
     mReplyMessage.SetLength(1);
     mReplyMessage.SetDataBufferUBYTE(Switch(static_cast<UWORD>(sourceMethod - P_LOCAL)), 0);
-    mReplyMessage.mConnectionId = connectionId;
-    mReplyMessage.mDestination = handle;
-    mReplyMessage.mSource = GetHandle();
-    mReplyMessage.mMethod = destinationMethod;
+    cAudioObject::Address(mReplyMessage, connectionId, handle, GetHandle(), destinationMethod);
     SendMessage(mReplyMessage);
 }

@@ -30,10 +30,8 @@ void cPEQAttributesNetObject::StoreAndAnnounce(bool value)
     *mAllowFullRange = value;
     mReplyMessage.SetLength(1);
     mReplyMessage.SetDataBufferUBYTE(BoolToUBYTE(value), 0);
-    mReplyMessage.mConnectionId = cAudioObject::ANNOUNCE_TO_ALL;
-    mReplyMessage.mDestination = cAudioObject::ANNOUNCE_TO_ALL;
-    mReplyMessage.mSource = GetHandle();
-    mReplyMessage.mMethod = P_ALLOW_FULL_RANGE;
+    cAudioObject::Address(mReplyMessage, cAudioObject::ANNOUNCE_TO_ALL, cAudioObject::ANNOUNCE_TO_ALL, GetHandle(),
+                          P_ALLOW_FULL_RANGE);
     InformOtherObjects(mReplyMessage);
 }
 
@@ -61,10 +59,7 @@ void cPEQAttributesNetObject::EntrypointMessage(cVQNetMessage& message)
         mReplyMessage.SetLength(STATUS_LENGTH);
         mReplyMessage.SetDataBufferUBYTE(STATUS_VERSION, 0);
         mReplyMessage.SetDataBufferUBYTE(BoolToUBYTE(*mAllowFullRange), 1);
-        mReplyMessage.mConnectionId = message.mConnectionId;
-        mReplyMessage.mDestination = message.mSource;
-        mReplyMessage.mSource = GetHandle();
-        mReplyMessage.mMethod = M_REPLY_OK;
+        cAudioObject::Address(mReplyMessage, message.mConnectionId, message.mSource, GetHandle(), M_REPLY_OK);
         SendMessage(mReplyMessage);
         return;
     case M_ALL_COPY_DEFAULT_TO_CURRENT_STORE:
@@ -94,9 +89,6 @@ void cPEQAttributesNetObject::UpdateNewObject(UWORD connectionId, UWORD handle, 
     }
     mReplyMessage.SetLength(1);
     mReplyMessage.SetDataBufferUBYTE(BoolToUBYTE(*mAllowFullRange), 0);
-    mReplyMessage.mConnectionId = connectionId;
-    mReplyMessage.mDestination = handle;
-    mReplyMessage.mSource = GetHandle();
-    mReplyMessage.mMethod = destinationMethod;
+    cAudioObject::Address(mReplyMessage, connectionId, handle, GetHandle(), destinationMethod);
     SendMessage(mReplyMessage);
 }

@@ -1,22 +1,13 @@
 #include "cParametricEQIntermediate.h"
 
-
 namespace
 {
 const UWORD FIRST_SINGLE_GROUP = nPEQ::G_GAIN;
 const UWORD LAST_SINGLE_GROUP = nPEQ::G_BAND_BYPASS;
 const UWORD RANGE_LENGTH = 5;
-// Starting cache: 0 dB, 2 kHz, the default width, a bell, full range.
-const UWORD START_GAIN = 0x8000;
-const UWORD START_FREQUENCY = 41314;
-const UWORD START_WIDTH = 3328;
+// Starting cache of the ranges: the full range.
 const UWORD FULL_RANGE_LOWER = 10699;
 const UWORD FULL_RANGE_UPPER = 56622;
-
-std::vector<UBYTE> WordBytes(UWORD value)
-{
-    return {static_cast<UBYTE>(value >> 8), static_cast<UBYTE>(value)};
-}
 } // namespace
 
 cParametricEQIntermediate::cParametricEQIntermediate(const char* name, UBYTE bands, const char* first,
@@ -26,12 +17,7 @@ cParametricEQIntermediate::cParametricEQIntermediate(const char* name, UBYTE ban
     SetInitialValue(P_BYPASS, {0});
     for (UBYTE b = 0; b < bands; ++b)
     {
-        SetInitialValue(Parameter(nPEQ::G_GAIN, b), WordBytes(START_GAIN));
-        SetInitialValue(Parameter(nPEQ::G_FREQUENCY, b), WordBytes(START_FREQUENCY));
-        SetInitialValue(Parameter(nPEQ::G_WIDTH, b), WordBytes(START_WIDTH));
-        SetInitialValue(Parameter(nPEQ::G_TYPE, b), {0});
-        SetInitialValue(Parameter(nPEQ::G_Q_TYPE, b), {0});
-        SetInitialValue(Parameter(nPEQ::G_BAND_BYPASS, b), {0});
+        SetStartingBand(Parameter(nPEQ::G_GAIN, b), mBands);
         std::vector<UBYTE> range = WordBytes(FULL_RANGE_LOWER);
         const std::vector<UBYTE> upper = WordBytes(FULL_RANGE_UPPER);
         range.insert(range.end(), upper.begin(), upper.end());
@@ -50,7 +36,8 @@ cParametricEQIntermediate::cParametricEQIntermediate(const char* name, UBYTE ban
     for (UWORD b = 0; b < bands; ++b)
         LinkFromFirst(P_BAND_BASE + 1 + b, P_BAND_BASE + b, false, 0);
     for (UWORD b = 0; b < bands; ++b)
-        LinkFromFirst(P_BAND_BASE + 1 + nPEQ::G_RANGE * bands + b, P_BAND_BASE + nPEQ::G_RANGE * bands + b, false, LINK_SYNC);
+        LinkFromFirst(P_BAND_BASE + 1 + nPEQ::G_RANGE * bands + b, P_BAND_BASE + nPEQ::G_RANGE * bands + b, false,
+                      LINK_SYNC);
     LinkFromFirst(P_WHOLE, P_WHOLE, false, LINK_SYNC);
 }
 

@@ -51,8 +51,8 @@ cParametricEQUnit::cParametricEQUnit(const char* name, UBYTE bands, cParametricE
             WriteBand(b);
     }
     if (setup.mAttributesName)
-        cAudioDriver::AddLinkCommand(setup.mAttributesName, cPEQAttributesNetObject::P_ALLOW_FULL_RANGE, GetName(), P_ALLOW_FULL_RANGE, 0,
-                                     cIntermediate::LINK_SYNC, false);
+        cAudioDriver::AddLinkCommand(setup.mAttributesName, cPEQAttributesNetObject::P_ALLOW_FULL_RANGE, GetName(),
+                                     P_ALLOW_FULL_RANGE, 0, cIntermediate::LINK_SYNC, false);
     ClearFlags();
 }
 

@@ -360,7 +360,8 @@ void cParametricEQUnit::ApplyStatus(const cVQNetMessage& message)
 void cParametricEQUnit::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
                                         UWORD sourceMethod)
 {
-    const bool isRange = sourceMethod >= Parameter(nPEQ::G_RANGE, 0) && sourceMethod < Parameter(nPEQ::G_RANGE, 0) + mBands;
+    const UWORD firstRange = Parameter(nPEQ::G_RANGE, 0);
+    const bool isRange = sourceMethod >= firstRange && sourceMethod < firstRange + mBands;
     if (sourceMethod != P_WHOLE && !isRange)
     {
         cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
@@ -376,9 +377,6 @@ void cParametricEQUnit::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD 
         mReplyMessage.SetLength(WholeSettingsLength());
         FillWholeSettings(mReplyMessage);
     }
-    mReplyMessage.mConnectionId = connectionId;
-    mReplyMessage.mDestination = handle;
-    mReplyMessage.mSource = GetHandle();
-    mReplyMessage.mMethod = destinationMethod;
+    Address(mReplyMessage, connectionId, handle, GetHandle(), destinationMethod);
     SendMessage(mReplyMessage);
 }

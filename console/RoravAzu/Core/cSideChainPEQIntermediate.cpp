@@ -1,20 +1,11 @@
 #include "cSideChainPEQIntermediate.h"
 
-
 namespace
 {
 const UWORD FIRST_SINGLE_GROUP = nPEQ::G_GAIN;
 const UWORD LAST_SINGLE_GROUP = nPEQ::G_BAND_BYPASS;
-// Starting cache: 200 Hz band pass; bands at 0 dB, 2 kHz, the default width, bells.
+// Starting cache of the band-pass: 200 Hz.
 const UWORD START_BAND_PASS_FREQUENCY = 26007;
-const UWORD START_GAIN = 0x8000;
-const UWORD START_FREQUENCY = 41314;
-const UWORD START_WIDTH = 3328;
-
-std::vector<UBYTE> WordBytes(UWORD value)
-{
-    return {static_cast<UBYTE>(value >> 8), static_cast<UBYTE>(value)};
-}
 } // namespace
 
 cSideChainPEQIntermediate::cSideChainPEQIntermediate(const char* name, UBYTE bands, const char* first,
@@ -26,12 +17,7 @@ cSideChainPEQIntermediate::cSideChainPEQIntermediate(const char* name, UBYTE ban
     SetInitialValue(P_BAND_PASS_FREQUENCY, WordBytes(START_BAND_PASS_FREQUENCY));
     for (UBYTE b = 0; b < bands; ++b)
     {
-        SetInitialValue(Parameter(nPEQ::G_GAIN, b), WordBytes(START_GAIN));
-        SetInitialValue(Parameter(nPEQ::G_FREQUENCY, b), WordBytes(START_FREQUENCY));
-        SetInitialValue(Parameter(nPEQ::G_WIDTH, b), WordBytes(START_WIDTH));
-        SetInitialValue(Parameter(nPEQ::G_TYPE, b), {0});
-        SetInitialValue(Parameter(nPEQ::G_Q_TYPE, b), {0});
-        SetInitialValue(Parameter(nPEQ::G_BAND_BYPASS, b), {0});
+        SetStartingBand(Parameter(nPEQ::G_GAIN, b), mBands);
     }
 
     for (UWORD b = 0; b < bands; ++b)

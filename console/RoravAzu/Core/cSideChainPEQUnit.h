@@ -106,6 +106,19 @@ private:
     bool StoreBandPass(bool bandPass, bool& started);
     bool SetParametricData(bool bypassed, bool bandPass, UWORD code, bool& started);
     void ClearDirectQ(UBYTE band);
+    // A single band setting: stored when it differs, then the band refreshed and sent (also
+    // during a transition). True when it changed.
+    template <typename tField, typename tValue>
+    bool SetBandField(UBYTE band, tField* field, tValue value)
+    {
+        if (!IsBand(band) || field[band] == static_cast<tField>(value))
+            return false;
+        field[band] = static_cast<tField>(value);
+        mChanged = true;
+        RefreshBand(band, false);
+        SendBandCoeffsToDriver(band);
+        return true;
+    }
 
     UBYTE mBands;
     cSideChainDriverInterface* mDriver;

@@ -70,69 +70,36 @@ bool cSideChainPEQUnit::SetBandPassFreq(UWORD code)
 
 bool cSideChainPEQUnit::SetBandGain(UBYTE band, SWORD gain)
 {
-    if (!IsBand(band) || gain == mGains[band])
-        return false;
-    mGains[band] = gain;
-    mChanged = true;
-    RefreshBand(band, false);
-    SendBandCoeffsToDriver(band);
-    return true;
+    return SetBandField(band, mGains, gain);
 }
 
 bool cSideChainPEQUnit::SetBandFrequency(UBYTE band, UWORD code)
 {
-    if (!IsBand(band) || code == mFrequencies[band])
-        return false;
-    mFrequencies[band] = code;
-    mChanged = true;
-    RefreshBand(band, false);
-    SendBandCoeffsToDriver(band);
-    return true;
+    return SetBandField(band, mFrequencies, code);
 }
 
 bool cSideChainPEQUnit::SetBandType(UBYTE band, nPEQ::eParametricEQType type)
 {
-    if (!IsBand(band) || !IsKnownType(type) || type == mTypes[band])
-        return false;
-    mTypes[band] = type;
-    mChanged = true;
-    RefreshBand(band, false);
-    SendBandCoeffsToDriver(band);
-    return true;
+    return IsKnownType(type) && SetBandField(band, mTypes, static_cast<ULONG>(type));
 }
 
 bool cSideChainPEQUnit::SetBandQType(UBYTE band, UBYTE qType)
 {
-    if (!IsBand(band) || qType == mQTypes[band])
-        return false;
-    mQTypes[band] = qType;
-    mChanged = true;
-    RefreshBand(band, false);
-    SendBandCoeffsToDriver(band);
-    return true;
+    return SetBandField(band, mQTypes, qType);
 }
 
 bool cSideChainPEQUnit::SetBandBypass(UBYTE band, bool bypass)
 {
-    if (!IsBand(band) || bypass == (mBandBypasses[band] != 0))
-        return false;
-    mBandBypasses[band] = BoolToUBYTE(bypass);
-    mChanged = true;
-    RefreshBand(band, false);
-    SendBandCoeffsToDriver(band);
-    return true;
+    return SetBandField(band, mBandBypasses, BoolToUBYTE(bypass));
 }
 
 bool cSideChainPEQUnit::SetBandWidthIndex(UBYTE band, UWORD index)
 {
     if (!IsBand(band) || index == mWidthIndices[band])
         return false;
-    mWidthIndices[band] = index;
+    // The table's width replaces a Q given directly.
     ClearDirectQ(band);
-    mChanged = true;
-    RefreshBand(band, false);
-    SendBandCoeffsToDriver(band);
-    return true;
+    return SetBandField(band, mWidthIndices, index);
 }
 
 void cSideChainPEQUnit::SetBandFullData(UBYTE band, SWORD gain, UWORD frequency, UWORD width,

@@ -19,6 +19,20 @@ cSplittingIntermediate::cSplittingIntermediate(const char* name, UWORD numberOfP
 {
 }
 
+void cSplittingIntermediate::SetStartingBand(UWORD gainMethod, UWORD stride)
+{
+    static const UWORD START_GAIN = 0x8000;
+    static const UWORD START_FREQUENCY = 41314;
+    static const UWORD START_WIDTH = 3328;
+    for (int k = 0; k < 3; ++k)
+    {
+        const UWORD value = k == 0 ? START_GAIN : k == 1 ? START_FREQUENCY : START_WIDTH;
+        SetInitialValue(static_cast<UWORD>(gainMethod + k * stride), WordBytes(value));
+    }
+    for (int k = 3; k < 6; ++k)
+        SetInitialValue(static_cast<UWORD>(gainMethod + k * stride), {0});
+}
+
 bool cSplittingIntermediate::DiffersFromCache(UWORD method, const UBYTE* bytes, UWORD length) const
 {
     const std::vector<UBYTE> cached = GetCachedValue(method);

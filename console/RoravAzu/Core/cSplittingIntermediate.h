@@ -35,6 +35,14 @@ protected:
     // Bytes of a value that carry it (a trailing spare byte does not).
     virtual UWORD ComparedLength(UWORD, UWORD length) const { return length; }
 
+    // A word in its message form.
+    static std::vector<UBYTE> WordBytes(UWORD value)
+    {
+        return {static_cast<UBYTE>(value >> 8), static_cast<UBYTE>(value)};
+    }
+    // The cache of a band's six settings before its object has answered: 0 dB, 2 kHz, the
+    // default width, a bell with proportional Q, in.
+    void SetStartingBand(UWORD gainMethod, UWORD stride);
     bool DiffersFromCache(UWORD method, const UBYTE* bytes, UWORD length) const;
     void UpdateFromPackage(UWORD method, const UBYTE* bytes, UWORD length, const cVQNetMessage& package);
     // The six settings of a band record at `offset` (gain, frequency and width words, type,

@@ -402,7 +402,8 @@ TEST_F(AudioCoreTest, InputEqualisersFollowTheirIntermediatesAndTheSharedAttribu
 
     cNetObject* attributes = gRegistryRouter->FindObjectByName("Input Type PEQ Attributes");
     ASSERT_NE(attributes, nullptr);
-    cVQNetMessage fullRange = Message(attributes->GetHandle(), INVALID_HANDLE, cPEQAttributesNetObject::P_ALLOW_FULL_RANGE, 1);
+    cVQNetMessage fullRange =
+        Message(attributes->GetHandle(), INVALID_HANDLE, cPEQAttributesNetObject::P_ALLOW_FULL_RANGE, 1);
     fullRange.SetDataBufferUBYTE(1, 0);
     Post(fullRange);
     Pump();
