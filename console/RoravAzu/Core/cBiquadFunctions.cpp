@@ -102,32 +102,45 @@ void cBiquadFunctions::HFShelf(const double& gainDB, const double& frequency, co
     FirstOrderFromPrototype(numerator, denominator, WarpK(frequency, period), scale, {b0, b1, b2, a1, a2});
 }
 
+namespace
+{
+// The second-order shelves: P and M place the numerator's and denominator's roots so that
+// the shelf reaches the full gain; `low` mirrors the prototype for the low shelf.
+void SecondOrderShelf(bool low, double gainDB, double frequency, double shape, double scale, double period,
+                      sSection out)
+{
+    const double root = std::sqrt(Amplitude(gainDB));
+    const double c = (root - 1.0) / (root + 1.0);
+    const double p = cBiquadFunctions::PI * (1.0 + c);
+    const double m = cBiquadFunctions::PI * (1.0 - c);
+    const double w0 = cBiquadFunctions::TWO_PI * frequency;
+    if (low)
+    {
+        const double numerator[3] = {shape, 2.0 * p * w0, p * p * w0 * w0};
+        const double denominator[3] = {shape, 2.0 * m * w0, m * m * w0 * w0};
+        SecondOrderFromPrototype(numerator, denominator, WarpK(frequency, period), scale, out);
+    }
+    else
+    {
+        const double numerator[3] = {p * p, 2.0 * p * w0, shape * w0 * w0};
+        const double denominator[3] = {m * m, 2.0 * m * w0, shape * w0 * w0};
+        SecondOrderFromPrototype(numerator, denominator, WarpK(frequency, period), scale, out);
+    }
+}
+} // namespace
+
 void cBiquadFunctions::LFShelf2nd(const double& gainDB, const double& frequency, const double& shape,
                                   const double& scale, const double& period, double& b0, double& b1, double& b2,
                                   double& a1, double& a2)
 {
-    const double root = std::sqrt(Amplitude(gainDB));
-    const double c = (root - 1.0) / (root + 1.0);
-    const double p = PI * (1.0 + c);
-    const double m = PI * (1.0 - c);
-    const double w0 = TWO_PI * frequency;
-    const double numerator[3] = {shape, 2.0 * p * w0, p * p * w0 * w0};
-    const double denominator[3] = {shape, 2.0 * m * w0, m * m * w0 * w0};
-    SecondOrderFromPrototype(numerator, denominator, WarpK(frequency, period), scale, {b0, b1, b2, a1, a2});
+    SecondOrderShelf(true, gainDB, frequency, shape, scale, period, {b0, b1, b2, a1, a2});
 }
 
 void cBiquadFunctions::HFShelf2nd(const double& gainDB, const double& frequency, const double& shape,
                                   const double& scale, const double& period, double& b0, double& b1, double& b2,
                                   double& a1, double& a2)
 {
-    const double root = std::sqrt(Amplitude(gainDB));
-    const double c = (root - 1.0) / (root + 1.0);
-    const double p = PI * (1.0 + c);
-    const double m = PI * (1.0 - c);
-    const double w0 = TWO_PI * frequency;
-    const double numerator[3] = {p * p, 2.0 * p * w0, shape * w0 * w0};
-    const double denominator[3] = {m * m, 2.0 * m * w0, shape * w0 * w0};
-    SecondOrderFromPrototype(numerator, denominator, WarpK(frequency, period), scale, {b0, b1, b2, a1, a2});
+    SecondOrderShelf(false, gainDB, frequency, shape, scale, period, {b0, b1, b2, a1, a2});
 }
 
 namespace

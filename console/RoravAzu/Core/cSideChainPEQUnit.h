@@ -106,6 +106,9 @@ private:
     bool StoreBandPass(bool bandPass, bool& started);
     bool SetParametricData(bool bypassed, bool bandPass, UWORD code, bool& started);
     void ClearDirectQ(UBYTE band);
+    // Stores gain, frequency, type, Q type and bypass; true when any differed.
+    bool UpdateBandSettings(UBYTE band, SWORD gain, UWORD frequency, nPEQ::eParametricEQType type, UBYTE qType,
+                            bool bypass);
     // A single band setting: stored when it differs, then the band refreshed and sent (also
     // during a transition). True when it changed.
     template <typename tField, typename tValue>

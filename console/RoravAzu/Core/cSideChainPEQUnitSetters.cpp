@@ -123,12 +123,9 @@ void cSideChainPEQUnit::SetBandFullData(UBYTE band, SWORD gain, UWORD frequency,
         SendBandCoeffsToDriver(band);
 }
 
-bool cSideChainPEQUnit::UpdateBandFullData(UBYTE band, SWORD gain, UWORD frequency, UWORD width,
-                                           nPEQ::eParametricEQType type, UBYTE qType, bool bypass, ULONG c0,
-                                           ULONG c1, ULONG c2, ULONG c3, ULONG c4)
+bool cSideChainPEQUnit::UpdateBandSettings(UBYTE band, SWORD gain, UWORD frequency, nPEQ::eParametricEQType type,
+                                           UBYTE qType, bool bypass)
 {
-    if (!IsBand(band) || !IsKnownType(type))
-        return false;
     bool changed = false;
     auto update = [&changed](auto& stored, auto value) {
         if (stored != value)
@@ -139,13 +136,31 @@ bool cSideChainPEQUnit::UpdateBandFullData(UBYTE band, SWORD gain, UWORD frequen
     };
     update(mGains[band], gain);
     update(mFrequencies[band], frequency);
-    update(mWidthIndices[band], width);
     update(mTypes[band], static_cast<ULONG>(type));
     update(mQTypes[band], qType);
     update(mBandBypasses[band], BoolToUBYTE(bypass));
+    return changed;
+}
+
+bool cSideChainPEQUnit::UpdateBandFullData(UBYTE band, SWORD gain, UWORD frequency, UWORD width,
+                                           nPEQ::eParametricEQType type, UBYTE qType, bool bypass, ULONG c0,
+                                           ULONG c1, ULONG c2, ULONG c3, ULONG c4)
+{
+    if (!IsBand(band) || !IsKnownType(type))
+        return false;
+    bool changed = UpdateBandSettings(band, gain, frequency, type, qType, bypass);
+    if (width != mWidthIndices[band])
+    {
+        mWidthIndices[band] = width;
+        changed = true;
+    }
     const ULONG words[WORDS_PER_BAND] = {c0, c1, c2, c3, c4};
     for (UBYTE w = 0; w < WORDS_PER_BAND; ++w)
-        update(mWords[WORDS_PER_BAND * band + w], words[w]);
+    {
+        ULONG& stored = mWords[WORDS_PER_BAND * band + w];
+        changed = changed || stored != words[w];
+        stored = words[w];
+    }
     ClearDirectQ(band);
     if (changed)
         mChanged = true;
@@ -157,20 +172,12 @@ void cSideChainPEQUnit::SetBandDataWithQ(UBYTE band, SWORD gain, UWORD frequency
 {
     if (!IsBand(band) || !IsKnownType(type))
         return;
-    bool changed = false;
-    auto update = [&changed](auto& stored, auto value) {
-        if (stored != value)
-        {
-            stored = value;
-            changed = true;
-        }
-    };
-    update(mGains[band], gain);
-    update(mFrequencies[band], frequency);
-    update(mDirectQ[band], q);
-    update(mTypes[band], static_cast<ULONG>(type));
-    update(mQTypes[band], qType);
-    update(mBandBypasses[band], BoolToUBYTE(bypass));
+    bool changed = UpdateBandSettings(band, gain, frequency, type, qType, bypass);
+    if (q != mDirectQ[band])
+    {
+        mDirectQ[band] = q;
+        changed = true;
+    }
     mDirectQFlags[band] = 1;
     mWidthIndices[band] = 0;
     if (changed)
