@@ -418,3 +418,19 @@ TEST_F(ParametricEQTest, OlderBlocksAreRecomputedOnlyWhereTheOwnerAsksForIt)
     Send(*mUnit, *mA, M_ALL_SET_CURRENT_STORE, input);
     EXPECT_EQ(StoredWords(0), tSection({0x5A5A5A5A, 0x5A5A5A5A, 0x5A5A5A5A, 0x5A5A5A5A, 0x5A5A5A5A}));
 }
+
+TEST_F(ParametricEQTest, ASilencedUnitStillAppliesAndWritesButTellsNobody)
+{
+    Build();
+    SubscribeAll(*mB);
+    mUnit->SetAllowInformOtherObjects(false);
+    ClearReceived();
+    Send(*mUnit, *mA, mUnit->Parameter(nPEQ::G_FREQUENCY, 0), Word(20000));
+    Send(*mUnit, *mA, mUnit->Parameter(nPEQ::G_RECORD, 1), Record(0x8000, 30000, 3328, 0, 0, 0, StoredWords(1)));
+    Send(*mUnit, *mA, cParametricEQUnit::P_BYPASS, {1});
+    EXPECT_EQ(mUnit->GetBand(0).mFrequency, 20000);
+    EXPECT_EQ(mUnit->GetBand(1).mFrequency, 30000);
+    EXPECT_TRUE(mUnit->GetBypass());
+    EXPECT_EQ(mWriter.Commands().size(), 1u + 1u + 4u);
+    EXPECT_TRUE(mB->mReceived.empty());
+}
