@@ -9,8 +9,13 @@
 #include "cNameColourManagerSet.h"
 #include "cPEQAttributesNetObject.h"
 #include "cParametricEQDriver.h"
+#include "cParametricEQUnit.h"
 #include "cProcessingObjectCatalog.h"
 #include "cRoleManager.h"
+#include "cSystemBuilder.h"
+
+#include <string>
+#include <unordered_set>
 
 namespace
 {
@@ -100,6 +105,7 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     mIntermediates->DestroyInputIntermediates();
     mIntermediates->DestroyMixIntermediates();
     mIntermediates->DestroyFXReturnPEQIntermediate();
+    DropWaitingProcessingLinks();
     DestroyInputChannels();
     // Places of: the dynamics units and the channel mapper; the mix channels and selectors;
     // the processing globals, monitors and metering; the mixer drivers and the FX router;
@@ -137,6 +143,24 @@ void cAudioCoreDM::CreateInputChannels()
     }
     cProcessingObjectCatalog::Add(cInputChannel::LOW_PASS_NAME_PREFIX);
     cProcessingObjectCatalog::Add(cInputChannel::PARAMETRIC_EQ_NAME_PREFIX);
+}
+
+void cAudioCoreDM::DropWaitingProcessingLinks()
+{
+    if (!gSystemBuilder)
+        return;
+    std::unordered_set<std::string> names;
+    for (const auto& channel : mInputChannels)
+        if (channel)
+            for (cParametricEQDriver* driver : {channel->GetLowPassFilter(), channel->GetParametricEQ()})
+                if (driver->GetUnit())
+                    names.insert(driver->GetUnit()->GetName());
+    if (mTalkbackHPF && mTalkbackHPF->GetUnit())
+        names.insert(mTalkbackHPF->GetUnit()->GetName());
+    for (const auto& attributes : mPEQAttributes)
+        if (attributes)
+            names.insert(attributes->GetName());
+    gSystemBuilder->RemovePendingLinks(names);
 }
 
 void cAudioCoreDM::DestroyInputChannels()

@@ -89,6 +89,9 @@ private:
     void CreateTalkbackHPF();
     void CreateInputChannels();
     void DestroyInputChannels();
+    // Links of the processing objects still waiting in the system builder (the equalisers'
+    // links from their attribute objects) go with them, so none waits for ever.
+    void DropWaitingProcessingLinks();
     // The right legs of pairs whose state changed inform again (split) or fall silent
     // (paired); a new pair starts from defaults.
     void PairInputChannels(const sIPStereoConfigurationData* old, const sIPStereoConfigurationData& pairs);

@@ -411,3 +411,15 @@ TEST_F(AudioCoreTest, InputEqualisersFollowTheirIntermediatesAndTheSharedAttribu
     EXPECT_TRUE(core.GetInputChannel(95)->GetParametricEQ()->GetUnit()->GetAllowFullRange());
     Stop(box);
 }
+
+TEST_F(AudioCoreTest, AnEngineTakenDownAtOnceLeavesNoLinkWaiting)
+{
+    cProcessingObjectCatalog::Clear();
+    std::unique_ptr<cKZBox> box = Start();
+    EXPECT_TRUE(gSystemBuilder->HasPendingLinks());
+    Stop(box);
+    Pump();
+    EXPECT_FALSE(gSystemBuilder->HasPendingLinks());
+    Tick();
+    EXPECT_FALSE(gSystemBuilder->IsBusy());
+}
