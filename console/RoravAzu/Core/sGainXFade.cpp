@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-UWORD gCrossFadeTimeInFrames = 0;
-
 SWORD CalculateRampStep(SLONG difference, UWORD frames)
 {
     const SLONG divisor = frames == 0 ? 1 : frames;

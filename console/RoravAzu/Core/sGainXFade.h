@@ -27,9 +27,9 @@ struct sGainXFade
 static_assert(sizeof(sGainXFade) == 6, "part of memory-image records");
 static_assert(std::is_trivial<sGainXFade>::value, "part of memory-image records");
 
-// The scene crossfade time in frames of 20 ms; the scene recall sets it, some status
-// messages clear it.
-extern UWORD gCrossFadeTimeInFrames;
+// gCrossFadeTimeInFrames: the scene crossfade time in frames of 20 ms; the scene recall
+// sets it, some status messages clear it.
+#include "SceneCrossFade.h"
 
 // trunc(difference / frames) x 4 kept to the 16-bit range; never 0 for a non-zero
 // difference. Shared by the gain and pan ramps.

@@ -1,0 +1,3 @@
+#include "SceneCrossFade.h"
+
+UWORD gCrossFadeTimeInFrames = 0;

@@ -1,0 +1,7 @@
+#include "cScene.h"
+
+void cScene::Reset()
+{
+    mHeader.Reset();
+    mData.Reset();
+}
