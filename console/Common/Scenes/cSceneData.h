@@ -15,11 +15,11 @@ class cVQNetMessage;
 class cSceneData
 {
 public:
-    static const ULONG CAPACITY = 450000;
-    static const ULONG MAX_DATA_LENGTH = CAPACITY - 1;
-    static const ULONG CHUNK_SIZE = 35000;
-    static const size_t MAX_OBJECT_NAME_LENGTH = 63;
-    static const ULONG NOT_FOUND = 0xFFFFFFFF;
+    static constexpr ULONG CAPACITY = 450000;
+    static constexpr ULONG MAX_DATA_LENGTH = CAPACITY - 1;
+    static constexpr ULONG CHUNK_SIZE = 35000;
+    static constexpr size_t MAX_OBJECT_NAME_LENGTH = 63;
+    static constexpr ULONG NOT_FOUND = 0xFFFFFFFF;
 
     struct sEntry
     {

@@ -13,16 +13,16 @@ class cVQNetMessage;
 class cSceneHeader
 {
 public:
-    static const int MESSAGE_LENGTH = 328;
-    static const size_t MAX_NAME_BYTES = 20;
-    static const size_t MAX_DESCRIPTION_BYTES = 300;
-    static const int NAME_OFFSET = 0;
-    static const int DESCRIPTION_OFFSET = 21;
-    static const int CROSSFADE_OFFSET = 322;
-    static const int LOCKED_OFFSET = 324;
-    static const int EXISTS_OFFSET = 325;
-    static const int HAS_FILTERS_OFFSET = 326;
-    static const int HAS_EMBEDDED_OFFSET = 327;
+    static constexpr int MESSAGE_LENGTH = 328;
+    static constexpr size_t MAX_NAME_BYTES = 20;
+    static constexpr size_t MAX_DESCRIPTION_BYTES = 300;
+    static constexpr int NAME_OFFSET = 0;
+    static constexpr int DESCRIPTION_OFFSET = 21;
+    static constexpr int CROSSFADE_OFFSET = 322;
+    static constexpr int LOCKED_OFFSET = 324;
+    static constexpr int EXISTS_OFFSET = 325;
+    static constexpr int HAS_FILTERS_OFFSET = 326;
+    static constexpr int HAS_EMBEDDED_OFFSET = 327;
 
     cSceneHeader();
 

@@ -30,8 +30,8 @@ class cScene;
 class cSceneManager : public cSeekObject
 {
 public:
-    static const UWORD NUMBER_OF_PARAMETERS = 21;
-    static const UBYTE NUMBER_OF_ROLES = 5;
+    static constexpr UWORD NUMBER_OF_PARAMETERS = 21;
+    static constexpr UBYTE NUMBER_OF_ROLES = 5;
 
     // Commands.
     enum eMethod : UWORD

@@ -10,7 +10,7 @@
 
 template <size_t tCount> struct sSceneFilterFlags
 {
-    static const size_t COUNT = tCount;
+    static constexpr size_t COUNT = tCount;
 
     sSceneFilterFlags() { Reset(); }
     void Reset() { std::fill(mFlags, mFlags + tCount, false); }
@@ -58,7 +58,7 @@ struct sMIDIStripSceneSafeRecallFilters : sSceneFilterFlags<2>
 // of the surface's remote controller managers).
 struct sIPControllersSceneSafeRecallFilter : sSceneFilterFlags<48>
 {
-    static const size_t PER_TYPE = 16;
+    static constexpr size_t PER_TYPE = 16;
     enum eType
     {
         KP6 = 0,
@@ -71,7 +71,7 @@ struct sIPControllersSceneSafeRecallFilter : sSceneFilterFlags<48>
 // Left soft rotaries 1 to 3, then right soft rotaries 1 to 3.
 struct sSoftRotarySceneSafeRecallFilters : sSceneFilterFlags<6>
 {
-    static const size_t PER_SIDE = 3;
+    static constexpr size_t PER_SIDE = 3;
     bool& Left(size_t index) { return mFlags[index]; }
     bool& Right(size_t index) { return mFlags[PER_SIDE + index]; }
     bool Left(size_t index) const { return mFlags[index]; }
@@ -81,7 +81,7 @@ struct sSoftRotarySceneSafeRecallFilters : sSceneFilterFlags<6>
 // One GPIO unit: inputs 1 to 8, then outputs 1 to 8.
 struct sGPIOControllerSceneSafeRecallFilter : sSceneFilterFlags<16>
 {
-    static const size_t PER_DIRECTION = 8;
+    static constexpr size_t PER_DIRECTION = 8;
     bool& Input(size_t index) { return mFlags[index]; }
     bool& Output(size_t index) { return mFlags[PER_DIRECTION + index]; }
 };

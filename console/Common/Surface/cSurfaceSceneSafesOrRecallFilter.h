@@ -16,12 +16,12 @@ class QIODevice;
 class cSurfaceSceneSafesOrRecallFilter
 {
 public:
-    static const int MESSAGE_LENGTH = 273;
-    static const UBYTE STREAM_VERSION = 1;
-    static const UBYTE STREAM_SENTINEL = 0x92;
-    static const size_t NUMBER_OF_SOFT_KEYS = 24;
-    static const size_t NUMBER_OF_MIDI_STRIPS = 32;
-    static const size_t NUMBER_OF_GPIO_UNITS = 8;
+    static constexpr int MESSAGE_LENGTH = 273;
+    static constexpr UBYTE STREAM_VERSION = 1;
+    static constexpr UBYTE STREAM_SENTINEL = 0x92;
+    static constexpr size_t NUMBER_OF_SOFT_KEYS = 24;
+    static constexpr size_t NUMBER_OF_MIDI_STRIPS = 32;
+    static constexpr size_t NUMBER_OF_GPIO_UNITS = 8;
 
     cSurfaceSceneSafesOrRecallFilter() = default;
 

@@ -1,0 +1,167 @@
+#pragma once
+// Fixtures of the scene tests: a private data folder per test, objects that answer the
+// status protocol and record what they are sent, and a scene manager whose unit is a list
+// of such objects and whose scenes are surface scenes.
+#include "NetTestSupport.h"
+#include "cFileLocations.h"
+#include "cKWVSceneStorageManager.h"
+#include "cSceneManager.h"
+#include "cSurfaceScene.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// Points the file locations into a temporary folder for its lifetime.
+class cTestDataFolder
+{
+public:
+    cTestDataFolder();
+    ~cTestDataFolder();
+    QString ScenePath(const QString& fileName) const;
+
+private:
+    QTemporaryDir mDirectory;
+    QByteArray mPrevious;
+    bool mHadPrevious = false;
+};
+
+// A unit object: answers get status (11) with its status, records every message, and
+// refuses get status while mRefuse is set.
+class cStatusObject : public cRecordingObject
+{
+public:
+    cStatusObject(const char* name, std::vector<UBYTE> status);
+    void EntrypointMessage(cVQNetMessage& message) override;
+
+    std::vector<UBYTE> mStatus;
+    bool mRefuse = false;
+    // Set-status payloads received (methods 10 and 14).
+    std::vector<std::vector<UBYTE>> mApplied;
+};
+
+// The client of the tests: records everything, hands only the subscription methods to the base.
+class cClientObject : public cRecordingObject
+{
+public:
+    using cRecordingObject::cRecordingObject;
+    void EntrypointMessage(cVQNetMessage& message) override
+    {
+        mReceived.push_back(message);
+        if (message.mMethod >= M_OBJECT_ADD_TO_INFORM_LIST && message.mMethod <= M_OBJECT_DELETED)
+            cNetObject::EntrypointMessage(message);
+    }
+};
+
+// Storage that can be told to fail every save.
+class cFailableStorage : public cKWVSceneStorageManager
+{
+public:
+    cFailableStorage()
+        : cKWVSceneStorageManager(SURFACE_SCENES)
+    {
+    }
+    bool SaveScene(UWORD scene, cScene& content) override
+    {
+        return mFailSaves ? false : cKWVSceneStorageManager::SaveScene(scene, content);
+    }
+    bool mFailSaves = false;
+};
+
+struct sTestScenes
+{
+    cSurfaceScene mScene;
+    cSurfaceScene mUndoScene;
+    cSurfaceScene mUploadScene;
+    cSurfaceScene mUpdateScene;
+    cSurfaceScene mPreviewScene;
+};
+
+class cTestSceneManager : private sTestScenes, public cSceneManager
+{
+public:
+    cTestSceneManager(const char* name, cSceneStorageManagerBase* storage, std::vector<std::string> objects);
+
+    void SceneUpload(cVQNetMessage& message) override;
+    void SetPreviewModeStatus(cVQNetMessage* message) override;
+    void StoreLastSceneNumberRecalled(cVQNetMessage& message) override;
+    void SetLastSceneNumberRecalled(UBYTE role, UWORD scene) override;
+    UWORD GetLastSceneNumberRecalled(UBYTE) override { return mLastRecalled; }
+    UWORD GetLastSceneNumberRecalled() override { return mLastRecalled; }
+    UBYTE GetLastRecallRoleID() override { return mLastRole; }
+    void SetLastEmbeddedSceneNumberRecalled(UBYTE, UWORD scene) override { mLastEmbedded = scene; }
+    UWORD GetLastEmbeddedSceneNumberRecalled(UBYTE) override { return mLastEmbedded; }
+    UWORD GetLastEmbeddedSceneNumberRecalled() override { return mLastEmbedded; }
+    UBYTE GetLastEmbeddedRecallRoleID() override { return 0; }
+    void ResetUndoSceneNumber(cVQNetMessage&) override {}
+    void UndoSceneRecall(cVQNetMessage& message) override;
+    void AddAllObjectsToSceneQueue(sSceneObjectInfo& action) override;
+    void SetRecallFilters(UBYTE role) override { mRecallFilterRoles.push_back(role); }
+    void UpdatemScene(UWORD scene) override;
+    bool SavemScene() override { return mStorage->SaveScene(mSceneSceneNumber, mScene); }
+    void ResetmScene() override { mScene.Reset(); }
+    void CopymSceneToUndoScene() override { mUndoScene = mScene; }
+    void CopymSceneToUpdateScene() override { mUpdateScene = mScene; }
+    void CopymSceneToPreviewScene() override { mPreviewScene = mScene; }
+    bool SavemUploadScene(UWORD scene) override { return mStorage->SaveScene(scene, mUploadScene); }
+    void SendSceneToRemoteSceneManager(UWORD scene, UWORD connectionId, UWORD handle) override;
+    void SceneDownload(cVQNetMessage& message) override;
+    void SendCurrentSettings() override;
+    void SceneSetName(UWORD scene, std::string& name) override;
+    void SceneSetDescription(UWORD scene, std::string& description) override;
+    void SceneSetLocked(UWORD scene, bool locked) override;
+    void SceneSetCrossFadeTime(UWORD scene, UWORD time) override;
+    void CopyScene(cVQNetMessage& message) override;
+    void PasteScene(cVQNetMessage& message) override;
+    void ExtractSceneRecallFilters(cVQNetMessage& message) override;
+    void ApplyManualScopeSceneUpdate(cVQNetMessage& message, int& position) override;
+    void StoreUpdateSceneBase(UBYTE role) override;
+    void SceneGetRecallFilters(cVQNetMessage& message) override;
+    void SceneSetRecallFilters(cVQNetMessage& message) override;
+    void CopyRecallFilters(UWORD source, std::vector<UWORD> targets) override;
+
+    const cSurfaceScene& WorkingScene() const { return mScene; }
+    const cSurfaceScene& UndoScene() const { return mUndoScene; }
+
+    std::vector<std::string> mObjects;
+    std::vector<UBYTE> mRecallFilterRoles;
+    UWORD mLastRecalled = 0xFFFF;
+    UBYTE mLastRole = 0;
+    UWORD mLastEmbedded = 0xFFFF;
+
+private:
+    void SendWholeScene(cSurfaceScene& scene, UWORD connectionId, UWORD handle, UWORD method);
+    // Changes one header field of a stored scene through `change`.
+    template <typename tChange> void EditHeader(UWORD scene, tChange change);
+};
+
+// A registry, a data folder, the unit's objects and the manager, with a client object that
+// sends the manager its commands and subscribes to its parameters.
+class SceneManagerTest : public NetTest
+{
+protected:
+    static constexpr const char* MANAGER_NAME = "Test Scene Manager";
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Builds `count` objects "Status 01" ... each with a status of `statusLength` bytes.
+    void MakeObjects(int count, size_t statusLength = 8);
+    void MakeManager();
+    // Sends a command from the client and runs the queue.
+    void Send(UWORD method, const std::vector<UBYTE>& payload, UWORD connectionId = LOCAL_CONNECTION_ID);
+    void Subscribe(UWORD parameter, bool sync = false);
+    static std::vector<UBYTE> Scene(UWORD scene);
+    std::vector<cVQNetMessage> ClientReceived(UWORD method) const { return mClient->Received(method); }
+    int ClientReplies(UWORD method) const { return static_cast<int>(mClient->Received(method).size()); }
+    void ClearClient() { mClient->mReceived.clear(); }
+    QByteArray FileBytes(UWORD scene) const;
+
+    std::unique_ptr<cTestDataFolder> mFolder;
+    std::unique_ptr<cFailableStorage> mStorage;
+    std::vector<std::unique_ptr<cStatusObject>> mObjects;
+    std::unique_ptr<cClientObject> mClient;
+    std::unique_ptr<cTestSceneManager> mManager;
+};
