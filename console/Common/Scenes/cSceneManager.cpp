@@ -161,13 +161,8 @@ void cSceneManager::HandleCommand(cVQNetMessage& message)
             SendReply(message, M_REPLY_FAIL);
             return;
         }
-        cSceneHeader header;
-        ReadSceneHeader(message.GetDataBufferUWORD(0), header);
-        if (header.mLocked)
-        {
-            SendReply(message, M_REPLY_FAIL);
+        if (RefuseIfLocked(message, message.GetDataBufferUWORD(0)))
             return;
-        }
         ProcessEvent(ADD_OBJECT_EVENT, &message);
         if (IsIdle())
             ProcessEvent(CONTINUE_EVENT);
@@ -184,13 +179,8 @@ void cSceneManager::HandleCommand(cVQNetMessage& message)
         if (!CheckLength(message, 2, true))
             return;
         const UWORD scene = message.GetDataBufferUWORD(0);
-        cSceneHeader header;
-        ReadSceneHeader(scene, header);
-        if (header.mLocked)
-        {
-            SendReply(message, M_REPLY_FAIL);
+        if (RefuseIfLocked(message, scene))
             return;
-        }
         SendReply(message, M_REPLY_OK);
         SceneDelete(scene);
         CheckSyncQ();
@@ -501,15 +491,8 @@ void cSceneManager::ConnectionTerminated(UWORD connectionId, bool lost)
     {
         mConnectionUpdateStatus[connectionId] = nSceneUpdate::NO_SCOPE;
         const UBYTE status = nSceneUpdate::NO_SCOPE;
-        for (UWORD method : {CONNECTION_UPDATE_STATUS, ANY_UPDATE_STATUS})
-        {
-            cVQNetMessage inform(1);
-            inform.mConnectionId = INVALID_CONNECTION_ID;
-            inform.mSource = INVALID_HANDLE;
-            inform.mMethod = method;
-            inform.SetDataBufferUBYTE(status, 0);
-            InformOtherObjects(inform);
-        }
+        InformOthers(CONNECTION_UPDATE_STATUS, &status, 1);
+        InformOthers(ANY_UPDATE_STATUS, &status, 1);
     }
 }
 
@@ -569,6 +552,11 @@ void cSceneManager::SendMessageTo(UWORD connectionId, UWORD handle, UWORD method
     mSendMessage.SetLength(length);
     if (length)
         memcpy(mSendMessage.GetDataBuffer(), payload, length);
+    SendPrepared(connectionId, handle, method);
+}
+
+void cSceneManager::SendPrepared(UWORD connectionId, UWORD handle, UWORD method)
+{
     mSendMessage.mConnectionId = connectionId;
     mSendMessage.mDestination = handle;
     mSendMessage.mSource = GetHandle();
@@ -583,25 +571,28 @@ void cSceneManager::SendReply(UWORD method, UWORD connectionId, UWORD handle)
     SendMessageTo(connectionId, handle, method, nullptr, 0);
 }
 
-void cSceneManager::InformOthersSceneNumber(UWORD method, UWORD scene)
+void cSceneManager::InformOthers(UWORD method, const UBYTE* payload, UWORD length)
 {
-    cVQNetMessage inform(2);
+    // No origin: every subscriber hears it.
+    cVQNetMessage inform(length);
     inform.mConnectionId = INVALID_CONNECTION_ID;
     inform.mSource = INVALID_HANDLE;
     inform.mMethod = method;
-    inform.SetDataBufferUWORD(scene, 0);
+    if (length)
+        memcpy(inform.GetDataBuffer(), payload, length);
     InformOtherObjects(inform);
+}
+
+void cSceneManager::InformOthersSceneNumber(UWORD method, UWORD scene)
+{
+    const UBYTE payload[2] = {static_cast<UBYTE>(scene >> 8), static_cast<UBYTE>(scene & 0xFF)};
+    InformOthers(method, payload, 2);
 }
 
 void cSceneManager::InformOthersSceneNumberAndRoleID(UWORD method, UWORD scene, UBYTE role)
 {
-    cVQNetMessage inform(3);
-    inform.mConnectionId = INVALID_CONNECTION_ID;
-    inform.mSource = INVALID_HANDLE;
-    inform.mMethod = method;
-    inform.SetDataBufferUWORD(scene, 0);
-    inform.SetDataBufferUBYTE(role, 2);
-    InformOtherObjects(inform);
+    const UBYTE payload[3] = {static_cast<UBYTE>(scene >> 8), static_cast<UBYTE>(scene & 0xFF), role};
+    InformOthers(method, payload, 3);
 }
 
 void cSceneManager::InformOthersSceneHeaderChanged(UWORD scene)
@@ -617,46 +608,29 @@ void cSceneManager::SendSceneRecallComplete() { InformOthersSceneNumber(RECALL_C
 
 void cSceneManager::InformObjectsOfNumberOfObjectsInAddObjectQueue(ULONG count)
 {
-    cVQNetMessage inform(4);
-    inform.mConnectionId = INVALID_CONNECTION_ID;
-    inform.mSource = INVALID_HANDLE;
-    inform.mMethod = ACTIONS_QUEUED;
-    inform.SetDataBufferULONG(count, 0);
-    InformOtherObjects(inform);
+    const UBYTE payload[4] = {static_cast<UBYTE>(count >> 24), static_cast<UBYTE>(count >> 16),
+                              static_cast<UBYTE>(count >> 8), static_cast<UBYTE>(count)};
+    InformOthers(ACTIONS_QUEUED, payload, 4);
     mLastInformedQueueCount = count;
 }
 
 void cSceneManager::InformOtherObjectsOfSceneUpdateStatusChanged()
 {
-    for (UWORD method : {UPDATE_SCOPE, CONNECTION_UPDATE_STATUS})
-    {
-        cVQNetMessage inform(1);
-        inform.mConnectionId = INVALID_CONNECTION_ID;
-        inform.mSource = INVALID_HANDLE;
-        inform.mMethod = method;
-        inform.SetDataBufferUBYTE(mUpdateScope, 0);
-        InformOtherObjects(inform);
-    }
+    const UBYTE scope = mUpdateScope;
+    InformOthers(UPDATE_SCOPE, &scope, 1);
+    InformOthers(CONNECTION_UPDATE_STATUS, &scope, 1);
 }
 
 void cSceneManager::InformOtherObjectsOfScenePreviewModeStatusChanged()
 {
-    cVQNetMessage inform(1);
-    inform.mConnectionId = INVALID_CONNECTION_ID;
-    inform.mSource = INVALID_HANDLE;
-    inform.mMethod = PREVIEW_MODE;
-    inform.SetDataBufferUBYTE(mPreviewMode ? 1 : 0, 0);
-    InformOtherObjects(inform);
+    const UBYTE preview = mPreviewMode ? 1 : 0;
+    InformOthers(PREVIEW_MODE, &preview, 1);
 }
 
 void cSceneManager::SendSceneHeader(UWORD connectionId, UWORD handle, UWORD method, const cSceneHeader& header)
 {
     header.CreateVQNetMessage(mSendMessage);
-    mSendMessage.mConnectionId = connectionId;
-    mSendMessage.mDestination = handle;
-    mSendMessage.mSource = GetHandle();
-    mSendMessage.mMethod = method;
-    SendMessage(mSendMessage);
+    SendPrepared(connectionId, handle, method);
 }
 
 void cSceneManager::SendSceneData(UWORD connectionId, UWORD handle, UWORD method, const cSceneData& data)
@@ -672,11 +646,7 @@ void cSceneManager::SendSceneData(UWORD connectionId, UWORD handle, UWORD method
     while (position < total)
     {
         data.CreateVQNetMessage(mSendMessage, position);
-        mSendMessage.mConnectionId = connectionId;
-        mSendMessage.mDestination = handle;
-        mSendMessage.mSource = GetHandle();
-        mSendMessage.mMethod = method;
-        SendMessage(mSendMessage);
+        SendPrepared(connectionId, handle, method);
     }
 }
 
@@ -711,6 +681,16 @@ void cSceneManager::ReadSceneHeader(UWORD scene, cSceneHeader& header)
         header = mWorkingHeader;
     else
         mStorage->LoadSceneHeader(scene, header);
+}
+
+bool cSceneManager::RefuseIfLocked(cVQNetMessage& message, UWORD scene)
+{
+    cSceneHeader header;
+    ReadSceneHeader(scene, header);
+    if (!header.mLocked)
+        return false;
+    SendReply(message, M_REPLY_FAIL);
+    return true;
 }
 
 bool cSceneManager::LoadSceneForEdit(UWORD scene, cScene& content)
@@ -760,13 +740,8 @@ void cSceneManager::SetHeaderField(cVQNetMessage& message)
     if (!CheckLength(message, 2, true))
         return;
     const UWORD scene = message.GetDataBufferUWORD(0);
-    cSceneHeader header;
-    ReadSceneHeader(scene, header);
-    if (header.mLocked)
-    {
-        SendReply(message, M_REPLY_FAIL);
+    if (RefuseIfLocked(message, scene))
         return;
-    }
     const char* text = message.GetDataBufferString(2);
     const size_t available = message.GetLength() - 2u;
     std::string value = TextFromField(text, available, message.mMethod == SET_SCENE_NAME

@@ -242,6 +242,10 @@ protected:
     void SendSceneHeader(UWORD connectionId, UWORD handle, UWORD method, const cSceneHeader& header);
     void SendSceneData(UWORD connectionId, UWORD handle, UWORD method, const cSceneData& data);
     void SendMessageTo(UWORD connectionId, UWORD handle, UWORD method, const UBYTE* payload, UWORD length);
+    // Addresses and sends mSendMessage as it has been filled.
+    void SendPrepared(UWORD connectionId, UWORD handle, UWORD method);
+    // Informs the subscribers of `method`, with no origin.
+    void InformOthers(UWORD method, const UBYTE* payload, UWORD length);
     // Nothing when either is 0xFFFF.
     void SendReply(UWORD method, UWORD connectionId, UWORD handle);
     using cNetObject::SendReply;
@@ -348,6 +352,10 @@ private:
 
     // True (logged, reply 3 when `replyOnFailure`) when the message holds at least `length` bytes.
     bool CheckLength(cVQNetMessage& message, UWORD length, bool replyOnFailure);
+    // True (reply 3 sent) when the scene is locked.
+    bool RefuseIfLocked(cVQNetMessage& message, UWORD scene);
+    // True when the action was asked for by whoever started the running batch.
+    bool IsBatchAction(const sSceneObjectInfo& action) const;
     bool TakeStatus(UWORD scene, const char* name, std::vector<UBYTE>& status);
 
     cVQNetMessage mSendMessage;

@@ -157,6 +157,12 @@ void cSceneManager::EndBatch()
         ProcessEvent(SYNCHRONISE_EVENT);
 }
 
+bool cSceneManager::IsBatchAction(const sSceneObjectInfo& action) const
+{
+    return (mStoring || mUpdating) && action.mReplyConnectionId == mBatchRequesterConnectionId
+           && action.mReplyHandle == mBatchRequesterHandle;
+}
+
 bool cSceneManager::TakeStatus(UWORD scene, const char* name, std::vector<UBYTE>& status)
 {
     UpdatemScene(scene);
@@ -256,8 +262,7 @@ void cSceneManager::HeadActionRefused()
     if (mActionQueue.empty())
         return;
     const sSceneObjectInfo head = mActionQueue.front();
-    const bool inBatch = (mStoring || mUpdating) && head.mReplyConnectionId == mBatchRequesterConnectionId
-                         && head.mReplyHandle == mBatchRequesterHandle;
+    const bool inBatch = IsBatchAction(head);
     switch (head.mAction)
     {
     case ADD_OBJECT_TO_SCENE_ACTION:
@@ -288,9 +293,7 @@ void cSceneManager::HeadActionNotFound()
     if (mActionQueue.empty())
         return;
     const sSceneObjectInfo& head = mActionQueue.front();
-    const bool batchRequester = head.mReplyConnectionId == mBatchRequesterConnectionId
-                                && head.mReplyHandle == mBatchRequesterHandle;
-    if (mStoring || (mUpdating && batchRequester))
+    if (mStoring || IsBatchAction(head))
         DEBUG_ERR("Object could not be found - %s", head.mObjectName);
     else
         SendReply(M_REPLY_FAIL, head.mReplyConnectionId, head.mReplyHandle);
@@ -302,8 +305,7 @@ void cSceneManager::AddStatusToWorkingScene(const sSceneObjectInfo& action, cons
     const char* name = action.mObjectName;
     const bool embedded = strcmp(name, cScene::EMBEDDED_SCENE_RECALL_NAME) == 0;
     const bool batchRunning = mStoring || mUpdating;
-    const bool inBatch = batchRunning && action.mReplyConnectionId == mBatchRequesterConnectionId
-                         && action.mReplyHandle == mBatchRequesterHandle;
+    const bool inBatch = IsBatchAction(action);
     const ULONG existing = (!mStoring && !embedded) ? mWorkingData.FindEntry(name) : cSceneData::NOT_FOUND;
     bool stored;
     if (existing != cSceneData::NOT_FOUND)

@@ -352,7 +352,7 @@ void cSceneManager::ConnectionUpdateStatus(cVQNetMessage& message)
 void cSceneManager::SetRemoteSceneManager(const char* name, bool sendScenes)
 {
     const bool hasName = name && name[0];
-    if (hasName && (mState == IDLE || mState == IDLE_NO_REMOTE))
+    if (hasName && (mState == IDLE || mState == IDLE_NO_REMOTE) && !IsSeekInProgress())
     {
         strlcpy(mRemoteSceneManagerName, name, sizeof(mRemoteSceneManagerName));
         for (UWORD scene = 0; scene < NUMBER_OF_SCENES; ++scene)
