@@ -117,9 +117,10 @@ bool cSceneData::AreEntriesValid() const
 
 ULONG cSceneData::FindEntry(const char* name, ULONG start) const
 {
+    // Entries are found only by walking from the first: `start` may lie inside an entry.
     sEntry entry;
-    for (ULONG offset = start; GetEntry(offset, entry); offset = entry.mNextOffset)
-        if (strcmp(entry.mName, name) == 0)
+    for (ULONG offset = 0; GetEntry(offset, entry); offset = entry.mNextOffset)
+        if (offset >= start && strcmp(entry.mName, name) == 0)
             return offset;
     return NOT_FOUND;
 }

@@ -57,7 +57,7 @@ public:
     bool AreEntriesValid() const;
     // The entry at `offset`, checked against the data; false at the end or on a bad entry.
     bool GetEntry(ULONG offset, sEntry& entry) const;
-    // Offset of the first entry named `name` at or after `start`, or NOT_FOUND.
+    // Offset of the first entry named `name` that begins at or after `start`, or NOT_FOUND.
     ULONG FindEntry(const char* name, ULONG start = 0) const;
     int CountEntries(const char* name) const;
 

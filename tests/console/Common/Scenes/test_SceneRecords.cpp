@@ -172,6 +172,11 @@ TEST(SceneDataTest, EntriesAreAddedReplacedAndRemoved)
     EXPECT_EQ(entry.mStatusLength, 9u);
     EXPECT_TRUE(data.AreEntriesValid());
 
+    ASSERT_TRUE(data.AppendEntry("Embedded Scene Recall", b.data(), b.size()));
+    EXPECT_EQ(data.CountEntries("Embedded Scene Recall"), 2);
+    EXPECT_EQ(data.RemoveEntriesNamed("Embedded Scene Recall"), 2);
+    ASSERT_TRUE(data.AppendEntry("Embedded Scene Recall", a.data(), a.size()));
+
     data.RemoveAllEntriesExcept("Embedded Scene Recall");
     ASSERT_TRUE(data.GetEntry(0, entry));
     EXPECT_STREQ(entry.mName, "Embedded Scene Recall");
