@@ -233,8 +233,8 @@ void cSceneManager::HandleCommand(cVQNetMessage& message)
         if (!CheckLength(message, 3, false))
             return;
         const UWORD scene = message.GetDataBufferUWORD(0);
-        SceneSetLocked(scene, message.GetDataBufferUBYTE(2) != 0);
-        InformOthersSceneHeaderChanged(scene);
+        if (SceneSetLocked(scene, message.GetDataBufferUBYTE(2) != 0))
+            InformOthersSceneHeaderChanged(scene);
         CheckSyncQ();
         return;
     }
@@ -243,8 +243,8 @@ void cSceneManager::HandleCommand(cVQNetMessage& message)
         if (!CheckLength(message, 4, false))
             return;
         const UWORD scene = message.GetDataBufferUWORD(0);
-        SceneSetCrossFadeTime(scene, message.GetDataBufferUWORD(2));
-        InformOthersSceneHeaderChanged(scene);
+        if (SceneSetCrossFadeTime(scene, message.GetDataBufferUWORD(2)))
+            InformOthersSceneHeaderChanged(scene);
         CheckSyncQ();
         return;
     }
@@ -747,12 +747,11 @@ void cSceneManager::SetHeaderField(cVQNetMessage& message)
     std::string value = TextFromField(text, available, message.mMethod == SET_SCENE_NAME
                                                            ? cSceneHeader::MAX_NAME_BYTES
                                                            : cSceneHeader::MAX_DESCRIPTION_BYTES);
-    if (message.mMethod == SET_SCENE_NAME)
-        SceneSetName(scene, value);
-    else
-        SceneSetDescription(scene, value);
-    SendReply(message, M_REPLY_OK);
-    InformOthersSceneHeaderChanged(scene);
+    const bool stored =
+        message.mMethod == SET_SCENE_NAME ? SceneSetName(scene, value) : SceneSetDescription(scene, value);
+    SendReply(message, stored ? M_REPLY_OK : M_REPLY_FAIL);
+    if (stored)
+        InformOthersSceneHeaderChanged(scene);
     CheckSyncQ();
 }
 

@@ -175,10 +175,12 @@ public:
     virtual void RemoveEmbeddedSceneRecall(cVQNetMessage& message);
     virtual void SceneDownload(cVQNetMessage& message) = 0;
     virtual void SendCurrentSettings() = 0;
-    virtual void SceneSetName(UWORD scene, std::string& name) = 0;
-    virtual void SceneSetDescription(UWORD scene, std::string& description) = 0;
-    virtual void SceneSetLocked(UWORD scene, bool locked) = 0;
-    virtual void SceneSetCrossFadeTime(UWORD scene, UWORD time) = 0;
+    // The header setters say whether the change is stored: a scene that could not be read
+    // or saved is answered with 3 and not reported as changed.
+    virtual bool SceneSetName(UWORD scene, std::string& name) = 0;
+    virtual bool SceneSetDescription(UWORD scene, std::string& description) = 0;
+    virtual bool SceneSetLocked(UWORD scene, bool locked) = 0;
+    virtual bool SceneSetCrossFadeTime(UWORD scene, UWORD time) = 0;
     virtual void CopyScene(cVQNetMessage& message) = 0;
     virtual void PasteScene(cVQNetMessage& message) = 0;
     virtual void ExtractSceneRecallFilters(cVQNetMessage& message) = 0;

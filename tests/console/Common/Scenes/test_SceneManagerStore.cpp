@@ -227,10 +227,25 @@ TEST_F(SceneManagerTest, HeaderEditNeverSavesOverAnUnreadableScene)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(damaged);
     }
+    Subscribe(HEADER_CHANGED);
     Send(cSceneManager::SET_SCENE_NAME, WithText(11, "New"));
     Send(cSceneManager::SET_SCENE_CROSSFADE, {0, 11, 0, 1});
     EXPECT_EQ(FileBytes(11), damaged);
     EXPECT_GE(mTrace.Count("could not be read and is left unchanged"), 2);
+    EXPECT_EQ(ClientReplies(M_REPLY_FAIL), 1);
+    EXPECT_EQ(ClientReplies(M_REPLY_OK), 0);
+    EXPECT_TRUE(ClientReceived(HEADER_CHANGED).empty());
+
+    // A name that cannot be saved is answered with 3 as well.
+    Send(STORE, Scene(12));
+    mStorage->mFailSaves = true;
+    ClearClient();
+    Send(cSceneManager::SET_SCENE_NAME, WithText(12, "Lost"));
+    EXPECT_EQ(ClientReplies(M_REPLY_FAIL), 1);
+    mStorage->mFailSaves = false;
+    cSceneHeader header;
+    ASSERT_TRUE(mStorage->LoadSceneHeader(12, header));
+    EXPECT_EQ(header.GetName(), "Scene 13");
 }
 
 TEST_F(SceneManagerTest, ShortMessagesAreRefusedWithALog)

@@ -141,35 +141,37 @@ void cTestSceneManager::SendCurrentSettings()
     SendWholeScene(mScene, mBatchRequesterConnectionId, mBatchRequesterHandle, M_REPLY_OK);
 }
 
-template <typename tChange> void cTestSceneManager::EditHeader(UWORD scene, tChange change)
+template <typename tChange> bool cTestSceneManager::EditHeader(UWORD scene, tChange change)
 {
     cSurfaceScene content;
     if (!LoadSceneForEdit(scene, content))
-        return;
+        return false;
     change(content.mHeader);
+    if (!mStorage->SaveScene(scene, content))
+        return false;
     if (scene == mSceneSceneNumber)
         change(mScene.mHeader);
-    mStorage->SaveScene(scene, content);
+    return true;
 }
 
-void cTestSceneManager::SceneSetName(UWORD scene, std::string& name)
+bool cTestSceneManager::SceneSetName(UWORD scene, std::string& name)
 {
-    EditHeader(scene, [&name](cSceneHeader& header) { header.SetName(name); });
+    return EditHeader(scene, [&name](cSceneHeader& header) { header.SetName(name); });
 }
 
-void cTestSceneManager::SceneSetDescription(UWORD scene, std::string& description)
+bool cTestSceneManager::SceneSetDescription(UWORD scene, std::string& description)
 {
-    EditHeader(scene, [&description](cSceneHeader& header) { header.SetDescription(description); });
+    return EditHeader(scene, [&description](cSceneHeader& header) { header.SetDescription(description); });
 }
 
-void cTestSceneManager::SceneSetLocked(UWORD scene, bool locked)
+bool cTestSceneManager::SceneSetLocked(UWORD scene, bool locked)
 {
-    EditHeader(scene, [locked](cSceneHeader& header) { header.mLocked = locked; });
+    return EditHeader(scene, [locked](cSceneHeader& header) { header.mLocked = locked; });
 }
 
-void cTestSceneManager::SceneSetCrossFadeTime(UWORD scene, UWORD time)
+bool cTestSceneManager::SceneSetCrossFadeTime(UWORD scene, UWORD time)
 {
-    EditHeader(scene, [time](cSceneHeader& header) { header.mCrossFadeTime = time; });
+    return EditHeader(scene, [time](cSceneHeader& header) { header.mCrossFadeTime = time; });
 }
 
 void cTestSceneManager::CopyScene(cVQNetMessage& message)

@@ -48,10 +48,10 @@ public:
     void SendSceneToRemoteSceneManager(UWORD scene, UWORD connectionId, UWORD handle) override;
     void SceneDownload(cVQNetMessage& message) override;
     void SendCurrentSettings() override;
-    void SceneSetName(UWORD scene, std::string& name) override;
-    void SceneSetDescription(UWORD scene, std::string& description) override;
-    void SceneSetLocked(UWORD scene, bool locked) override;
-    void SceneSetCrossFadeTime(UWORD scene, UWORD time) override;
+    bool SceneSetName(UWORD scene, std::string& name) override;
+    bool SceneSetDescription(UWORD scene, std::string& description) override;
+    bool SceneSetLocked(UWORD scene, bool locked) override;
+    bool SceneSetCrossFadeTime(UWORD scene, UWORD time) override;
     void CopyScene(cVQNetMessage& message) override;
     void PasteScene(cVQNetMessage& message) override;
     void ExtractSceneRecallFilters(cVQNetMessage& message) override;
@@ -72,6 +72,6 @@ public:
 
 private:
     void SendWholeScene(cSurfaceScene& scene, UWORD connectionId, UWORD handle, UWORD method);
-    // Changes one header field of a stored scene through `change`.
-    template <typename tChange> void EditHeader(UWORD scene, tChange change);
+    // Changes one header field of a stored scene through `change`; false when not stored.
+    template <typename tChange> bool EditHeader(UWORD scene, tChange change);
 };
