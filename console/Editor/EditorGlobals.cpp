@@ -1,6 +1,5 @@
 #include "EditorGlobals.h"
 
-double gScaleFactor = 1.0;
 QElapsedTimer gApplicationStartTime;
 
 namespace LazyDebug

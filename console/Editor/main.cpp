@@ -2,6 +2,7 @@
 // logger, settings, unit discovery, the main window, the event loop and the ordered exit.
 #include "ApplicationSettings.h"
 #include "EditorGlobals.h"
+#include "cScreenScaling.h"
 #include "EditorMetaTypes.h"
 #include "EditorVersion.h"
 #include "DebugTrace.h"
@@ -63,7 +64,11 @@ int main(int argc, char** argv)
     const double scale = screen ? screen->availableGeometry().height() * 0.68 / 1080.0 : 1.0;
     gScaleFactor = scale;
     const double pixelRatio = screen ? screen->devicePixelRatio() : 1.0;
+    cScreenScaling::SetPixelDensity(pixelRatio);
     const double p = pixelRatio * scale;
+    // Widgets scale their design pixels themselves only when Qt does not scale the screen.
+    if (!(p > 1.0))
+        cScreenScaling::SetScalingFactor(scale);
     QSize minimumSize(MAIN_WINDOW_WIDTH, MAIN_WINDOW_HEIGHT);
     if (p > 1.0 || FuzzyEqualsOne(p))
         QHighDpiScaling::setGlobalFactor(static_cast<qreal>(scale));

@@ -1,0 +1,3 @@
+#include "ScaleGlobals.h"
+
+double gScaleFactor = 1.0;
