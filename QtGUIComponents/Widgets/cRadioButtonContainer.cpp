@@ -9,6 +9,8 @@ cRadioButtonContainer::cRadioButtonContainer(QObject* parent)
     , mBlockedIndex(-1)
     , mListener(nullptr)
 {
+    // A driver's SetState may arrive on the message thread; the index signals then queue.
+    qRegisterMetaType<UBYTE>("UBYTE");
 }
 
 cRadioButtonContainer::~cRadioButtonContainer()

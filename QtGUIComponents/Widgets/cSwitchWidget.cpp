@@ -37,6 +37,8 @@ cSwitchWidget::cSwitchWidget(QWidget* parent)
     , mMousePressRedirect(false)
     , mMouseReleaseRedirect(false)
 {
+    // The state signals cross from the message thread as queued calls.
+    qRegisterMetaType<UBYTE>("UBYTE");
     resize(1, 1);
     connect(this, &cSwitchWidget::StateChangedSignal, this, &cSwitchWidget::StateChangeReceived, Qt::AutoConnection);
 }
