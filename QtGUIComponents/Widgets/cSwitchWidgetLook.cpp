@@ -89,7 +89,9 @@ void cSwitchWidget::UpdateLabel()
     if (!mLabel)
         return;
     mLabel->SetFontStyle(LabelStyleToShow());
-    mLabel->SetText(LabelTextToShow());
+    // An unchanged text would still re-lay the label out; a press or a move must not.
+    if (mLabel->GetText() != LabelTextToShow())
+        mLabel->SetText(LabelTextToShow());
     if (mShiftLabelWhenPressed)
         mLabel->move(mLabelXOffset, mPressed ? 2 : 1);
 }
