@@ -12,6 +12,7 @@
 // the later store wins. The instance is created once under the creation mutex and
 // published through an atomic pointer, so the unlocked fast path never reads a
 // half-built object.
+#include "SingletonPublication.h"
 #include "cStyleKey.h"
 
 #include <QHash>
@@ -32,29 +33,11 @@ public:
 
     static cGraphicsFactoryInterface* Instance()
     {
-        cGraphicsFactoryInterface* instance = sInstance.load(std::memory_order_acquire);
-        if (instance)
-            return instance;
-        QMutexLocker lock(&sCreationMutex);
-        instance = sInstance.load(std::memory_order_relaxed);
-        if (!instance)
-        {
-            instance = new cGraphicsFactoryInterface();
-            sInstance.store(instance, std::memory_order_release);
-        }
-        return instance;
+        return GetOrCreateSingleton(sInstance, sCreationMutex, [] { return new cGraphicsFactoryInterface(); });
     }
 
     // Nothing in the program calls it: images handed out stay valid (they are shared copies).
-    static void DeleteInstance()
-    {
-        cGraphicsFactoryInterface* instance = nullptr;
-        {
-            QMutexLocker lock(&sCreationMutex);
-            instance = sInstance.exchange(nullptr, std::memory_order_acq_rel);
-        }
-        delete instance;
-    }
+    static void DeleteInstance() { delete TakeSingleton(sInstance, sCreationMutex); }
 
     // The only way widgets obtain factory images.
     template <class E>

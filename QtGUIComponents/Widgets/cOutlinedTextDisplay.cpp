@@ -7,15 +7,11 @@
 
 QPixmap cOutlinedTextDisplay::CreatePixmap()
 {
-    const int w = width();
-    const int h = height();
-    if (w == 0 || h == 0)
-        return QPixmap();
-    QPixmap pixmap(w, h);
-    pixmap.fill(QColor(0, 0, 0, 0));
+    QPixmap pixmap = NewTransparentPixmap();
     const sFontStyle& style = GetFontStyle();
-    if (GetText().isEmpty() || !style.font)
+    if (pixmap.isNull() || GetText().isEmpty() || !style.font)
         return pixmap;
+    const int w = width();
 
     QPainter painter(&pixmap);
     cDrawingUtility::SetHighQuality(painter);

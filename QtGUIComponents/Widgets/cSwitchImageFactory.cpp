@@ -1,10 +1,10 @@
 #include "cSwitchImageFactory.h"
 
 #include "DebugTrace.h"
+#include "SingletonPublication.h"
 #include "cSwitchImages.h"
 
 #include <QMutex>
-#include <QMutexLocker>
 #include <QSet>
 
 #include <atomic>
@@ -19,27 +19,12 @@ QMutex sCreationMutex;
 
 cSwitchImageFactory* cSwitchImageFactory::Instance()
 {
-    cSwitchImageFactory* instance = sInstance.load(std::memory_order_acquire);
-    if (instance)
-        return instance;
-    QMutexLocker lock(&sCreationMutex);
-    instance = sInstance.load(std::memory_order_relaxed);
-    if (!instance)
-    {
-        instance = new cSwitchImageFactory();
-        sInstance.store(instance, std::memory_order_release);
-    }
-    return instance;
+    return GetOrCreateSingleton(sInstance, sCreationMutex, [] { return new cSwitchImageFactory(); });
 }
 
 void cSwitchImageFactory::DeleteInstance()
 {
-    cSwitchImageFactory* instance = nullptr;
-    {
-        QMutexLocker lock(&sCreationMutex);
-        instance = sInstance.exchange(nullptr, std::memory_order_acq_rel);
-    }
-    delete instance;
+    delete TakeSingleton(sInstance, sCreationMutex);
 }
 
 cSwitchImageFactory::~cSwitchImageFactory()

@@ -288,15 +288,22 @@ QRect cTextDisplay::DocumentRect() const
     return rect;
 }
 
+QPixmap cTextDisplay::NewTransparentPixmap() const
+{
+    if (width() == 0 || height() == 0)
+        return QPixmap();
+    QPixmap pixmap(width(), height());
+    pixmap.fill(QColor(0, 0, 0, 0));
+    return pixmap;
+}
+
 QPixmap cTextDisplay::CreatePixmap()
 {
+    QPixmap pixmap = NewTransparentPixmap();
+    if (pixmap.isNull())
+        return pixmap;
     const int w = width();
     const int h = height();
-    if (w == 0 || h == 0)
-        return QPixmap();
-
-    QPixmap pixmap(w, h);
-    pixmap.fill(QColor(0, 0, 0, 0));
     QPainter painter(&pixmap);
     cDrawingUtility::SetHighQuality(painter);
     painter.setPen(Qt::NoPen);

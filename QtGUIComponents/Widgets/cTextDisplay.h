@@ -80,6 +80,8 @@ protected:
     // The widget's contents rectangle less the margin and, with an indent, the indent on the
     // side the alignment names.
     QRect DocumentRect() const;
+    // A widget-sized pixmap of transparent black, or a null pixmap when the widget has no area.
+    QPixmap NewTransparentPixmap() const;
     int VisualAlignment() const;
     const QFont& StyleFont() const;
     QColor TextColour() const;

@@ -18,29 +18,20 @@ struct sFactoryTag
 };
 
 // Counting elements: each fills its image with its own colour.
-struct sRedElement
+template <int R, int G, int B>
+struct sSolidElement
 {
     static inline std::atomic<int> sDraws{0};
     static QImage GetPixmap(QSize size, QString)
     {
         ++sDraws;
         QImage image(size, QImage::Format_ARGB32);
-        image.fill(QColor(255, 0, 0));
+        image.fill(QColor(R, G, B));
         return image;
     }
 };
-
-struct sBlueElement
-{
-    static inline std::atomic<int> sDraws{0};
-    static QImage GetPixmap(QSize size, QString)
-    {
-        ++sDraws;
-        QImage image(size, QImage::Format_ARGB32);
-        image.fill(QColor(0, 0, 255));
-        return image;
-    }
-};
+using sRedElement = sSolidElement<255, 0, 0>;
+using sBlueElement = sSolidElement<0, 0, 255>;
 
 struct sNullElement
 {

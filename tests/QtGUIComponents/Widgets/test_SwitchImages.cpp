@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace
 {
@@ -156,4 +159,25 @@ TEST(SwitchImageFactory, ANullSetIsAskedForAgain)
     EXPECT_EQ(set->GetNumberOfStates(), 2);
     EXPECT_NE(factory->GetSwitchImages(QSize(10, 10), "KEEP"), set);
     delete set;
+}
+
+TEST(SwitchImageFactory, FirstInstanceFromEightThreadsIsOne)
+{
+    cScopedSwitchImageFactory scope;
+    cSwitchImageFactory::DeleteInstance();
+    std::atomic<bool> go{false};
+    std::vector<cSwitchImageFactory*> seen(8, nullptr);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 8; ++i)
+        threads.emplace_back([&, i] {
+            while (!go.load())
+                std::this_thread::yield();
+            seen[i] = cSwitchImageFactory::Instance();
+        });
+    go = true;
+    for (std::thread& t : threads)
+        t.join();
+    for (cSwitchImageFactory* factory : seen)
+        EXPECT_EQ(factory, seen[0]);
+    EXPECT_EQ(cSwitchImageFactory::Instance(), seen[0]);
 }
