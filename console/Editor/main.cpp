@@ -66,8 +66,9 @@ int main(int argc, char** argv)
     const double pixelRatio = screen ? screen->devicePixelRatio() : 1.0;
     cScreenScaling::SetPixelDensity(pixelRatio);
     const double p = pixelRatio * scale;
-    // Widgets scale their design pixels themselves only when Qt does not scale the screen.
-    if (!(p > 1.0))
+    // Widgets scale their design pixels themselves only when Qt does not scale the screen
+    // (the same test as below, so nothing is scaled twice).
+    if (!(p > 1.0 || FuzzyEqualsOne(p)))
         cScreenScaling::SetScalingFactor(scale);
     QSize minimumSize(MAIN_WINDOW_WIDTH, MAIN_WINDOW_HEIGHT);
     if (p > 1.0 || FuzzyEqualsOne(p))
