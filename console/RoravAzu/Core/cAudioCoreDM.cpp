@@ -1,10 +1,12 @@
 #include "cAudioCoreDM.h"
 
 #include "DebugTrace.h"
+#include "cChannelGangingMaster.h"
 #include "cChannelIntermediates.h"
 #include "cDroppingCoefficientWriter.h"
 #include "cInputChannel.h"
 #include "cInputMixerDriver.h"
+#include "cInputToMatrixProxy.h"
 #include "cKZIdentification.h"
 #include "cNameColourManagerSet.h"
 #include "cPEQAttributesNetObject.h"
@@ -46,11 +48,17 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     mNameColourManagers = std::make_unique<cNameColourManagerSet>(mStore);
 
     // Places of: the FX DSP USB link with the FPGA mixer and FX channel processor; "Main
-    // PAFL Gains"; the DCA object; ganging and follow-pan settings.
+    // PAFL Gains"; the DCA object.
+    mChannelGanging = std::make_unique<cChannelGangingMaster>(
+        mStore, gKZIdentification ? gKZIdentification->GetMixerConfiguration() : sMixerConfigurationSettings(),
+        gKZIdentification ? gKZIdentification->GetInputStereoConfiguration() : mFallbackInputConfiguration);
+    cProcessingObjectCatalog::Add(cChannelGangingBase::OBJECT_NAME);
+    // Place of the follow-pan settings.
     // Until the DCA object and the follow-pan settings exist the input mixer runs without
     // them (no DCA levels, solo in place off, no follow pan).
     mInputMixerDriver = std::make_unique<cInputMixerDriver>(mStore, nullptr, mRecallFilter, mSceneUpdateFilter,
-                                                            *mWriter, nullptr);
+                                                            *mWriter, nullptr, mChannelGanging.get());
+    cProcessingObjectCatalog::Add(cInputToMatrixProxy::OBJECT_NAME);
     // Places of: the FX return and FX send mixer drivers; the FPGA mix processor and the
     // mix mixer driver; the DCA
     // object telling the mixers its settings; the FPGA input, dynamics and monitor
@@ -82,7 +90,8 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     mIntermediates->CreateMixIntermediates(gKZIdentification ? gKZIdentification->GetMixerConfiguration()
                                                              : sMixerConfigurationSettings());
 
-    // Places of: ganging linking its gangs; the direct output and metering sources
+    mChannelGanging->LinkGangs();
+    // Places of: the direct output and metering sources
     // globals, the preamp options, gain tracking and "Scene safe manager"; the talkback
     // attenuator; the insert assignments; "Metering Repeater"; the 20 source selectors;
     // the automatic mic mixer.
@@ -112,7 +121,10 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     // the FX DSP links, engines and return channels; ganging, follow-pan and the DCA
     // object; the FPGA front ends; the link status driver, port B card manager, socket
     // types and main PAFL gains.
+    cProcessingObjectCatalog::Remove(cInputToMatrixProxy::OBJECT_NAME);
     mInputMixerDriver.reset();
+    cProcessingObjectCatalog::Remove(cChannelGangingBase::OBJECT_NAME);
+    mChannelGanging.reset();
     mNameColourManagers.reset();
     mIntermediates->DestroyTalkbackHPFIntermediate();
     mIntermediates.reset();
@@ -233,8 +245,9 @@ void cAudioCoreDM::NewMixerConfiguration(const sMixerConfigurationSettings*)
     // mix-channel storage mark with the reset threshold (CreateAndResetMixChannels).
     mIntermediates->CreateMixIntermediates(gKZIdentification->GetMixerConfiguration());
     // Places of: the input channels; the scene safe and role managers (the role manager
-    // fits its filters once it keeps them); the channel selectors, part 1; ganging; the
-    // follow-pan settings; the automatic mic mixer's PAFL assignments; the channel mapper;
+    // fits its filters once it keeps them); the channel selectors, part 1.
+    mChannelGanging->NewMixerConfiguration(gKZIdentification->GetMixerConfiguration());
+    // Places of: the follow-pan settings; the automatic mic mixer's PAFL assignments; the channel mapper;
     // the channel selectors, part 2; the dynamics units; the source selectors; the
     // custom-controller service.
 }
@@ -246,7 +259,7 @@ void cAudioCoreDM::NewInputStereoConfiguration(const sIPStereoConfigurationData*
     mIntermediates->DestroyInputIntermediates();
     if (old)
         mIntermediates->RemoveInputLegLinks(*old);
-    // Place of ganging: unlinking the input gangs and dropping the new right legs.
+    mChannelGanging->NewInputStereoConfiguration();
     mIntermediates->CreateInputIntermediates(gKZIdentification->GetInputStereoConfiguration());
     mInputMixerDriver->NewInputStereoConfiguration();
     // Places of: the channel selectors; the channel mapper; the input

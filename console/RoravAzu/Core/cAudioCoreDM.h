@@ -5,22 +5,24 @@
 // each object takes its blocks when it is built, so objects still to come take their
 // places between the steps marked in cAudioCoreDM.cpp.
 //
-// Built so far, in order: the 13 channel name and colour managers, the input mixer, the
-// talkback high-pass filter and its intermediate, the three shared PEQ attribute objects,
-// the 96 input channels (their low-pass filters and equalisers), the per-channel input
-// intermediates, the FX return EQ intermediates, the mix
-// intermediates, the role manager. It hands the coefficient writer to the drivers
+// Built so far, in order: the 13 channel name and colour managers, the channel gangs, the
+// input mixer with its matrix proxy, the talkback high-pass filter and its intermediate,
+// the three shared PEQ attribute objects, the 96 input channels (their low-pass filters and
+// equalisers), the per-channel input intermediates, the FX return EQ intermediates, the
+// mix intermediates, the role manager. It hands the coefficient writer to the drivers
 // that write the DSP (a writer that drops every word unless one is given).
 //
 // Thread rules: built and deleted on the GUI thread under the registry's poll lock (by
 // cKZBox); configuration changes and every other call on the message thread.
 #include "ChannelStripTypes.h"
+#include "InputConfigurationSettings.h"
 #include "RGBLEDColours.h"
 #include "cRoravAzuSceneSafesOrRecallFilter.h"
 
 #include <array>
 #include <memory>
 
+class cChannelGangingMaster;
 class cChannelIntermediates;
 class cCoefficientWriter;
 class cDroppingCoefficientWriter;
@@ -82,6 +84,7 @@ public:
     {
         return kind < NUMBER_OF_PEQ_ATTRIBUTES ? mPEQAttributes[kind].get() : nullptr;
     }
+    cChannelGangingMaster* GetChannelGanging() const { return mChannelGanging.get(); }
 
 private:
     void CreateAudioCoreObjects();
@@ -105,6 +108,9 @@ private:
     cRoravAzuSceneSafesOrRecallFilter mRecallFilter;
     cRoravAzuSceneSafesOrRecallFilter mSceneUpdateFilter;
     std::unique_ptr<cNameColourManagerSet> mNameColourManagers;
+    // What the gangs read when there is no rack identification.
+    sIPStereoConfigurationData mFallbackInputConfiguration;
+    std::unique_ptr<cChannelGangingMaster> mChannelGanging;
     std::unique_ptr<cInputMixerDriver> mInputMixerDriver;
     std::unique_ptr<cParametricEQDriver> mTalkbackHPF;
     std::array<std::unique_ptr<cPEQAttributesNetObject>, NUMBER_OF_PEQ_ATTRIBUTES> mPEQAttributes;

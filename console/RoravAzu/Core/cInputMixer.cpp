@@ -7,7 +7,10 @@
 #include "VQConvert.h"
 #include "cAudioDriver.h"
 #include "cDCALevelsAndMutesInterface.h"
+#include "cChannelGangingBase.h"
+#include "cFollowPanSettingsSource.h"
 #include "cInputMixerDriver.h"
+#include "cInputToMatrixProxy.h"
 #include "cRoravAzuSceneSafesOrRecallFilter.h"
 
 namespace
@@ -19,19 +22,32 @@ cInputMixer::cInputMixer(cInputMixerDriver* driver, cNonVolatileStorageManager& 
                          const sMixerConfigurationSettings& mixerConfiguration,
                          const sIPStereoConfigurationData& inputConfiguration, cDCALevelsAndMutesInterface* dca,
                          const cRoravAzuSceneSafesOrRecallFilter& recallFilter,
-                         const cRoravAzuSceneSafesOrRecallFilter& updateFilter, cFollowPanSettings* followPan)
+                         const cRoravAzuSceneSafesOrRecallFilter& updateFilter, cFollowPanSettingsSource* followPan,
+                         cChannelGangingBase* ganging)
     : cMixer(OBJECT_NAME, NUMBER_OF_PARAMETERS, store, NUMBER_OF_INPUTS, driver, mixerConfiguration, dca,
              recallFilter, updateFilter, followPan),
       mInputMixerDriver(driver),
       mInputConfiguration(inputConfiguration),
+      mGanging(ganging),
+      mMIDIManager(nullptr),
+      mProxy(std::make_unique<cInputToMatrixProxy>(*this)),
       mHoldRawGainAnnouncements(false)
 {
-    mAnnounceMessage.Reserve(6);
+    mAnnounceMessage.Reserve(1 + NUMBER_OF_INPUTS);
     mUpdateMessage.Reserve(6);
+    if (mGanging)
+        mGanging->SetInputMixer(this);
+    if (followPan)
+        followPan->RegisterListener(this);
     ConfigureInputStereoStatus();
 }
 
-cInputMixer::~cInputMixer() = default;
+cInputMixer::~cInputMixer()
+{
+    // The ganging object outlives the mixer: it must not copy into a mixer that is gone.
+    if (mGanging)
+        mGanging->SetInputMixer(nullptr);
+}
 
 void cInputMixer::QueueAutomaticMicMixerLinks()
 {
@@ -74,10 +90,29 @@ void cInputMixer::NewInputStereoConfiguration()
             dca->SetPAFLActiveLEDS(bus);
 }
 
-void cInputMixer::SyncFollowPans(UWORD)
+void cInputMixer::SyncFollowPans(UWORD frames)
 {
-    // Follow pan needs the follow-pan settings' list; until that object exists no send
-    // follows a main pan.
+    cMixer::SyncFollowPans(frames, NUMBER_OF_INPUTS);
+}
+
+void cInputMixer::InformObjectsOfNewMatrixPanSetting(UBYTE input, UBYTE bus, const sPanXFade& pan, UWORD frames)
+{
+    mProxy->InformObjectsOfNewMatrixPanSetting(input, bus, pan, frames);
+}
+
+void cInputMixer::InformObjectsOfNewMatrixOnSetting(UBYTE input, UBYTE bus, bool on)
+{
+    mProxy->InformObjectsOfNewMatrixOnSetting(input, bus, on);
+}
+
+void cInputMixer::InformObjectsOfNewMatrixPreSetting(UBYTE input, UBYTE bus, bool pre)
+{
+    mProxy->InformObjectsOfNewMatrixPreSetting(input, bus, pre);
+}
+
+void cInputMixer::InformObjectsOfNewMatrixGainSetting(UBYTE input, UBYTE bus, SWORD gain)
+{
+    mProxy->InformObjectsOfNewMatrixGainSetting(input, bus, gain);
 }
 
 const sInputSceneSafeRecallFilterBase&

@@ -14,20 +14,33 @@
 // above 2) is logged and the stored value announced again to every subscriber, so the
 // sender's view falls back to what the mixer holds.
 //
-// Not here yet: the input-to-matrix proxy (matrix sends), gang propagation and the MIDI
-// manager, follow pan, the solo-in-place safe list (methods 256 and 257). The links from
-// the automatic mic mixer are queued by QueueAutomaticMicMixerLinks once that object
-// exists, so that no link waits for an object that is never built.
+// The matrix sends are the parameters of the owned "Input to Matrix Proxy". A change made
+// by message on an input of a channel gang repeats on the other members when the gang ties
+// that setting (and each member's parameter is announced); changes made by status blocks,
+// plain setters or MIDI entry points stay on their input. The MIDI manager, once it
+// registers, is told of main gain, mute, main on, send gain and DCA changes made by
+// message. The links from the automatic mic mixer are queued by
+// QueueAutomaticMicMixerLinks once that object exists, so that no link waits for an object
+// that is never built.
 //
 // The operations are spread over files by topic: cInputMixer.cpp (construction, stereo
 // set-up, start-up, announcements, new subscribers), cInputMixerSetters.cpp (the plain
-// setters other engine objects call), cInputMixerMessages.cpp (the message set).
+// setters other engine objects call), cInputMixerMessages.cpp (the message set),
+// cInputMixerGangs.cpp (gang propagation and the gang-link copies), cInputMixerMatrix.cpp
+// (the proxy's messages, MIDI entry points, the solo-in-place safe list).
 //
 // Thread rules: a net object; everything runs on the message thread (construction and
 // destruction by the driver under the registry's poll lock).
 #include "cMixer.h"
+#include "sChannelGang.h"
 
+#include <functional>
+#include <memory>
+
+class cChannelGangingBase;
 class cInputMixerDriver;
+class cInputMixerMIDIReporter;
+class cInputToMatrixProxy;
 struct sIPStereoConfigurationData;
 
 class cInputMixer : public cMixer
@@ -67,6 +80,10 @@ public:
     static const UWORD P_TOTAL_GAIN = 40456;        // + input, announced only
     static const UWORD P_AUTOMATIC_MIC_MIXER = 40552; // + input
     static const UWORD P_SIP_SAFE = 40648;          // + input
+    // Own commands: the solo-in-place safe list (version, one byte per input).
+    static const UWORD M_GET_SIP_STATUS = 256;
+    static const UWORD M_SET_SIP_STATUS = 257;
+    static const UBYTE SIP_STATUS_VERSION = 1;
     // The automatic mic mixer's membership parameters of inputs 0 to 95.
     static const UWORD AUTOMATIC_MIC_MIXER_FIRST_PARAMETER = 4097;
 
@@ -77,8 +94,13 @@ public:
                 const sMixerConfigurationSettings& mixerConfiguration,
                 const sIPStereoConfigurationData& inputConfiguration, cDCALevelsAndMutesInterface* dca,
                 const cRoravAzuSceneSafesOrRecallFilter& recallFilter,
-                const cRoravAzuSceneSafesOrRecallFilter& updateFilter, cFollowPanSettings* followPan);
+                const cRoravAzuSceneSafesOrRecallFilter& updateFilter, cFollowPanSettingsSource* followPan,
+                cChannelGangingBase* ganging = nullptr);
     ~cInputMixer() override;
+
+    cInputToMatrixProxy& GetMatrixProxy() const { return *mProxy; }
+    // The MIDI manager registers itself; null: nobody is told.
+    void SetMIDIManager(cInputMixerMIDIReporter* manager) { mMIDIManager = manager; }
 
     void EntrypointMessage(cVQNetMessage& message) override;
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
@@ -101,6 +123,10 @@ public:
     void InformObjectsOfNewRawGain(UBYTE input, UBYTE bus) override;
     void InformObjectsOfNewTotalGain(UBYTE input) override;
     void InformObjectsOfNewSettings() override;
+    void InformObjectsOfNewMatrixPanSetting(UBYTE input, UBYTE bus, const sPanXFade& pan, UWORD frames) override;
+    void InformObjectsOfNewMatrixOnSetting(UBYTE input, UBYTE bus, bool on) override;
+    void InformObjectsOfNewMatrixPreSetting(UBYTE input, UBYTE bus, bool pre) override;
+    void InformObjectsOfNewMatrixGainSetting(UBYTE input, UBYTE bus, SWORD gain) override;
     const sInputSceneSafeRecallFilterBase& GetSceneSafesRecallFilters(const cRoravAzuSceneSafesOrRecallFilter& filters,
                                                                       UBYTE input) const override;
     UWORD GetPAFLStateMessageBase() const override { return P_PAFL; }
@@ -122,7 +148,8 @@ public:
     UWORD GetWedgeMessageBase() const override { return P_WEDGE; }
     UWORD GetIEMMessageBase() const override { return P_IEM; }
     UWORD GetDCAAssignMessageBase() const override { return P_DCA_ASSIGN; }
-    // The matrix sends are the input-to-matrix proxy's parameters, not this object's.
+    // The matrix sends are the input-to-matrix proxy's parameters, not this object's; the
+    // matrix announcements go through the proxy.
     UWORD GetMatrixOnMessageBase() const override { return 0; }
     UWORD GetMatrixPreMessageBase() const override { return 0; }
     UWORD GetMatrixGainMessageBase() const override { return 0; }
@@ -147,6 +174,8 @@ public:
     void SetMatrixGain(UBYTE input, UBYTE bus, SWORD gain);
     void SetWedgeOnSwitch(UBYTE input, bool on);
     void SetIEMOnSwitch(UBYTE input, bool on);
+    // Stores the safe (with the partner); a safe set while solo in place is active also
+    // puts the input into the solo (its select on the solo-in-place bus, announced).
     void SetSIPSafe(UBYTE input, bool safe);
     void SetDCAGroupAssign(UBYTE dca, UBYTE input, bool on);
     // Pan values are position x 256; frames 0 sets the value at once, otherwise a ramp
@@ -155,6 +184,51 @@ public:
     void SetImageControl2(UBYTE input, UWORD value, UWORD frames);
     void SetLCRMode(UBYTE input, eLCRMode mode);
     void SetMainDivergence(UBYTE input, UWORD value);
+
+    // The proxy's matrix messages (cInputMixerMatrix.cpp): store, recompute, repeat on the
+    // gang. ReceiveMatrixPan is false when the pan is refused (the mix follows pan).
+    void ReceiveMatrixOn(UBYTE input, UBYTE bus, bool on);
+    void ReceiveMatrixPre(UBYTE input, UBYTE bus, bool pre);
+    void ReceiveMatrixGain(UBYTE input, UBYTE bus, UWORD gain);
+    bool ReceiveMatrixPan(UBYTE input, UBYTE bus, UWORD position, UWORD frames);
+
+    // MIDI entry points: either half of a stereo pair may be named; main gain, aux gain,
+    // mute and main on act on the left half. Stored like the plain setters and announced;
+    // no gang, nothing reported back to the MIDI manager.
+    void MIDISetMainGain(UBYTE input, UWORD gain);
+    void MIDISetAuxGain(UBYTE input, UBYTE bus, UWORD gain);
+    void MIDISetMainMute(UBYTE input, bool on);
+    void MIDISetMainOnSwitch(UBYTE input, bool on);
+    void MIDISetDCAGroupAssign(UBYTE dca, UBYTE input, bool on);
+
+    // Gang-link copies from input a to input b (cInputMixerGangs.cpp): b takes a's stored
+    // value with its own storing rules, is recomputed, and b's parameter is announced.
+    void SyncMainGain(UBYTE a, UBYTE b);
+    void SyncMainMute(UBYTE a, UBYTE b);
+    void SyncImageControl1(UBYTE a, UBYTE b);
+    void SyncImageControl2(UBYTE a, UBYTE b);
+    void SyncMainDivergence(UBYTE a, UBYTE b);
+    void SyncAuxPans(UBYTE a, UBYTE b);
+    void SyncMatrixPans(UBYTE a, UBYTE b);
+    void SyncMainRouting(UBYTE a, UBYTE b);
+    void SyncMainOn(UBYTE a, UBYTE b);
+    void SyncMainMonoOn(UBYTE a, UBYTE b);
+    void SyncMainLFESend(UBYTE a, UBYTE b);
+    void SyncMainNonLFELevel(UBYTE a, UBYTE b);
+    void SyncGroupOnSwitches(UBYTE a, UBYTE b);
+    void SyncAuxOnSwitches(UBYTE a, UBYTE b);
+    void SyncAuxPreSwitches(UBYTE a, UBYTE b);
+    void SyncAuxGains(UBYTE a, UBYTE b);
+    void SyncDCAGroupSwitches(UBYTE a, UBYTE b);
+    void SyncMatrixOnSwitches(UBYTE a, UBYTE b);
+    void SyncMatrixPreSwitches(UBYTE a, UBYTE b);
+    void SyncMatrixGains(UBYTE a, UBYTE b);
+
+    // Gang propagation of the matrix sends (values as received).
+    void UpdateMatrixOnGangs(UBYTE input, UBYTE bus, bool on);
+    void UpdateMatrixPreGangs(UBYTE input, UBYTE bus, bool pre);
+    void UpdateMatrixGainGangs(UBYTE input, UBYTE bus, UWORD gain);
+    void UpdateMatrixPanGangs(UBYTE input, UBYTE bus, UWORD position);
 
 private:
     // Which of the per-bus switch arrays a setter works on.
@@ -193,6 +267,17 @@ private:
     void ReceiveSetAll(cVQNetMessage& message, UBYTE bus, eBusSwitch which, UWORD inputBase);
     void ReceiveAutomaticMicMixer(const cVQNetMessage& message, UBYTE input);
     bool CheckLength(const cVQNetMessage& message, UWORD length) const;
+    // Gang propagation: `apply` for every other member of the input's gang when the gang
+    // ties the setting `flag`.
+    void ForEachGangMember(UBYTE input, bool sChannelGang::sAttributes::*flag,
+                           const std::function<void(UBYTE member)>& apply);
+    // An image control or divergence received by message, repeated on the gang without a
+    // ramp; each member's parameter is announced with the received position.
+    void PropagatePan(UBYTE input, UWORD base, UWORD position);
+    // The even input of a stereo pair named by either half.
+    UBYTE LeftOfPair(UBYTE input) const;
+    void GetSIPStatus(const cVQNetMessage& request);
+    void SetSIPStatus(const cVQNetMessage& message, UWORD base);
     // The stored value of a per-input or per-bus parameter in its message form; false for
     // methods that have none (set-all switches, automatic-mic-mixer membership).
     bool GetCurrentValue(UWORD method, cVQNetMessage& message) const;
@@ -203,6 +288,9 @@ private:
 
     cInputMixerDriver* mInputMixerDriver;
     const sIPStereoConfigurationData& mInputConfiguration;
+    cChannelGangingBase* mGanging;
+    cInputMixerMIDIReporter* mMIDIManager;
+    std::unique_ptr<cInputToMatrixProxy> mProxy;
     cVQNetMessage mAnnounceMessage;
     cVQNetMessage mUpdateMessage;
     // While set, raw-gain announcements are held back: a direct send-gain message is

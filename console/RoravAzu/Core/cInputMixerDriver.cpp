@@ -11,7 +11,8 @@
 cInputMixerDriver::cInputMixerDriver(cNonVolatileStorageManager& store, cDCALevelsAndMutesInterface* dca,
                                      const cRoravAzuSceneSafesOrRecallFilter& recallFilter,
                                      const cRoravAzuSceneSafesOrRecallFilter& updateFilter,
-                                     cCoefficientWriter& writer, cFollowPanSettings* followPan)
+                                     cCoefficientWriter& writer, cFollowPanSettingsSource* followPan,
+                                     cChannelGangingBase* ganging)
     : mWriter(writer), mInputMixer(nullptr)
 {
     std::fill(std::begin(mSendSourcePoint), std::end(mSendSourcePoint), IMSSI_POST_DELAY);
@@ -23,7 +24,7 @@ cInputMixerDriver::cInputMixerDriver(cNonVolatileStorageManager& store, cDCALeve
         gKZIdentification ? gKZIdentification->GetMixerConfiguration() : mFallbackMixerConfiguration;
     const sIPStereoConfigurationData& inputs =
         gKZIdentification ? gKZIdentification->GetInputStereoConfiguration() : mFallbackInputConfiguration;
-    mInputMixer = new cInputMixer(this, store, mixer, inputs, dca, recallFilter, updateFilter, followPan);
+    mInputMixer = new cInputMixer(this, store, mixer, inputs, dca, recallFilter, updateFilter, followPan, ganging);
     mAudioObject = mInputMixer;
     mInputMixer->ConfigureGainsOnStartUp();
 }

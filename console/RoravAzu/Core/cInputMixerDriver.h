@@ -17,9 +17,10 @@
 #include "InputConfigurationSettings.h"
 #include "MixerConfigurationSettings.h"
 
+class cChannelGangingBase;
 class cCoefficientWriter;
 class cDCALevelsAndMutesInterface;
-class cFollowPanSettings;
+class cFollowPanSettingsSource;
 class cInputMixer;
 class cNonVolatileStorageManager;
 class cRoravAzuSceneSafesOrRecallFilter;
@@ -39,7 +40,7 @@ public:
     cInputMixerDriver(cNonVolatileStorageManager& store, cDCALevelsAndMutesInterface* dca,
                       const cRoravAzuSceneSafesOrRecallFilter& recallFilter,
                       const cRoravAzuSceneSafesOrRecallFilter& updateFilter, cCoefficientWriter& writer,
-                      cFollowPanSettings* followPan);
+                      cFollowPanSettingsSource* followPan, cChannelGangingBase* ganging = nullptr);
     ~cInputMixerDriver() override;
 
     void SetMatrixGain(UBYTE input, UBYTE bus, SWORD gain, UBYTE reserved) override;

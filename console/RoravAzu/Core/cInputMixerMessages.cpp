@@ -5,6 +5,7 @@
 #include "DebugTrace.h"
 #include "VQConvert.h"
 #include "cInputMixerDriver.h"
+#include "cInputMixerMIDIReporter.h"
 
 namespace
 {
@@ -26,6 +27,12 @@ void cInputMixer::EntrypointMessage(cVQNetMessage& message)
         return;
     case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
         SetStatus(GetRecords(), message, false, false, 0);
+        return;
+    case M_GET_SIP_STATUS:
+        GetSIPStatus(message);
+        return;
+    case M_SET_SIP_STATUS:
+        SetSIPStatus(message, P_SIP_SAFE);
         return;
     default:
         break;
@@ -70,8 +77,16 @@ bool cInputMixer::HandleParameterMessage(cVQNetMessage& message)
         if (!CheckLength(message, SWITCH_LENGTH))
             return true;
         const unsigned index = method - P_DCA_ASSIGN;
-        SetDCAGroupAssign(static_cast<UBYTE>(index % NUMBER_OF_DCAS), static_cast<UBYTE>(index / NUMBER_OF_DCAS),
-                          UBYTEToBool(message.GetDataBufferUBYTE(0)));
+        const UBYTE dca = static_cast<UBYTE>(index % NUMBER_OF_DCAS);
+        const UBYTE input = static_cast<UBYTE>(index / NUMBER_OF_DCAS);
+        const bool on = UBYTEToBool(message.GetDataBufferUBYTE(0));
+        SetDCAGroupAssign(dca, input, on);
+        ForEachGangMember(input, &sChannelGang::sAttributes::gangedRouting, [&](UBYTE member) {
+            SetDCAGroupAssign(dca, member, on);
+            AnnounceByte(static_cast<UWORD>(P_DCA_ASSIGN + NUMBER_OF_DCAS * member + dca), message.GetDataBufferUBYTE(0));
+        });
+        if (mMIDIManager)
+            mMIDIManager->SendInputDCAGroupAssign(input, dca, on);
         InformOtherObjects(message);
         return true;
     }
@@ -136,16 +151,40 @@ bool cInputMixer::HandlePerInputMessage(cVQNetMessage& message)
     const bool isGain = block == 0 || block == 8 || block == 9;
     if (!CheckLength(message, isGain ? WORD_LENGTH : SWITCH_LENGTH))
         return true;
-    const SWORD gain = isGain ? UWORDToGain(message.GetDataBufferUWORD(0)) : 0;
+    const UWORD word = isGain ? message.GetDataBufferUWORD(0) : 0;
+    const SWORD gain = isGain ? UWORDToGain(word) : 0;
     const bool on = !isGain && UBYTEToBool(message.GetDataBufferUBYTE(0));
-    switch (block)
+    auto apply = [&](UBYTE target) {
+        switch (block)
+        {
+        case 0: SetMainGain(target, gain); break;
+        case 1: SetMainOnSwitch(target, on); break;
+        case 2: SetMainMonoOnSwitch(target, on); break;
+        case 3: SetMainMute(target, on); break;
+        case 8: SetMainLFESend(target, gain); break;
+        default: SetMainNonLFELevel(target, gain); break;
+        }
+    };
+    apply(input);
+    bool sChannelGang::sAttributes::*flag = block == 0   ? &sChannelGang::sAttributes::gangedMainGain
+                                            : block == 3 ? &sChannelGang::sAttributes::gangedMainMute
+                                                         : &sChannelGang::sAttributes::gangedRouting;
+    const UWORD base = static_cast<UWORD>(P_MAIN_GAIN + NUMBER_OF_INPUTS * block);
+    ForEachGangMember(input, flag, [&](UBYTE member) {
+        apply(member);
+        if (isGain)
+            AnnounceWord(static_cast<UWORD>(base + member), word);
+        else
+            AnnounceByte(static_cast<UWORD>(base + member), message.GetDataBufferUBYTE(0));
+    });
+    if (mMIDIManager)
     {
-    case 0: SetMainGain(input, gain); break;
-    case 1: SetMainOnSwitch(input, on); break;
-    case 2: SetMainMonoOnSwitch(input, on); break;
-    case 3: SetMainMute(input, on); break;
-    case 8: SetMainLFESend(input, gain); break;
-    default: SetMainNonLFELevel(input, gain); break;
+        if (block == 0)
+            mMIDIManager->SendInputMainGain(input, word);
+        else if (block == 1)
+            mMIDIManager->SendInputMainOn(input, on);
+        else if (block == 3)
+            mMIDIManager->SendInputMute(input, on);
     }
     InformOtherObjects(message);
     return true;
@@ -166,13 +205,28 @@ bool cInputMixer::HandlePerBusMessage(cVQNetMessage& message)
     if (!CheckLength(message, block == 3 ? WORD_LENGTH : SWITCH_LENGTH))
         return true;
     const bool on = block != 3 && UBYTEToBool(message.GetDataBufferUBYTE(0));
-    switch (block)
-    {
-    case 0: SetGroupSwitch(input, bus, on); break;
-    case 1: SetAuxOnSwitch(input, bus, on); break;
-    case 2: SetAuxPreSwitch(input, bus, on); break;
-    default: SetAuxGain(input, bus, UWORDToGain(message.GetDataBufferUWORD(0))); break;
-    }
+    const UWORD word = block == 3 ? message.GetDataBufferUWORD(0) : 0;
+    auto apply = [&](UBYTE target) {
+        switch (block)
+        {
+        case 0: SetGroupSwitch(target, bus, on); break;
+        case 1: SetAuxOnSwitch(target, bus, on); break;
+        case 2: SetAuxPreSwitch(target, bus, on); break;
+        default: SetAuxGain(target, bus, UWORDToGain(word)); break;
+        }
+    };
+    apply(input);
+    const UWORD base = static_cast<UWORD>(P_GROUP_ON + NUMBER_OF_MIXES * NUMBER_OF_INPUTS * block);
+    ForEachGangMember(input, &sChannelGang::sAttributes::gangedRouting, [&](UBYTE member) {
+        apply(member);
+        const UWORD method = static_cast<UWORD>(base + NUMBER_OF_MIXES * member + bus);
+        if (block == 3)
+            AnnounceWord(method, word);
+        else
+            AnnounceByte(method, message.GetDataBufferUBYTE(0));
+    });
+    if (block == 3 && mMIDIManager)
+        mMIDIManager->SendInputSendGain(input, bus, word);
     InformOtherObjects(message);
     return true;
 }
@@ -234,6 +288,9 @@ void cInputMixer::ReceivePan(cVQNetMessage& message, UBYTE input, UWORD base)
     else
         SetMainDivergence(input, value);
     SetThisInputsGains(input);
+    if (base == P_IMAGE_CONTROL_1)
+        UpdateFollowPan(input, GetRecord(input)->mImageControl1, frames);
+    PropagatePan(input, base, position);
     InformOtherObjects(message);
 }
 
@@ -265,11 +322,21 @@ void cInputMixer::ReceiveAuxPan(cVQNetMessage& message, UBYTE input, UBYTE bus)
         AnnounceCurrentValue(message.mMethod);
         return;
     }
-    // SetAuxPan refuses a mix that is no stereo send's left leg and re-announces the
-    // stored pan itself; then there is nothing to echo.
-    if (SetAuxPan(GetRecords(), input, bus, static_cast<UWORD>(position << 8), ramp ? message.GetDataBufferUWORD(4) : 0,
-                  false))
-        InformOtherObjects(message);
+    // A send whose mix follows the main pan cannot be panned on its own: the sender is told
+    // the pan that stays, and nothing is echoed.
+    if (IsMixNumberFollowPanOn(bus))
+    {
+        AnnounceCurrentValue(message.mMethod);
+        return;
+    }
+    if (!SetAuxPan(GetRecords(), input, bus, static_cast<UWORD>(position << 8), ramp ? message.GetDataBufferUWORD(4) : 0,
+                   false))
+        return;
+    ForEachGangMember(input, &sChannelGang::sAttributes::gangedPans, [&](UBYTE member) {
+        SetAuxPan(GetRecords(), member, bus, static_cast<UWORD>(position << 8), 0, false);
+        AnnounceWord(static_cast<UWORD>(P_AUX_PAN + NUMBER_OF_MIXES * member + bus), position);
+    });
+    InformOtherObjects(message);
 }
 
 void cInputMixer::ReceiveSetAll(cVQNetMessage& message, UBYTE bus, eBusSwitch which, UWORD inputBase)

@@ -219,14 +219,6 @@ void cInputMixer::SetIEMOnSwitch(UBYTE input, bool on)
     }
 }
 
-void cInputMixer::SetSIPSafe(UBYTE input, bool safe)
-{
-    if (!CheckInput(input))
-        return;
-    for (int k = 0, count = GetPartnerCount(input); k < count; ++k)
-        GetRecordForChange(input + k)->mSIPSafe = safe;
-}
-
 void cInputMixer::SetDCAGroupAssign(UBYTE dca, UBYTE input, bool on)
 {
     if (!CheckInput(input) || dca >= NUMBER_OF_DCAS)

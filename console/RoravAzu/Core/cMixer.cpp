@@ -80,7 +80,7 @@ void cMixer::sInputAttributes::Reset(UBYTE mainMixMode)
 cMixer::cMixer(const char* name, UWORD numberOfParameters, cNonVolatileStorageManager& store, UBYTE numberOfInputs,
                cMixerDriver* driver, const sMixerConfigurationSettings& mixerConfiguration,
                cDCALevelsAndMutesInterface* dca, const cRoravAzuSceneSafesOrRecallFilter& recallFilter,
-               const cRoravAzuSceneSafesOrRecallFilter& updateFilter, cFollowPanSettings* followPan)
+               const cRoravAzuSceneSafesOrRecallFilter& updateFilter, cFollowPanSettingsSource* followPan)
     : cNetObject(name, numberOfParameters, true, false),
       mMixerConfiguration(mixerConfiguration),
       mDCA(dca),

@@ -32,7 +32,7 @@
 #include <vector>
 
 class cDCALevelsAndMutesInterface;
-class cFollowPanSettings;
+class cFollowPanSettingsSource;
 class cMixerDriver;
 class cNonVolatileStorageManager;
 class cRoravAzuSceneSafesOrRecallFilter;
@@ -125,7 +125,7 @@ public:
     cMixer(const char* name, UWORD numberOfParameters, cNonVolatileStorageManager& store, UBYTE numberOfInputs,
            cMixerDriver* driver, const sMixerConfigurationSettings& mixerConfiguration,
            cDCALevelsAndMutesInterface* dca, const cRoravAzuSceneSafesOrRecallFilter& recallFilter,
-           const cRoravAzuSceneSafesOrRecallFilter& updateFilter, cFollowPanSettings* followPan);
+           const cRoravAzuSceneSafesOrRecallFilter& updateFilter, cFollowPanSettingsSource* followPan);
     ~cMixer() override;
 
     void EntrypointMessage(cVQNetMessage& message) override;
@@ -225,6 +225,16 @@ public:
     bool SetAuxPan(sInputAttributes* records, UBYTE input, UBYTE bus, UWORD value, UWORD frames, bool noRecompute);
     bool SetMatrixPan(sInputAttributes* records, UBYTE input, UBYTE bus, UWORD value, UWORD frames,
                       bool noRecompute);
+
+    // Follow pan (cMixerFollowPan.cpp).
+    // The follow flag of the first list entry naming that mix number; false without one.
+    bool IsMixNumberFollowPanOn(UBYTE bus) const;
+    // The input's follow-pan sends take `pan` (its target with frames, else its current
+    // value), each announced. Nothing for the right input of a stereo pair.
+    void UpdateFollowPan(UBYTE input, const sPanXFade& pan, UWORD frames);
+    // UpdateFollowPan with each of the first `count` inputs' own main pan.
+    void SyncFollowPans(UWORD frames, UBYTE count);
+    using cFollowPanSettingsListener::SyncFollowPans;
 
     // PAFL and solo in place (cMixerPAFL.cpp).
     // False, and the stored state re-announced, for an input or bus that does not exist.
@@ -348,7 +358,7 @@ private:
     cMixerDriver* mDriver;
     const cRoravAzuSceneSafesOrRecallFilter& mRecallFilter;
     const cRoravAzuSceneSafesOrRecallFilter& mUpdateFilter;
-    cFollowPanSettings* mFollowPanSettings;
+    cFollowPanSettingsSource* mFollowPanSettings;
     cPanLookup mPanLookup;
     UBYTE mNumberOfInputs;
     eMixType mMixType[NUMBER_OF_MIXES];

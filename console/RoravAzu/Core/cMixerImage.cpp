@@ -18,26 +18,32 @@ struct sLCRGains
 void cMixer::SetStereoPanGains(sInputAttributes* records, UBYTE input, UBYTE bus, bool balance, bool recalculate,
                                const sStereoPanFields& fields)
 {
-    if (!IsValidInput(input) || !IsValidBus(bus + 1u))
+    if (!IsValidInput(input) || !IsValidBus(bus))
     {
         DEBUG_ERR("%s - input %d or bus %d out of range for a stereo pan", GetName(), input, bus);
         return;
     }
+    // Only the left leg of a stereo send has a right leg to write: any other mix number
+    // (the last one included) keeps its pan and left gain, and nothing is written past it.
+    const bool leftLeg = mMixType[bus] == fields.mLeftType && IsValidBus(bus + 1u);
     sInputAttributes& record = records[input];
-    SWORD& left = (record.*fields.mGainsL)[bus];
-    SWORD& right = (record.*fields.mGainsR)[bus + 1];
+    // A position beyond the law leaves the gains as they are.
+    SWORD left = (record.*fields.mGainsL)[bus];
+    SWORD right = leftLeg ? (record.*fields.mGainsR)[bus + 1] : OFF;
     const UBYTE position = (record.*fields.mPans)[bus].GetPosition();
     if (balance)
         mPanLookup.GetBalanceGains(left, right, position);
     else
         mPanLookup.GetPanGains(left, right, position);
-    if (balance && IsValidInput(input + 1))
+    const int count = balance && IsValidInput(input + 1) ? 2 : 1;
+    for (int k = 0; k < count; ++k)
     {
-        (records[input + 1].*fields.mGainsL)[bus] = left;
-        (records[input + 1].*fields.mGainsR)[bus + 1] = right;
+        (records[input + k].*fields.mGainsL)[bus] = left;
+        if (leftLeg)
+            (records[input + k].*fields.mGainsR)[bus + 1] = right;
     }
     if (recalculate && records == mRecords)
-        CalculateAndSetGains(input, bus, balance, mMixType[bus] == fields.mLeftType);
+        CalculateAndSetGains(input, bus, balance, leftLeg);
 }
 
 const cMixer::sStereoPanFields cMixer::AUX_PAN_FIELDS = {
@@ -67,12 +73,9 @@ bool cMixer::SetStereoPan(sInputAttributes* records, UBYTE input, UBYTE bus, UWO
         DEBUG_ERR("%s - input %d out of range", GetName(), input);
         return false;
     }
-    if (!IsValidBus(bus + 1u))
+    if (!IsValidBus(bus))
     {
-        // A stereo pan needs the right leg too: tell the sender what stays.
-        DEBUG_ERR("%s - bus %d has no right leg", GetName(), bus);
-        if (IsValidBus(bus))
-            (this->*fields.mInform)(input, bus, (records[input].*fields.mPans)[bus], 0);
+        DEBUG_ERR("%s - mix %d out of range", GetName(), bus);
         return false;
     }
     if (fields.mWarnOddBus && bus % 2 != 0)

@@ -246,7 +246,8 @@ void cMixer::InformObjectsOfNewLCRModeSetting(UBYTE input, eLCRMode mode)
 
 void cMixer::InformObjectsOfNewDivergenceSetting(UBYTE input, UWORD divergence)
 {
-    InformWord(GetDivergenceMessageBase(), input, divergence);
+    // The wire form is the position, the high byte of the stored value.
+    InformWord(GetDivergenceMessageBase(), input, static_cast<UWORD>(divergence >> 8));
 }
 
 void cMixer::InformObjectsOfNewLFESendSetting(UBYTE input, SWORD gain)

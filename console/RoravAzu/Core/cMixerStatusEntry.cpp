@@ -133,6 +133,9 @@ void cMixer::ApplyStatusEntry(sInputAttributes* records, UBYTE input, const sMix
             }
             if (!stereoBus || !(matrix ? take(filter.mMatrixPan[bus]) : take(filter.mSendPan[bus])))
                 continue;
+            // A send whose mix follows the main pan keeps the pan it follows.
+            if (IsMixNumberFollowPanOn(bus))
+                continue;
             const UWORD pan = static_cast<UWORD>(message.GetDataBufferUBYTE(at + 4) << 8);
             const sPanXFade& stored = matrix ? r.mMatrixPan[bus] : r.mAuxPan[bus];
             if (stored.mTarget == pan)

@@ -155,17 +155,31 @@ TEST_F(MixerTest, StereoOperationsOnTheLastBusAreRefused)
     EXPECT_GE(mTrace.Count("has no partner"), 1);
 }
 
-TEST_F(MixerTest, OutOfRangeStereoPanReannouncesTheStoredPan)
+TEST_F(MixerTest, OnlyTheLeftLegOfAStereoSendWritesARightHandPanGain)
 {
-    cRecordingObject listener("Listener");
-    Post(Subscription(mMixer->GetHandle(), listener.GetHandle(), 5000, 32320 + 56 * 1 + 55));
-    Pump();
-    EXPECT_FALSE(mMixer->SetAuxPan(mMixer->Records(), 1, 55, 0x1000, 0, false));
-    Pump();
-    const auto informs = listener.Received(5000);
-    ASSERT_EQ(informs.size(), 1u);
-    EXPECT_EQ(informs[0].GetDataBufferUWORD(0), 37);
-    EXPECT_EQ(mMixer->GetRecord(1)->mAuxPan[55].mTarget, sPanXFade::CENTRE);
+    // Buses: 4-5 mono auxes, 6-7 stereo aux, 55 unused (the last mix number).
+    struct sCase
+    {
+        UBYTE mBus;
+        bool mRightWritten;
+    } cases[] = {{55, false}, {4, false}, {6, true}};
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mBus);
+        cMixer::sInputAttributes& record = mMixer->Record(1);
+        const SWORD rightBefore = c.mBus + 1 < 56 ? record.mAuxPanGainR[c.mBus + 1] : 0;
+        EXPECT_TRUE(mMixer->SetAuxPan(mMixer->Records(), 1, c.mBus, 0x0000, 0, false));
+        EXPECT_EQ(record.mAuxPan[c.mBus].mTarget, 0);
+        EXPECT_EQ(record.mAuxPanGainL[c.mBus], 0) << "hard left is 0 dB on the left";
+        if (c.mBus + 1 < 56)
+        {
+            if (c.mRightWritten)
+                EXPECT_EQ(record.mAuxPanGainR[c.mBus + 1], cMixer::OFF);
+            else
+                EXPECT_EQ(record.mAuxPanGainR[c.mBus + 1], rightBefore);
+        }
+    }
+    EXPECT_EQ(mTrace.Count("has no right leg"), 0);
 }
 
 TEST_F(MixerTest, NewConfigurationWritesOffEverywhereAndKeepsSafes)
