@@ -5,12 +5,59 @@
 #include "RecordingCoefficientWriter.h"
 
 #include "VQConvert.h"
+#include "cChannelGangingMaster.h"
 #include "cCoeffLookup.h"
+#include "cFollowPanSettingsSource.h"
+#include "cInputMixerMIDIReporter.h"
+#include "cInputToMatrixProxy.h"
 #include "cInputMixer.h"
 #include "cInputMixerDriver.h"
 #include "cKZIdentification.h"
 
+#include <list>
 #include <map>
+#include <string>
+#include <vector>
+
+// Records what the input mixer tells the MIDI manager, one line per call.
+class cRecordingMIDIReporter : public cInputMixerMIDIReporter
+{
+public:
+    void SendInputMainGain(UBYTE input, UWORD level) override { Add("main gain", input, level); }
+    void SendInputMute(UBYTE input, bool on) override { Add("mute", input, on); }
+    void SendInputMainOn(UBYTE input, bool on) override { Add("main on", input, on); }
+    void SendInputSendGain(UBYTE input, UBYTE mix, UWORD level) override
+    {
+        Add("send gain", input, level, mix);
+    }
+    void SendInputDCAGroupAssign(UBYTE input, UBYTE dca, bool on) override { Add("dca", input, on, dca); }
+
+    std::vector<std::string> mCalls;
+
+private:
+    void Add(const char* what, int input, int value, int index = -1)
+    {
+        mCalls.push_back(std::string(what) + " " + std::to_string(input) +
+                         (index >= 0 ? "/" + std::to_string(index) : std::string()) + " = " + std::to_string(value));
+    }
+};
+
+// A follow-pan list the tests fill in; it tells its listeners when asked to.
+class cTestFollowPanSettings : public cFollowPanSettingsSource
+{
+public:
+    const std::list<sFollowPanSetting>& GetFollowPanSettings() const override { return mSettings; }
+    void RegisterListener(cFollowPanSettingsListener* listener) override { mListeners.push_back(listener); }
+    void Set(std::list<sFollowPanSetting> settings)
+    {
+        mSettings = std::move(settings);
+        for (cFollowPanSettingsListener* listener : mListeners)
+            listener->SyncFollowPans(0);
+    }
+
+    std::list<sFollowPanSetting> mSettings;
+    std::vector<cFollowPanSettingsListener*> mListeners;
+};
 
 class InputMixerTest : public RackTest
 {
@@ -30,6 +77,7 @@ protected:
     void TearDown() override
     {
         mDriver.reset();
+        mGanging.reset();
         mSender.reset();
         mView.reset();
         delete gKZIdentification;
@@ -55,13 +103,44 @@ protected:
             message.SetDataBufferUBYTE(cKZIdentification::NO_SCENE_RESCAN, settings.PackVQNetMessage(message, 0));
             gKZIdentification->SetInputStereoConfiguration(message, false);
         }
-        mDriver = std::make_unique<cInputMixerDriver>(*mStore, &mDCA, mRecall, mUpdate, mWriter, nullptr);
+        if (mWithGanging)
+            mGanging = std::make_unique<cChannelGangingMaster>(*mStore, gKZIdentification->GetMixerConfiguration(),
+                                                               gKZIdentification->GetInputStereoConfiguration());
+        mDriver = std::make_unique<cInputMixerDriver>(*mStore, &mDCA, mRecall, mUpdate, mWriter,
+                                                      mWithFollowPan ? &mFollowPan : nullptr, mGanging.get());
         mMixer = mDriver->GetInputMixer();
         mDCA.mMixer = mMixer;
         Pump();
     }
 
     UWORD Id() const { return mMixer->GetHandle(); }
+    UWORD ProxyId() const { return mMixer->GetMatrixProxy().GetHandle(); }
+    // A gang form: strip type, members (the rest empty), the flags by name.
+    static cVQNetMessage GangForm(eChannelStripType type, const std::vector<UBYTE>& members,
+                                  const std::vector<bool sChannelGang::sAttributes::*>& flags)
+    {
+        sChannelGang gang;
+        gang.Reset();
+        gang.mAttributes.gangedMainGain = false;
+        gang.mAttributes.gangedMainMute = false;
+        gang.mChannelStripType = type;
+        for (size_t i = 0; i < members.size(); ++i)
+            gang.mMembers[i] = members[i];
+        for (auto flag : flags)
+            gang.mAttributes.*flag = true;
+        cVQNetMessage message(sChannelGang::FORM_LENGTH);
+        gang.Pack(message, 0);
+        return message;
+    }
+    void SendTo(UWORD to, cRecordingObject& from, UWORD method, const std::vector<UBYTE>& payload)
+    {
+        cVQNetMessage message = Message(to, from.GetHandle(), method, static_cast<UWORD>(payload.size()));
+        for (size_t i = 0; i < payload.size(); ++i)
+            message.SetDataBufferUBYTE(payload[i], static_cast<int>(i));
+        Post(message);
+        Pump();
+    }
+    static std::vector<UBYTE> Word(UWORD value) { return {static_cast<UBYTE>(value >> 8), static_cast<UBYTE>(value)}; }
     void Subscribe(cRecordingObject& who, UWORD parameter, bool sync = false)
     {
         Post(Subscription(Id(), who.GetHandle(), parameter, parameter, sync));
@@ -119,6 +198,10 @@ protected:
     cRoravAzuSceneSafesOrRecallFilter mRecall;
     cRoravAzuSceneSafesOrRecallFilter mUpdate;
     cRecordingCoefficientWriter mWriter;
+    bool mWithGanging = false;
+    bool mWithFollowPan = false;
+    cTestFollowPanSettings mFollowPan;
+    std::unique_ptr<cChannelGangingMaster> mGanging;
     std::unique_ptr<cInputMixerDriver> mDriver;
     cInputMixer* mMixer = nullptr;
     std::unique_ptr<cRecordingObject> mSender;
