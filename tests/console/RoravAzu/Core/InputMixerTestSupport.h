@@ -140,6 +140,13 @@ protected:
         Post(message);
         Pump();
     }
+    void Forward(UWORD to, cRecordingObject& from, UWORD method, const cVQNetMessage& payload)
+    {
+        cVQNetMessage message = Message(to, from.GetHandle(), method, payload.GetLength());
+        std::copy(payload.GetDataBuffer(), payload.GetDataBuffer() + payload.GetLength(), message.GetDataBuffer());
+        Post(message);
+        Pump();
+    }
     static std::vector<UBYTE> Word(UWORD value) { return {static_cast<UBYTE>(value >> 8), static_cast<UBYTE>(value)}; }
     void Subscribe(cRecordingObject& who, UWORD parameter, bool sync = false)
     {
