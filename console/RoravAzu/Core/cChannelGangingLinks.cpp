@@ -72,6 +72,18 @@ tLinkSet GraphicEQ()
     return set;
 }
 
+struct sMixKind
+{
+    eChannelStripType mType;
+    const char* mName;
+    bool mStereo;
+};
+const sMixKind MIX_KINDS[] = {
+    {MONO_GROUP_CHANNEL, "Mono Group", false},   {STEREO_GROUP_CHANNEL, "Stereo Group", true},
+    {MONO_AUX_CHANNEL, "Mono Aux", false},       {STEREO_AUX_CHANNEL, "Stereo Aux", true},
+    {MONO_MATRIX_CHANNEL, "Mono Matrix", false}, {STEREO_MATRIX_CHANNEL, "Stereo Matrix", true},
+};
+
 // Queues the set between two objects; nothing when either is not built by this engine or
 // there is no builder (a bare registry).
 void QueueLinkSet(bool remove, const std::string& first, const std::string& second, const tLinkSet& set)
@@ -153,22 +165,18 @@ void cChannelGangingBase::LinkProcessing(bool remove, const sChannelGang& gang, 
         LinkInputProcessing(remove, gang, leader % NUMBER_OF_INPUTS, member % NUMBER_OF_INPUTS);
         return;
     case MONO_GROUP_CHANNEL:
-        LinkMixProcessing(remove, gang, leader, member, "Mono Group", NONE, NONE);
-        return;
     case STEREO_GROUP_CHANNEL:
-        LinkMixProcessing(remove, gang, leader, member, "Stereo Group", LEFT, LEFT);
-        return;
     case MONO_AUX_CHANNEL:
-        LinkMixProcessing(remove, gang, leader, member, "Mono Aux", NONE, NONE);
-        return;
     case STEREO_AUX_CHANNEL:
-        LinkMixProcessing(remove, gang, leader, member, "Stereo Aux", LEFT, LEFT);
-        return;
     case MONO_MATRIX_CHANNEL:
-        LinkMixProcessing(remove, gang, leader, member, "Mono Matrix", NONE, NONE);
-        return;
     case STEREO_MATRIX_CHANNEL:
-        LinkMixProcessing(remove, gang, leader, member, "Stereo Matrix", LEFT, LEFT);
+        for (const sMixKind& kind : MIX_KINDS)
+            if (kind.mType == gang.mChannelStripType)
+            {
+                // Stereo mixes are tied through their left-side objects only.
+                const char* side = kind.mStereo ? LEFT : NONE;
+                LinkMixProcessing(remove, gang, leader, member, kind.mName, side, side);
+            }
         return;
     case MAIN_CHANNEL:
     {

@@ -274,6 +274,14 @@ private:
     // An image control or divergence received by message, repeated on the gang without a
     // ramp; each member's parameter is announced with the received position.
     void PropagatePan(UBYTE input, UWORD base, UWORD position);
+    // The gang-link copies' shared steps: both inputs checked, `copy` given a's record as it
+    // was before b changed (once, or once per mix number).
+    void SyncInputs(UBYTE a, UBYTE b, const std::function<void(const sInputAttributes& from)>& copy);
+    void SyncEachBus(UBYTE a, UBYTE b, const std::function<void(const sInputAttributes& from, UBYTE bus)>& copy);
+    void SyncBusSwitches(UBYTE a, UBYTE b, bool (sInputAttributes::*field)[NUMBER_OF_MIXES],
+                         void (cInputMixer::*set)(UBYTE, UBYTE, bool), void (cMixer::*inform)(UBYTE, UBYTE, bool));
+    void SyncBusGains(UBYTE a, UBYTE b, sGainXFade (sInputAttributes::*field)[NUMBER_OF_MIXES],
+                      void (cInputMixer::*set)(UBYTE, UBYTE, SWORD), void (cMixer::*inform)(UBYTE, UBYTE, SWORD));
     // The even input of a stereo pair named by either half.
     UBYTE LeftOfPair(UBYTE input) const;
     void GetSIPStatus(const cVQNetMessage& request);

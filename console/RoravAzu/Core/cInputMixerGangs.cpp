@@ -77,207 +77,180 @@ void cInputMixer::UpdateMatrixPanGangs(UBYTE input, UBYTE bus, UWORD position)
     });
 }
 
-void cInputMixer::SyncMainGain(UBYTE a, UBYTE b)
+void cInputMixer::SyncInputs(UBYTE a, UBYTE b, const std::function<void(const sInputAttributes& from)>& copy)
 {
     if (!CheckInput(a) || !CheckInput(b))
         return;
-    const SWORD gain = GetRecord(a)->mMainGain.mCurrent;
-    SetMainGain(b, gain);
-    InformObjectsOfNewMainGainSetting(b, gain);
+    // A copy: storing on b may change a's record too (a stereo partner).
+    const sInputAttributes from = *GetRecord(a);
+    copy(from);
+}
+
+void cInputMixer::SyncEachBus(UBYTE a, UBYTE b,
+                              const std::function<void(const sInputAttributes& from, UBYTE bus)>& copy)
+{
+    SyncInputs(a, b, [&](const sInputAttributes& from) {
+        for (UBYTE bus = 0; bus < NUMBER_OF_MIXES; ++bus)
+            copy(from, bus);
+    });
+}
+
+void cInputMixer::SyncBusSwitches(UBYTE a, UBYTE b, bool (sInputAttributes::*field)[NUMBER_OF_MIXES],
+                                  void (cInputMixer::*set)(UBYTE, UBYTE, bool),
+                                  void (cMixer::*inform)(UBYTE, UBYTE, bool))
+{
+    SyncEachBus(a, b, [&](const sInputAttributes& from, UBYTE bus) {
+        (this->*set)(b, bus, (from.*field)[bus]);
+        (this->*inform)(b, bus, (from.*field)[bus]);
+    });
+}
+
+void cInputMixer::SyncBusGains(UBYTE a, UBYTE b, sGainXFade (sInputAttributes::*field)[NUMBER_OF_MIXES],
+                               void (cInputMixer::*set)(UBYTE, UBYTE, SWORD),
+                               void (cMixer::*inform)(UBYTE, UBYTE, SWORD))
+{
+    SyncEachBus(a, b, [&](const sInputAttributes& from, UBYTE bus) {
+        (this->*set)(b, bus, (from.*field)[bus].mCurrent);
+        (this->*inform)(b, bus, (from.*field)[bus].mCurrent);
+    });
+}
+
+void cInputMixer::SyncMainGain(UBYTE a, UBYTE b)
+{
+    SyncInputs(a, b, [&](const sInputAttributes& from) {
+        SetMainGain(b, from.mMainGain.mCurrent);
+        InformObjectsOfNewMainGainSetting(b, from.mMainGain.mCurrent);
+    });
 }
 
 void cInputMixer::SyncMainMute(UBYTE a, UBYTE b)
 {
-    if (!CheckInput(a) || !CheckInput(b))
-        return;
-    const bool mute = GetRecord(a)->mMute;
-    SetMainMute(b, mute);
-    InformObjectsOfNewMuteSetting(b, mute);
+    SyncInputs(a, b, [&](const sInputAttributes& from) {
+        SetMainMute(b, from.mMute);
+        InformObjectsOfNewMuteSetting(b, from.mMute);
+    });
 }
 
 void cInputMixer::SyncImageControl1(UBYTE a, UBYTE b)
 {
-    if (!CheckInput(a) || !CheckInput(b))
-        return;
     // For the right half of a pair the setter changes nothing: b is only recomputed and told.
-    SetImageControl1(b, GetRecord(a)->mImageControl1.mCurrent, 0);
-    SetThisInputsGains(b);
-    InformObjectsOfNewImageControl1Setting(b, GetRecord(a)->mImageControl1, 0);
+    SyncInputs(a, b, [&](const sInputAttributes& from) {
+        SetImageControl1(b, from.mImageControl1.mCurrent, 0);
+        SetThisInputsGains(b);
+        InformObjectsOfNewImageControl1Setting(b, from.mImageControl1, 0);
+    });
 }
 
 void cInputMixer::SyncImageControl2(UBYTE a, UBYTE b)
 {
-    if (!CheckInput(a) || !CheckInput(b))
-        return;
-    SetImageControl2(b, GetRecord(a)->mImageControl2.mCurrent, 0);
-    SetThisInputsGains(b);
-    InformObjectsOfNewImageControl2Setting(b, GetRecord(a)->mImageControl2, 0);
+    SyncInputs(a, b, [&](const sInputAttributes& from) {
+        SetImageControl2(b, from.mImageControl2.mCurrent, 0);
+        SetThisInputsGains(b);
+        InformObjectsOfNewImageControl2Setting(b, from.mImageControl2, 0);
+    });
 }
 
 void cInputMixer::SyncMainDivergence(UBYTE a, UBYTE b)
 {
-    if (!CheckInput(a) || !CheckInput(b))
-        return;
-    const UWORD divergence = GetRecord(a)->mDivergence;
-    SetMainDivergence(b, divergence);
-    SetThisInputsGains(b);
-    AnnounceWord(static_cast<UWORD>(P_DIVERGENCE + b), static_cast<UWORD>(divergence >> 8));
+    SyncInputs(a, b, [&](const sInputAttributes& from) {
+        SetMainDivergence(b, from.mDivergence);
+        SetThisInputsGains(b);
+        InformObjectsOfNewDivergenceSetting(b, from.mDivergence);
+    });
 }
 
 void cInputMixer::SyncAuxPans(UBYTE a, UBYTE b)
 {
-    if (!CheckInput(a) || !CheckInput(b))
-        return;
-    for (UBYTE bus = 0; bus + 1 < NUMBER_OF_MIXES; bus += 2)
-    {
-        const UWORD value = GetRecord(a)->mAuxPan[bus].mCurrent;
-        if (SetAuxPan(GetRecords(), b, bus, value, 0, false))
+    SyncEachBus(a, b, [&](const sInputAttributes& from, UBYTE bus) {
+        if (bus % 2 == 0 && SetAuxPan(GetRecords(), b, bus, from.mAuxPan[bus].mCurrent, 0, false))
             InformObjectsOfNewAuxPanSetting(b, bus, GetRecord(b)->mAuxPan[bus], 0);
-    }
+    });
 }
 
 void cInputMixer::SyncMatrixPans(UBYTE a, UBYTE b)
 {
-    if (!CheckInput(a) || !CheckInput(b))
-        return;
-    for (UBYTE bus = 0; bus + 1 < NUMBER_OF_MIXES; bus += 2)
-    {
-        const UWORD value = GetRecord(a)->mMatrixPan[bus].mCurrent;
-        if (SetMatrixPan(GetRecords(), b, bus, value, 0, false))
+    SyncEachBus(a, b, [&](const sInputAttributes& from, UBYTE bus) {
+        if (bus % 2 == 0 && SetMatrixPan(GetRecords(), b, bus, from.mMatrixPan[bus].mCurrent, 0, false))
             InformObjectsOfNewMatrixPanSetting(b, bus, GetRecord(b)->mMatrixPan[bus], 0);
-    }
+    });
 }
 
 void cInputMixer::SyncMainOn(UBYTE a, UBYTE b)
 {
-    if (!CheckInput(a) || !CheckInput(b))
-        return;
-    const bool on = GetRecord(a)->mMainOn;
-    SetMainOnSwitch(b, on);
-    InformObjectsOfNewMainOnSetting(b, on);
+    SyncInputs(a, b, [&](const sInputAttributes& from) {
+        SetMainOnSwitch(b, from.mMainOn);
+        InformObjectsOfNewMainOnSetting(b, from.mMainOn);
+    });
 }
 
 void cInputMixer::SyncMainMonoOn(UBYTE a, UBYTE b)
 {
-    if (!CheckInput(a) || !CheckInput(b))
-        return;
-    const bool on = GetRecord(a)->mMainMonoOn;
-    SetMainMonoOnSwitch(b, on);
-    InformObjectsOfNewMainMonoOnSetting(b, on);
+    SyncInputs(a, b, [&](const sInputAttributes& from) {
+        SetMainMonoOnSwitch(b, from.mMainMonoOn);
+        InformObjectsOfNewMainMonoOnSetting(b, from.mMainMonoOn);
+    });
 }
 
 void cInputMixer::SyncMainLFESend(UBYTE a, UBYTE b)
 {
-    if (!CheckInput(a) || !CheckInput(b))
-        return;
-    const SWORD gain = GetRecord(a)->mMainLFESend;
-    SetMainLFESend(b, gain);
-    InformObjectsOfNewLFESendSetting(b, gain);
+    SyncInputs(a, b, [&](const sInputAttributes& from) {
+        SetMainLFESend(b, from.mMainLFESend);
+        InformObjectsOfNewLFESendSetting(b, from.mMainLFESend);
+    });
 }
 
 void cInputMixer::SyncMainNonLFELevel(UBYTE a, UBYTE b)
 {
-    if (!CheckInput(a) || !CheckInput(b))
-        return;
-    const SWORD gain = GetRecord(a)->mNonLFELevel;
-    SetMainNonLFELevel(b, gain);
-    InformObjectsOfNewNonLFELevelSetting(b, gain);
+    SyncInputs(a, b, [&](const sInputAttributes& from) {
+        SetMainNonLFELevel(b, from.mNonLFELevel);
+        InformObjectsOfNewNonLFELevelSetting(b, from.mNonLFELevel);
+    });
 }
 
 void cInputMixer::SyncGroupOnSwitches(UBYTE a, UBYTE b)
 {
-    if (!CheckInput(a) || !CheckInput(b))
-        return;
-    for (UBYTE bus = 0; bus < NUMBER_OF_MIXES; ++bus)
-    {
-        const bool on = GetRecord(a)->mGroupOn[bus];
-        SetGroupSwitch(b, bus, on);
-        InformObjectsOfNewGroupOnSetting(b, bus, on);
-    }
+    SyncBusSwitches(a, b, &sInputAttributes::mGroupOn, &cInputMixer::SetGroupSwitch, &cMixer::InformObjectsOfNewGroupOnSetting);
 }
 
 void cInputMixer::SyncAuxOnSwitches(UBYTE a, UBYTE b)
 {
-    if (!CheckInput(a) || !CheckInput(b))
-        return;
-    for (UBYTE bus = 0; bus < NUMBER_OF_MIXES; ++bus)
-    {
-        const bool on = GetRecord(a)->mAuxOn[bus];
-        SetAuxOnSwitch(b, bus, on);
-        InformObjectsOfNewAuxOnSetting(b, bus, on);
-    }
+    SyncBusSwitches(a, b, &sInputAttributes::mAuxOn, &cInputMixer::SetAuxOnSwitch, &cMixer::InformObjectsOfNewAuxOnSetting);
 }
 
 void cInputMixer::SyncAuxPreSwitches(UBYTE a, UBYTE b)
 {
-    if (!CheckInput(a) || !CheckInput(b))
-        return;
-    for (UBYTE bus = 0; bus < NUMBER_OF_MIXES; ++bus)
-    {
-        const bool pre = GetRecord(a)->mAuxPre[bus];
-        SetAuxPreSwitch(b, bus, pre);
-        InformObjectsOfNewAuxPreSetting(b, bus, pre);
-    }
+    SyncBusSwitches(a, b, &sInputAttributes::mAuxPre, &cInputMixer::SetAuxPreSwitch, &cMixer::InformObjectsOfNewAuxPreSetting);
 }
 
 void cInputMixer::SyncAuxGains(UBYTE a, UBYTE b)
 {
-    if (!CheckInput(a) || !CheckInput(b))
-        return;
-    for (UBYTE bus = 0; bus < NUMBER_OF_MIXES; ++bus)
-    {
-        const SWORD gain = GetRecord(a)->mAuxGain[bus].mCurrent;
-        SetAuxGain(b, bus, gain);
-        InformObjectsOfNewAuxGainSetting(b, bus, gain);
-    }
+    SyncBusGains(a, b, &sInputAttributes::mAuxGain, &cInputMixer::SetAuxGain, &cMixer::InformObjectsOfNewAuxGainSetting);
 }
 
 void cInputMixer::SyncDCAGroupSwitches(UBYTE a, UBYTE b)
 {
-    if (!CheckInput(a) || !CheckInput(b))
-        return;
-    for (UBYTE dca = 0; dca < NUMBER_OF_DCAS; ++dca)
-    {
-        const bool in = GetRecord(a)->mDCAAssign[dca];
-        SetDCAGroupAssign(dca, b, in);
-        InformObjectsOfNewInDCAGroupSetting(b, dca, in);
-    }
+    SyncInputs(a, b, [&](const sInputAttributes& from) {
+        for (UBYTE dca = 0; dca < NUMBER_OF_DCAS; ++dca)
+        {
+            SetDCAGroupAssign(dca, b, from.mDCAAssign[dca]);
+            InformObjectsOfNewInDCAGroupSetting(b, dca, from.mDCAAssign[dca]);
+        }
+    });
 }
 
 void cInputMixer::SyncMatrixOnSwitches(UBYTE a, UBYTE b)
 {
-    if (!CheckInput(a) || !CheckInput(b))
-        return;
-    for (UBYTE bus = 0; bus < NUMBER_OF_MIXES; ++bus)
-    {
-        const bool on = GetRecord(a)->mMatrixOn[bus];
-        SetMatrixOnSwitch(b, bus, on);
-        InformObjectsOfNewMatrixOnSetting(b, bus, on);
-    }
+    SyncBusSwitches(a, b, &sInputAttributes::mMatrixOn, &cInputMixer::SetMatrixOnSwitch, &cMixer::InformObjectsOfNewMatrixOnSetting);
 }
 
 void cInputMixer::SyncMatrixPreSwitches(UBYTE a, UBYTE b)
 {
-    if (!CheckInput(a) || !CheckInput(b))
-        return;
-    for (UBYTE bus = 0; bus < NUMBER_OF_MIXES; ++bus)
-    {
-        const bool pre = GetRecord(a)->mMatrixPre[bus];
-        SetMatrixPreSwitch(b, bus, pre);
-        InformObjectsOfNewMatrixPreSetting(b, bus, pre);
-    }
+    SyncBusSwitches(a, b, &sInputAttributes::mMatrixPre, &cInputMixer::SetMatrixPreSwitch, &cMixer::InformObjectsOfNewMatrixPreSetting);
 }
 
 void cInputMixer::SyncMatrixGains(UBYTE a, UBYTE b)
 {
-    if (!CheckInput(a) || !CheckInput(b))
-        return;
-    for (UBYTE bus = 0; bus < NUMBER_OF_MIXES; ++bus)
-    {
-        const SWORD gain = GetRecord(a)->mMatrixGain[bus].mCurrent;
-        SetMatrixGain(b, bus, gain);
-        InformObjectsOfNewMatrixGainSetting(b, bus, gain);
-    }
+    SyncBusGains(a, b, &sInputAttributes::mMatrixGain, &cInputMixer::SetMatrixGain, &cMixer::InformObjectsOfNewMatrixGainSetting);
 }
 
 void cInputMixer::SyncMainRouting(UBYTE a, UBYTE b)

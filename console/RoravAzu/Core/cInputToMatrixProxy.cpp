@@ -120,28 +120,26 @@ void cInputToMatrixProxy::UpdateNewObject(UWORD connectionId, UWORD handle, UWOR
 
 void cInputToMatrixProxy::Announce(UWORD method)
 {
-    if (!GetCurrentValue(method, mOutMessage))
-        return;
-    mOutMessage.mConnectionId = ANNOUNCE_TO_ALL;
-    mOutMessage.mSource = GetHandle();
-    mOutMessage.mMethod = method;
-    InformOtherObjects(mOutMessage);
+    if (GetCurrentValue(method, mOutMessage))
+        SendToAll(method);
 }
 
 void cInputToMatrixProxy::AnnounceByte(UWORD method, UBYTE value)
 {
     mOutMessage.SetLength(SWITCH_LENGTH);
     mOutMessage.SetDataBufferUBYTE(value, 0);
-    mOutMessage.mConnectionId = ANNOUNCE_TO_ALL;
-    mOutMessage.mSource = GetHandle();
-    mOutMessage.mMethod = method;
-    InformOtherObjects(mOutMessage);
+    SendToAll(method);
 }
 
 void cInputToMatrixProxy::AnnounceWord(UWORD method, UWORD value)
 {
     mOutMessage.SetLength(WORD_LENGTH);
     mOutMessage.SetDataBufferUWORD(value, 0);
+    SendToAll(method);
+}
+
+void cInputToMatrixProxy::SendToAll(UWORD method)
+{
     mOutMessage.mConnectionId = ANNOUNCE_TO_ALL;
     mOutMessage.mSource = GetHandle();
     mOutMessage.mMethod = method;
@@ -176,8 +174,5 @@ void cInputToMatrixProxy::InformObjectsOfNewMatrixPanSetting(UBYTE input, UBYTE 
     mOutMessage.SetDataBufferUWORD(pan.GetPosition(), 0);
     mOutMessage.SetDataBufferUWORD(static_cast<UWORD>(pan.mTarget >> 8), 2);
     mOutMessage.SetDataBufferUWORD(frames, 4);
-    mOutMessage.mConnectionId = ANNOUNCE_TO_ALL;
-    mOutMessage.mSource = GetHandle();
-    mOutMessage.mMethod = method;
-    InformOtherObjects(mOutMessage);
+    SendToAll(method);
 }

@@ -42,6 +42,8 @@ private:
     // The stored value of a matrix parameter in its message form; false for other methods.
     bool GetCurrentValue(UWORD method, cVQNetMessage& message) const;
     void Announce(UWORD method);
+    // Sends the outgoing message, its data set, on `method` to every subscriber.
+    void SendToAll(UWORD method);
 
     cInputMixer& mMixer;
     cVQNetMessage mOutMessage;
