@@ -12,8 +12,9 @@
 //
 // The operations are spread over several files by topic: cMixer.cpp (construction, layout,
 // records), cMixerGains.cpp (the send-gain rule and its application), cMixerImage.cpp (pan
-// and image gains), cMixerPAFL.cpp (PAFL and solo in place), cMixerRamps.cpp (ramps and
-// informs), cMixerStatus.cpp (status block and scene updates).
+// and image gains), cMixerFollowPan.cpp (follow pan), cMixerPAFL.cpp (PAFL and solo in
+// place), cMixerRamps.cpp (ramps and informs), cMixerStatus.cpp (status block and scene
+// updates).
 //
 // Thread rules: a net object; everything runs on the message thread (construction and
 // destruction under the registry's poll lock elsewhere).

@@ -5,6 +5,8 @@
 #include "NameColourManagerTable.h"
 #include "RecordingCoefficientWriter.h"
 #include "cAudioCoreDM.h"
+#include "cChannelGangingMaster.h"
+#include "cProcessingObjectCatalog.h"
 #include "cChannelIntermediates.h"
 #include "cDroppingCoefficientWriter.h"
 #include "cIntermediate.h"
@@ -422,4 +424,28 @@ TEST_F(AudioCoreTest, AnEngineTakenDownAtOnceLeavesNoLinkWaiting)
     EXPECT_FALSE(gSystemBuilder->HasPendingLinks());
     Tick();
     EXPECT_FALSE(gSystemBuilder->IsBusy());
+}
+
+TEST_F(AudioCoreTest, TheGangsFollowANewInputStereoConfiguration)
+{
+    std::unique_ptr<cKZBox> box = Start();
+    EXPECT_TRUE(Exists("Channel Ganging"));
+    EXPECT_TRUE(Exists("Input to Matrix Proxy"));
+    cChannelGangingMaster* ganging = box->GetAudioCore()->GetChannelGanging();
+    ASSERT_NE(ganging, nullptr);
+    sChannelGang gang;
+    gang.Reset();
+    gang.mChannelStripType = INPUT_CHANNEL;
+    gang.mMembers[0] = 2;
+    gang.mMembers[1] = 5;
+    ganging->NewChannelGang(0, gang);
+    EXPECT_TRUE(ganging->IsInputInGang(5));
+
+    // Inputs 4 and 5 become a pair: the right leg leaves the gang.
+    sIPStereoConfigurationData pairs;
+    pairs.mInputPairIsStereo[2] = 1;
+    SendInputStereoConfiguration(pairs);
+    EXPECT_FALSE(ganging->IsInputInGang(5));
+    EXPECT_TRUE(ganging->IsInputInGang(2));
+    Stop(box);
 }
