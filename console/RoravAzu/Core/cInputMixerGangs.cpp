@@ -209,22 +209,26 @@ void cInputMixer::SyncMainNonLFELevel(UBYTE a, UBYTE b)
 
 void cInputMixer::SyncGroupOnSwitches(UBYTE a, UBYTE b)
 {
-    SyncBusSwitches(a, b, &sInputAttributes::mGroupOn, &cInputMixer::SetGroupSwitch, &cMixer::InformObjectsOfNewGroupOnSetting);
+    SyncBusSwitches(a, b, &sInputAttributes::mGroupOn, &cInputMixer::SetGroupSwitch,
+                    &cMixer::InformObjectsOfNewGroupOnSetting);
 }
 
 void cInputMixer::SyncAuxOnSwitches(UBYTE a, UBYTE b)
 {
-    SyncBusSwitches(a, b, &sInputAttributes::mAuxOn, &cInputMixer::SetAuxOnSwitch, &cMixer::InformObjectsOfNewAuxOnSetting);
+    SyncBusSwitches(a, b, &sInputAttributes::mAuxOn, &cInputMixer::SetAuxOnSwitch,
+                    &cMixer::InformObjectsOfNewAuxOnSetting);
 }
 
 void cInputMixer::SyncAuxPreSwitches(UBYTE a, UBYTE b)
 {
-    SyncBusSwitches(a, b, &sInputAttributes::mAuxPre, &cInputMixer::SetAuxPreSwitch, &cMixer::InformObjectsOfNewAuxPreSetting);
+    SyncBusSwitches(a, b, &sInputAttributes::mAuxPre, &cInputMixer::SetAuxPreSwitch,
+                    &cMixer::InformObjectsOfNewAuxPreSetting);
 }
 
 void cInputMixer::SyncAuxGains(UBYTE a, UBYTE b)
 {
-    SyncBusGains(a, b, &sInputAttributes::mAuxGain, &cInputMixer::SetAuxGain, &cMixer::InformObjectsOfNewAuxGainSetting);
+    SyncBusGains(a, b, &sInputAttributes::mAuxGain, &cInputMixer::SetAuxGain,
+                 &cMixer::InformObjectsOfNewAuxGainSetting);
 }
 
 void cInputMixer::SyncDCAGroupSwitches(UBYTE a, UBYTE b)
@@ -240,17 +244,20 @@ void cInputMixer::SyncDCAGroupSwitches(UBYTE a, UBYTE b)
 
 void cInputMixer::SyncMatrixOnSwitches(UBYTE a, UBYTE b)
 {
-    SyncBusSwitches(a, b, &sInputAttributes::mMatrixOn, &cInputMixer::SetMatrixOnSwitch, &cMixer::InformObjectsOfNewMatrixOnSetting);
+    SyncBusSwitches(a, b, &sInputAttributes::mMatrixOn, &cInputMixer::SetMatrixOnSwitch,
+                    &cMixer::InformObjectsOfNewMatrixOnSetting);
 }
 
 void cInputMixer::SyncMatrixPreSwitches(UBYTE a, UBYTE b)
 {
-    SyncBusSwitches(a, b, &sInputAttributes::mMatrixPre, &cInputMixer::SetMatrixPreSwitch, &cMixer::InformObjectsOfNewMatrixPreSetting);
+    SyncBusSwitches(a, b, &sInputAttributes::mMatrixPre, &cInputMixer::SetMatrixPreSwitch,
+                    &cMixer::InformObjectsOfNewMatrixPreSetting);
 }
 
 void cInputMixer::SyncMatrixGains(UBYTE a, UBYTE b)
 {
-    SyncBusGains(a, b, &sInputAttributes::mMatrixGain, &cInputMixer::SetMatrixGain, &cMixer::InformObjectsOfNewMatrixGainSetting);
+    SyncBusGains(a, b, &sInputAttributes::mMatrixGain, &cInputMixer::SetMatrixGain,
+                 &cMixer::InformObjectsOfNewMatrixGainSetting);
 }
 
 void cInputMixer::SyncMainRouting(UBYTE a, UBYTE b)

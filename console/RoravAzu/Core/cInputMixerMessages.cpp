@@ -83,7 +83,8 @@ bool cInputMixer::HandleParameterMessage(cVQNetMessage& message)
         SetDCAGroupAssign(dca, input, on);
         ForEachGangMember(input, &sChannelGang::sAttributes::gangedRouting, [&](UBYTE member) {
             SetDCAGroupAssign(dca, member, on);
-            AnnounceByte(static_cast<UWORD>(P_DCA_ASSIGN + NUMBER_OF_DCAS * member + dca), message.GetDataBufferUBYTE(0));
+            AnnounceByte(static_cast<UWORD>(P_DCA_ASSIGN + NUMBER_OF_DCAS * member + dca),
+                         message.GetDataBufferUBYTE(0));
         });
         if (mMIDIManager)
             mMIDIManager->SendInputDCAGroupAssign(input, dca, on);
@@ -329,8 +330,8 @@ void cInputMixer::ReceiveAuxPan(cVQNetMessage& message, UBYTE input, UBYTE bus)
         AnnounceCurrentValue(message.mMethod);
         return;
     }
-    if (!SetAuxPan(GetRecords(), input, bus, static_cast<UWORD>(position << 8), ramp ? message.GetDataBufferUWORD(4) : 0,
-                   false))
+    const UWORD frames = ramp ? message.GetDataBufferUWORD(4) : 0;
+    if (!SetAuxPan(GetRecords(), input, bus, static_cast<UWORD>(position << 8), frames, false))
         return;
     ForEachGangMember(input, &sChannelGang::sAttributes::gangedPans, [&](UBYTE member) {
         SetAuxPan(GetRecords(), member, bus, static_cast<UWORD>(position << 8), 0, false);

@@ -168,7 +168,8 @@ TEST_F(ChannelGangingTest, AnInputGangLinksTheLeaderWithEachMemberAndNeverMember
 
 TEST_F(ChannelGangingTest, LinkSetsKeepTheirOrderAndSyncFlags)
 {
-    cCatalogEntries built({"Highpass Filter Input Channel", "Lowpass Filter Input Channel", "Compressor, Input Channel"});
+    cCatalogEntries built(
+        {"Highpass Filter Input Channel", "Lowpass Filter Input Channel", "Compressor, Input Channel"});
     BuildGanging();
     SendGang(0, GangForm(INPUT_CHANNEL, {0, 1}, {&sAttr::gangedFilter, &sAttr::gangedCompressor}));
     const std::vector<sLink> links = PendingLinks();

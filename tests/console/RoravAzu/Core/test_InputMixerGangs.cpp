@@ -124,7 +124,8 @@ TEST_F(InputMixerGangTest, AMatrixGainMessageMovesEveryMemberAndReportsOnce)
     BuildWithGanging(&configuration);
     Gang(0, {0, 2, 4}, {&sAttr::gangedRouting});
     cRecordingObject view("Matrix View");
-    Post(Subscription(ProxyId(), view.GetHandle(), 100, MatrixParameter(cInputToMatrixProxy::P_MATRIX_GAIN, 2, MATRIX)));
+    const UWORD memberGain = MatrixParameter(cInputToMatrixProxy::P_MATRIX_GAIN, 2, MATRIX);
+    Post(Subscription(ProxyId(), view.GetHandle(), 100, memberGain));
     Pump();
     view.mReceived.clear();
 
