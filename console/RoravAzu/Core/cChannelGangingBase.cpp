@@ -124,12 +124,12 @@ bool cChannelGangingBase::DropStereoRightLegs(sChannelGang& gang) const
     return dropped;
 }
 
-void cChannelGangingBase::NewChannelGang(UBYTE gang, const sChannelGang& settings)
+bool cChannelGangingBase::NewChannelGang(UBYTE gang, const sChannelGang& settings)
 {
     if (!IsValidGang(gang))
     {
         DEBUG_ERR("GangNumber - out-of-bounds");
-        return;
+        return false;
     }
     mChanged = true;
     LinkGang(gang, true);
@@ -139,6 +139,7 @@ void cChannelGangingBase::NewChannelGang(UBYTE gang, const sChannelGang& setting
     LinkGang(gang, false);
     if (dropped)
         InformOtherObjectsOfNewGangSettings(gang);
+    return dropped;
 }
 
 void cChannelGangingBase::LinkGangs()
@@ -239,8 +240,10 @@ void cChannelGangingBase::EntrypointMessage(cVQNetMessage& message)
         }
         sChannelGang gang;
         gang.Unpack(message, 0);
-        NewChannelGang(static_cast<UBYTE>(method - P_GANG), gang);
-        InformOtherObjects(message);
+        // A corrected gang has already gone to every view; echoing the request after it
+        // would leave the other views showing the members that were dropped.
+        if (!NewChannelGang(static_cast<UBYTE>(method - P_GANG), gang))
+            InformOtherObjects(message);
         return;
     }
     switch (method)

@@ -59,8 +59,8 @@ public:
     UBYTE GetMixGangNumber(UBYTE mix) const;
 
     // Replaces gang g (members that are right legs of stereo input pairs are dropped, and
-    // the corrected gang announced) and relinks it.
-    void NewChannelGang(UBYTE gang, const sChannelGang& settings);
+    // the corrected gang announced) and relinks it. True when it was corrected.
+    bool NewChannelGang(UBYTE gang, const sChannelGang& settings);
     // Makes (remove false) or removes the gang's links; making them also has the mixers copy
     // the leader's settings to the other members.
     void LinkGang(UBYTE gang, bool remove);

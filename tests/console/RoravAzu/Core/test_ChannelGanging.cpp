@@ -137,10 +137,14 @@ TEST_F(ChannelGangingTest, TheRightLegOfAStereoPairIsDroppedAndTheCorrectedGangA
     EXPECT_EQ(gang->mMembers[0], 3);
     EXPECT_EQ(gang->mMembers[1], 4);
     EXPECT_EQ(gang->mMembers[2], 255);
-    // The corrected gang to every subscriber, then the echo of the request.
+    // The corrected gang to every subscriber, and no echo of the request after it.
     const auto announced = screen.Received(4096 + 1);
-    ASSERT_EQ(announced.size(), 2u);
+    ASSERT_EQ(announced.size(), 1u);
     EXPECT_EQ(announced[0].GetDataBufferUBYTE(3), 255);
+    // A gang that needs no correction is echoed to the other views as it came.
+    screen.mReceived.clear();
+    SendGang(1, GangForm(INPUT_CHANNEL, {3, 4}, {}));
+    EXPECT_EQ(screen.Received(4096 + 1).size(), 1u);
     EXPECT_TRUE(mGanging->IsInputInGang(4));
     EXPECT_FALSE(mGanging->IsInputInGang(5));
     EXPECT_EQ(mGanging->GetInputGangNumber(3), 1);
