@@ -5,8 +5,6 @@
 
 namespace nLevelAmp
 {
-const float TEN_dB_STEP_IN_FS = 7.4953942e-07f;
-
 namespace
 {
 struct sR37Source

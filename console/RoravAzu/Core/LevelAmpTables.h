@@ -1,6 +1,5 @@
 #pragma once
-// Constants only the rack's compressor uses: the step constant of its coefficient formulas
-// and the two lookup tables of the opto-tube model ("LevelAmp"): the side-chain emphasis
+// The two lookup tables of the opto-tube model ("LevelAmp"): the side-chain emphasis
 // control R37 (two bell bands of the side-chain EQ per setting) and the peak reduction
 // control (threshold level and ratio per setting). Built once by the static initialiser,
 // constant afterwards.
@@ -10,9 +9,6 @@
 
 namespace nLevelAmp
 {
-// A 10 dB step in full-scale units, as the compressor driver's formulas take it.
-extern const float TEN_dB_STEP_IN_FS;
-
 // The band type of the side-chain bands: the parametric EQ's bell.
 const UBYTE SIDE_CHAIN_BAND_BELL = 0;
 

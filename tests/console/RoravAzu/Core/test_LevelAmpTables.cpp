@@ -3,6 +3,7 @@
 #include "LevelAmpTables.h"
 #include "TraceCapture.h"
 #include "VQConvert.h"
+#include "cCompressorDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -84,5 +85,5 @@ TEST(LevelAmpTables, SettingsBeyondTheTablesReadTheLastRow)
 
 TEST(LevelAmpTables, StepConstant)
 {
-    EXPECT_EQ(TEN_dB_STEP_IN_FS, 7.4953942e-07f);
+    EXPECT_EQ(cCompressorDriver::TEN_dB_STEP_IN_FS, 7.4953942e-07f);
 }

@@ -1,0 +1,255 @@
+#include "cCompressorDriver.h"
+
+#include "cCoeffLookup.h"
+#include "cCoefficientWriter.h"
+#include "cCompressor.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+using namespace nCompressorAddress;
+
+namespace
+{
+const double Q28 = 268435456.0;
+const ULONG SOFT_KNEE_A = 14123936;
+const ULONG SOFT_KNEE_B = 155372256;
+const ULONG SOFT_KNEE_C = 141328896;
+const ULONG UNITY = 0x10000000;
+const UBYTE DUCK_HOLD_STEPS_PER_SAMPLE = 16;
+
+// Truncated toward zero into a signed 32-bit word; a value beyond the word saturates
+// instead of wrapping (a long hold must not turn into a short one).
+ULONG Signed32(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    const double t = std::trunc(value);
+    if (t >= static_cast<double>(std::numeric_limits<int32_t>::max()))
+        return static_cast<ULONG>(std::numeric_limits<int32_t>::max());
+    if (t <= static_cast<double>(std::numeric_limits<int32_t>::min()))
+        return static_cast<ULONG>(std::numeric_limits<int32_t>::min());
+    return static_cast<ULONG>(static_cast<int32_t>(t));
+}
+
+// Truncated through a 64-bit integer and kept as its low 32 bits (the processor's own
+// arithmetic for the time words); saturated at the 64-bit range.
+ULONG Low32Of64(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    const double t = std::trunc(value);
+    int64_t wide = 0;
+    if (t >= 9.2e18)
+        wide = std::numeric_limits<int64_t>::max();
+    else if (t <= -9.2e18)
+        wide = std::numeric_limits<int64_t>::min();
+    else
+        wide = static_cast<int64_t>(t);
+    return static_cast<ULONG>(static_cast<uint64_t>(wide) & 0xFFFFFFFFu);
+}
+
+double OnePole(double seconds)
+{
+    return 1.0 - std::exp(-cCompressorDriver::SampleInterval() / seconds);
+}
+} // namespace
+
+cCompressorDriver::cCompressorDriver(const char* name, cNonVolatileStorageManager& store, const sSetup& setup)
+    : mWriter(setup.mWriter), mProcessor(setup.mProcessor), mAddresses(setup.mAddresses),
+      mSideChainBase(setup.mSideChainBase), mFlagWordIndex(setup.mFlagWordIndex)
+{
+    mAudioObject = new cCompressor(name, this, store, setup.mForceDefaults);
+}
+
+cCompressorDriver::~cCompressorDriver()
+{
+    DestroyAudioObject();
+}
+
+cCompressor* cCompressorDriver::GetCompressor() const
+{
+    return static_cast<cCompressor*>(mAudioObject);
+}
+
+void cCompressorDriver::Reset()
+{
+    if (GetCompressor())
+        GetCompressor()->Reset(false);
+}
+
+void cCompressorDriver::SetRecallFilter(bool filtered)
+{
+    if (GetCompressor())
+        GetCompressor()->SetRecallFilter(filtered);
+}
+
+ULONG cCompressorDriver::LogLevelWord(int level)
+{
+    return Signed32(std::log(std::pow(10.0, level / 5120.0)) * 0.0625 * Q28);
+}
+
+ULONG cCompressorDriver::Q28Word(double value)
+{
+    return Signed32(value * Q28);
+}
+
+ULONG cCompressorDriver::GainWord(SWORD level)
+{
+    return COEFF_LOOKUP.GetCoeffS3d24(level, 0, 0);
+}
+
+ULONG cCompressorDriver::OnePoleWord(double seconds, double factor)
+{
+    return Low32Of64(OnePole(seconds) * factor * Q28);
+}
+
+void cCompressorDriver::WriteWord(eEntry entry, ULONG word)
+{
+    if (mWriter)
+        mWriter->WriteCoefficientMemory(mProcessor, mAddresses[entry], word);
+}
+
+void cCompressorDriver::ChangeThreshold(SWORD level)
+{
+    WriteWord(THRESHOLD, LogLevelWord(level - 7690));
+}
+
+void cCompressorDriver::ChangeKnee(bool soft)
+{
+    WriteWord(KNEE_A, soft ? SOFT_KNEE_A : 0);
+    WriteWord(KNEE_B, soft ? SOFT_KNEE_B : UNITY);
+    WriteWord(KNEE_C, soft ? SOFT_KNEE_C : 0);
+}
+
+void cCompressorDriver::ChangeHold(ULONG word)
+{
+    WriteWord(HOLD, word);
+}
+
+void cCompressorDriver::ChangePKHoldDecay(ULONG word)
+{
+    WriteWord(PEAK_HOLD_DECAY, word);
+}
+
+void cCompressorDriver::ChangeDuckHold(double seconds)
+{
+    const double samples = std::trunc(seconds / SampleInterval());
+    WriteWord(DUCK_HOLD, Signed32(samples * DUCK_HOLD_STEPS_PER_SAMPLE));
+}
+
+void cCompressorDriver::ChangeDuckDepth(SWORD depth)
+{
+    WriteWord(DUCK_DEPTH, LogLevelWord(-depth));
+}
+
+void cCompressorDriver::ChangeRMSPk(ULONG first, ULONG second)
+{
+    WriteWord(DETECTOR_1, first);
+    WriteWord(DETECTOR_2, second);
+}
+
+void cCompressorDriver::ChangeRatioAndGRLimit(double ratioTerm, ULONG limit)
+{
+    WriteWord(RATIO, Q28Word(ratioTerm));
+    WriteWord(LIMIT, limit);
+}
+
+void cCompressorDriver::ChangeExponentialAttack(double seconds, double k1, double k2)
+{
+    if (!mWriter)
+        return;
+    const double coefficient = OnePole(seconds);
+    WriteWord(ATTACK, Low32Of64(coefficient * k1 * Q28));
+    WriteWord(ATTACK_2, Low32Of64(k2 * coefficient * Q28));
+}
+
+void cCompressorDriver::UseExponentialRelease(double seconds, double k1, double k2)
+{
+    if (!mWriter)
+        return;
+    const double coefficient = OnePole(seconds);
+    WriteWord(LINEAR_RELEASE, 0);
+    WriteWord(EXPONENTIAL_RELEASE, Low32Of64(coefficient * k1 * Q28));
+    WriteWord(RELEASE_2, Low32Of64(k2 * coefficient * Q28));
+}
+
+void cCompressorDriver::SetReleaseCoeffs(ULONG linear, ULONG exponential, ULONG second)
+{
+    WriteWord(LINEAR_RELEASE, linear);
+    WriteWord(EXPONENTIAL_RELEASE, exponential);
+    WriteWord(RELEASE_2, second);
+}
+
+void cCompressorDriver::UseLinearRelease(double seconds)
+{
+    if (!mWriter)
+        return;
+    WriteWord(LINEAR_RELEASE, Low32Of64(static_cast<double>(TEN_dB_STEP_IN_FS) / seconds * Q28));
+    WriteWord(EXPONENTIAL_RELEASE, 0);
+    WriteWord(RELEASE_2, 0);
+}
+
+void cCompressorDriver::ChangeReleaseBurn(ULONG word)
+{
+    WriteWord(RELEASE_BURN, word);
+}
+
+void cCompressorDriver::ChangeTransientRelease(ULONG word)
+{
+    WriteWord(TRANSIENT_RELEASE, word);
+}
+
+void cCompressorDriver::ChangeMakeupGain(SWORD first, SWORD second)
+{
+    if (!mWriter)
+        return;
+    const ULONG a = GainWord(first);
+    const ULONG b = GainWord(second);
+    WriteWord(MAKEUP_1, a);
+    WriteWord(MAKEUP_2, b);
+}
+
+void cCompressorDriver::ChangeInGain(SWORD gain)
+{
+    WriteWord(INPUT_GAIN, GainWord(gain));
+}
+
+void cCompressorDriver::ChangeWetDry(SWORD dry, SWORD wet)
+{
+    if (!mWriter)
+        return;
+    const ULONG dryWord = GainWord(dry);
+    const ULONG wetWord = GainWord(wet);
+    WriteWord(DRY_PATH, dryWord);
+    WriteWord(WET_PATH, wetWord);
+}
+
+void cCompressorDriver::ChangeCompUsesFeedback(bool on)
+{
+    if (!mWriter)
+        return;
+    mWriter->SetFlagMemory(mProcessor, mFlagWordIndex, mAddresses[FEEDBACK_FLAG_BIT], on);
+    if (!on)
+        SetFeedbackCoeffs(0, 0, LIMIT_MINUS_90_DB);
+}
+
+void cCompressorDriver::SetFeedbackCoeffs(ULONG first, ULONG second, ULONG threshold)
+{
+    WriteWord(FEEDBACK_1, first);
+    WriteWord(FEEDBACK_2, second);
+    WriteWord(FEEDBACK_THRESHOLD, threshold);
+}
+
+void cCompressorDriver::ChangeFeedbackFactor(double first, double second, SWORD level)
+{
+    SetFeedbackCoeffs(Q28Word(first), Q28Word(second), LogLevelWord(level));
+}
+
+void cCompressorDriver::UpdateCoefficients(UBYTE band, ULONG c0, ULONG c1, ULONG c2, ULONG c3, ULONG c4)
+{
+    if (!mWriter)
+        return;
+    mWriter->WriteOneBiquad(mProcessor, static_cast<UWORD>(mSideChainBase + 5 * band), c2, c1, c0, c4, c3);
+}
