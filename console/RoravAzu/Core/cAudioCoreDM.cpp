@@ -12,6 +12,8 @@
 #include "cPEQAttributesNetObject.h"
 #include "cParametricEQDriver.h"
 #include "cParametricEQUnit.h"
+#include "cCompressor.h"
+#include "cCompressorDriver.h"
 #include "cProcessingObjectCatalog.h"
 #include "cRoleManager.h"
 #include "cSystemBuilder.h"
@@ -155,6 +157,7 @@ void cAudioCoreDM::CreateInputChannels()
     }
     cProcessingObjectCatalog::Add(cInputChannel::LOW_PASS_NAME_PREFIX);
     cProcessingObjectCatalog::Add(cInputChannel::PARAMETRIC_EQ_NAME_PREFIX);
+    cProcessingObjectCatalog::Add(cInputChannel::COMPRESSOR_NAME_PREFIX);
 }
 
 void cAudioCoreDM::DropWaitingProcessingLinks()
@@ -167,6 +170,9 @@ void cAudioCoreDM::DropWaitingProcessingLinks()
             for (cParametricEQDriver* driver : {channel->GetLowPassFilter(), channel->GetParametricEQ()})
                 if (driver->GetUnit())
                     names.insert(driver->GetUnit()->GetName());
+    for (const auto& channel : mInputChannels)
+        if (channel && channel->GetCompressor() && channel->GetCompressor()->GetCompressor())
+            names.insert(channel->GetCompressor()->GetCompressor()->GetName());
     if (mTalkbackHPF && mTalkbackHPF->GetUnit())
         names.insert(mTalkbackHPF->GetUnit()->GetName());
     for (const auto& attributes : mPEQAttributes)
@@ -181,6 +187,7 @@ void cAudioCoreDM::DestroyInputChannels()
         return;
     cProcessingObjectCatalog::Remove(cInputChannel::LOW_PASS_NAME_PREFIX);
     cProcessingObjectCatalog::Remove(cInputChannel::PARAMETRIC_EQ_NAME_PREFIX);
+    cProcessingObjectCatalog::Remove(cInputChannel::COMPRESSOR_NAME_PREFIX);
     for (auto& channel : mInputChannels)
         channel.reset();
 }

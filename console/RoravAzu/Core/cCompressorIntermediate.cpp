@@ -1,5 +1,9 @@
 #include "cCompressorIntermediate.h"
 
+#include "DebugTrace.h"
+#include "VQConvert.h"
+#include "cCompressor.h"
+
 namespace
 {
 // The compressor's own numbers sit this far above the intermediate's for the model and
@@ -13,6 +17,14 @@ const UWORD BAND_RECORD = 4132;
 const UWORD FIRST_BAND_SETTING = 4134;
 const UWORD LAST_BAND_SETTING = 4145;
 const UWORD BANDS = 2;
+const UWORD BAND_GAIN = 4134;
+const UWORD BAND_FREQUENCY = 4136;
+const UWORD BAND_WIDTH = 4138;
+const UWORD BAND_TYPE = 4140;
+const UWORD BAND_Q_TYPE = 4142;
+const UWORD BAND_BYPASS = 4144;
+const UWORD MAKEUP_HIGHEST = 4608;
+const int PACKAGE_BANDS = 4;
 // The common settings linked one to one, besides the makeup range.
 const UWORD COMMON[] = {4096, 4097, 4098, 4099, 4100, 4102, 4103};
 
@@ -96,4 +108,83 @@ bool cCompressorIntermediate::ForwardsOnlyWhenChanged(UWORD parameter) const
 bool cCompressorIntermediate::IsPassedOnOnly(UWORD parameter) const
 {
     return parameter == P_MAKEUP_RANGE || (parameter >= P_SIDE_CHAIN_PACKAGE && parameter < FIRST_BAND_SETTING);
+}
+
+void cCompressorIntermediate::EntrypointMessage(cVQNetMessage& message)
+{
+    const UWORD method = message.mMethod;
+    const bool package = method == P_SIDE_CHAIN_PACKAGE;
+    const bool record = method >= P_BAND_RECORD && method < P_BAND_RECORD + BANDS;
+    if (!package && !record)
+    {
+        cIntermediate::EntrypointMessage(message);
+        return;
+    }
+    const UWORD needed = package ? cCompressor::SIDE_CHAIN_PACKAGE_LENGTH : cCompressor::BAND_RECORD_LENGTH;
+    if (message.GetLength() < needed)
+    {
+        DEBUG_ERR("%s - method %d needs %d bytes, got %d", GetName(), method, needed, message.GetLength());
+        return;
+    }
+    InformOtherObjects(message);
+    const cVQNetMessage& from = message;
+    if (package)
+    {
+        UpdateValue(from, SIDE_CHAIN_BYPASS, {from.GetDataBufferUBYTE(0)});
+        UpdateValue(from, SIDE_CHAIN_BYPASS + 1, {from.GetDataBufferUBYTE(1)});
+        UpdateValue(from, SIDE_CHAIN_BAND_PASS_FREQUENCY, {from.GetDataBufferUBYTE(2), from.GetDataBufferUBYTE(3)});
+        for (UBYTE b = 0; b < BANDS; ++b)
+            UnpackBand(from, b, PACKAGE_BANDS + cCompressor::BAND_RECORD_LENGTH * b);
+    }
+    else
+    {
+        UnpackBand(from, static_cast<UBYTE>(method - P_BAND_RECORD), 0);
+    }
+}
+
+void cCompressorIntermediate::UnpackBand(const cVQNetMessage& from, UBYTE band, int offset)
+{
+    auto word = [&from, offset](int at) {
+        return std::vector<UBYTE>{from.GetDataBufferUBYTE(offset + at), from.GetDataBufferUBYTE(offset + at + 1)};
+    };
+    auto byte = [&from, offset](int at) { return std::vector<UBYTE>{from.GetDataBufferUBYTE(offset + at)}; };
+    UpdateValue(from, static_cast<UWORD>(BAND_GAIN + band), word(0));
+    UpdateValue(from, static_cast<UWORD>(BAND_FREQUENCY + band), word(2));
+    UpdateValue(from, static_cast<UWORD>(BAND_WIDTH + band), word(4));
+    UpdateValue(from, static_cast<UWORD>(BAND_TYPE + band), byte(6));
+    UpdateValue(from, static_cast<UWORD>(BAND_Q_TYPE + band), byte(7));
+    UpdateValue(from, static_cast<UWORD>(BAND_BYPASS + band), byte(8));
+}
+
+void cCompressorIntermediate::UpdateValue(const cVQNetMessage& from, UWORD parameter, const std::vector<UBYTE>& bytes)
+{
+    if (GetCachedValue(parameter) == bytes)
+        return;
+    SetCachedValue(parameter, bytes);
+    mReplyMessage.mConnectionId = from.mConnectionId;
+    mReplyMessage.mSource = from.mSource;
+    mReplyMessage.mDestination = 0xFFFF;
+    mReplyMessage.mMethod = parameter;
+    mReplyMessage.SetLength(static_cast<UWORD>(bytes.size()));
+    for (size_t i = 0; i < bytes.size(); ++i)
+        mReplyMessage.SetDataBufferUBYTE(bytes[i], static_cast<int>(i));
+    InformOtherObjects(mReplyMessage);
+}
+
+void cCompressorIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
+                                              UWORD sourceMethod)
+{
+    if (sourceMethod != P_MAKEUP_RANGE)
+    {
+        cIntermediate::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
+        return;
+    }
+    const std::vector<UBYTE> model = GetCachedValue(P_MODEL);
+    const ULONG cached = model.empty() ? static_cast<ULONG>(nCompressor::COMP_MANUAL_RMS) : model[0];
+    // The intermediate offers the full upper range for every model.
+    const UWORD lowest = GainToUWORD(cCompressor::GetMinMakeupGain(cached));
+    const UWORD highest = GainToUWORD(MAKEUP_HIGHEST);
+    SendValue(connectionId, handle, destinationMethod,
+              {static_cast<UBYTE>(lowest >> 8), static_cast<UBYTE>(lowest), static_cast<UBYTE>(highest >> 8),
+               static_cast<UBYTE>(highest), 0});
 }

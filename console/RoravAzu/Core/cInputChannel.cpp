@@ -1,6 +1,8 @@
 #include "cInputChannel.h"
 
 #include "cAudioObject.h"
+#include "cCompressor.h"
+#include "cCompressorDriver.h"
 #include "cPEQAttributesNetObject.h"
 #include "cParametricEQDriver.h"
 #include "cParametricEQUnit.h"
@@ -42,6 +44,14 @@ cInputChannel::cInputChannel(UBYTE index, cNonVolatileStorageManager& store, cCo
     setup.mAttributesName = cPEQAttributesNetObject::INPUT_NAME;
     mParametricEQ = std::make_unique<cParametricEQDriver>(Name(PARAMETRIC_EQ_NAME_PREFIX, index).c_str(),
                                                           PARAMETRIC_EQ_BANDS, store, setup);
+
+    cCompressorDriver::sSetup compressor;
+    compressor.mWriter = writer;
+    compressor.mProcessor = FPGA_INPUT_PROCESSOR;
+    compressor.mAddresses = GetInputCompressorAddressList(index);
+    compressor.mSideChainBase = GetInputCompressorSideChainAddress(index);
+    compressor.mFlagWordIndex = index;
+    mCompressor = std::make_unique<cCompressorDriver>(Name(COMPRESSOR_NAME_PREFIX, index).c_str(), store, compressor);
 }
 
 cInputChannel::~cInputChannel() = default;
@@ -50,6 +60,8 @@ void cInputChannel::Reset()
 {
     mParametricEQ->Reset();
     mLowPassFilter->Reset();
+    // Places of the gate side-chain filter and the gate.
+    mCompressor->Reset();
 }
 
 void cInputChannel::SetAudioObjectsAllowInformOtherObjects(bool allow)
@@ -57,6 +69,8 @@ void cInputChannel::SetAudioObjectsAllowInformOtherObjects(bool allow)
     for (cParametricEQDriver* driver : {mLowPassFilter.get(), mParametricEQ.get()})
         if (driver->GetUnit())
             driver->GetUnit()->SetAllowInformOtherObjects(allow);
+    if (mCompressor->GetCompressor())
+        mCompressor->GetCompressor()->SetAllowInformOtherObjects(allow);
 }
 
 void cInputChannel::SetFilterRecallFilter(bool filtered)
@@ -67,4 +81,9 @@ void cInputChannel::SetFilterRecallFilter(bool filtered)
 void cInputChannel::SetParametricEQRecallFilter(bool filtered)
 {
     mParametricEQ->SetRecallFilter(filtered);
+}
+
+void cInputChannel::SetCompressorRecallFilter(bool filtered)
+{
+    mCompressor->SetRecallFilter(filtered);
 }

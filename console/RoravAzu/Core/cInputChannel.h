@@ -4,9 +4,10 @@
 // creation, channel by channel and block by block, is the layout of the memory image.
 //
 // Built so far: the low-pass filter ("Lowpass Filter Input Channel %02d", one band, its
-// in/out on bit 1 of the channel's flag word) and the parametric equaliser ("Parametric
-// EQ, Input Channel %02d", four bands sharing "Input Type PEQ Attributes"). The places of
-// the other blocks are marked where they belong in the order.
+// in/out on bit 1 of the channel's flag word), the parametric equaliser ("Parametric EQ,
+// Input Channel %02d", four bands sharing "Input Type PEQ Attributes") and the compressor
+// ("Compressor, Input Channel %02d"). The places of the other blocks are marked where they
+// belong in the order.
 //
 // Thread rules: built and deleted under the registry's poll lock by the audio core; every
 // other call on the message thread.
@@ -16,6 +17,7 @@
 
 class cCoefficientWriter;
 class cNonVolatileStorageManager;
+class cCompressorDriver;
 class cParametricEQDriver;
 
 class cInputChannel
@@ -23,6 +25,7 @@ class cInputChannel
 public:
     static constexpr const char* LOW_PASS_NAME_PREFIX = "Lowpass Filter Input Channel";
     static constexpr const char* PARAMETRIC_EQ_NAME_PREFIX = "Parametric EQ, Input Channel";
+    static constexpr const char* COMPRESSOR_NAME_PREFIX = "Compressor, Input Channel";
     static constexpr UWORD CHANNEL_ADDRESS_STRIDE = 128;
     static constexpr UWORD LOW_PASS_COEFFICIENT_OFFSET = 30;
     static constexpr UWORD PARAMETRIC_EQ_COEFFICIENT_OFFSET = 92;
@@ -41,10 +44,12 @@ public:
     // Recall filter bytes of the channel's blocks: high- and low-pass filters, equaliser.
     void SetFilterRecallFilter(bool filtered);
     void SetParametricEQRecallFilter(bool filtered);
+    void SetCompressorRecallFilter(bool filtered);
 
     UBYTE GetIndex() const { return mIndex; }
     cParametricEQDriver* GetLowPassFilter() const { return mLowPassFilter.get(); }
     cParametricEQDriver* GetParametricEQ() const { return mParametricEQ.get(); }
+    cCompressorDriver* GetCompressor() const { return mCompressor.get(); }
 
 private:
     UBYTE mIndex;
@@ -52,6 +57,7 @@ private:
     std::unique_ptr<cParametricEQDriver> mLowPassFilter;
     // Places of the gate side-chain filter and the gate.
     std::unique_ptr<cParametricEQDriver> mParametricEQ;
-    // Places of the compressor, direct output, both inserts, both side-chain sources, the
+    std::unique_ptr<cCompressorDriver> mCompressor;
+    // Places of the direct output, both inserts, both side-chain sources, the
     // processing ordering select and the delay.
 };
