@@ -93,7 +93,8 @@ public:
     void ActionTick() override;
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
 
-    void LoadDefaults() override { Reset(false); }
+    // Method 12: the defaults of the current model.
+    void LoadDefaults() override { LoadDefaultsByCurrentType(); }
     // Model ManualRMS with its defaults; `clearReserved` also clears the reserved bytes.
     void Reset(bool clearReserved);
     void LoadDefaultsByCurrentType();
