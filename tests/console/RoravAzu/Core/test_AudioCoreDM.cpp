@@ -291,7 +291,8 @@ TEST_F(AudioCoreTest, LinksToObjectsTheEngineDoesNotBuildAreNotQueued)
         const std::string ends = std::string(command.mSourcePath) + "|" + command.mDestinationPath;
         EXPECT_TRUE(ends.find("Talkback Highpass Filter") != std::string::npos
                     || ends.find("Parametric EQ, Input Channel") != std::string::npos
-                    || ends.find("Lowpass Filter Input Channel") != std::string::npos)
+                    || ends.find("Lowpass Filter Input Channel") != std::string::npos
+                    || ends.find("Compressor, Input Channel") != std::string::npos)
             << ends;
     }
     for (int i = 0; i < 200 && gSystemBuilder->IsBusy(); ++i)
@@ -301,23 +302,24 @@ TEST_F(AudioCoreTest, LinksToObjectsTheEngineDoesNotBuildAreNotQueued)
     EXPECT_GT(gSystemBuilder->GetMade(), 0u);
 
     // An object set that joins makes its intermediates link to it.
-    cProcessingObjectCatalog::Add("Compressor, Input Channel");
+    cProcessingObjectCatalog::Add("Gate, Input Channel");
     sIPStereoConfigurationData pairs;
     pairs.mInputPairIsStereo[0] = 1;
     SendInputStereoConfiguration(pairs);
     EXPECT_TRUE(gSystemBuilder->HasPendingLinks());
-    int compressorLinks = 0;
+    int gateLinks = 0;
     for (const sParameterLinkingCommand& command : gSystemBuilder->GetPendingLinks())
     {
         const std::string ends = std::string(command.mSourcePath) + "|" + command.mDestinationPath;
-        if (ends.find("Compressor, Input Channel") != std::string::npos)
-            ++compressorLinks;
+        if (ends.find("Gate, Input Channel") != std::string::npos)
+            ++gateLinks;
         else
             EXPECT_TRUE(ends.find("Parametric EQ, Input Channel") != std::string::npos
-                        || ends.find("Lowpass Filter Input Channel") != std::string::npos)
+                        || ends.find("Lowpass Filter Input Channel") != std::string::npos
+                        || ends.find("Compressor, Input Channel") != std::string::npos)
                 << ends;
     }
-    EXPECT_GT(compressorLinks, 0);
+    EXPECT_GT(gateLinks, 0);
     Stop(box);
 }
 

@@ -3,6 +3,7 @@
 // words of the nine models.
 #include "CompressorTestSupport.h"
 
+#include "cInputChannel.h"
 #include "cSideChainPEQUnit.h"
 
 using namespace nCompressorAddress;
@@ -411,4 +412,32 @@ TEST_F(CompressorObjectTest, TrackingSeesSideChainChanges)
     EXPECT_EQ(answer(), M_REPLY_OK);
     Send(*mCompressor, *mA, M_CURRENT_STORE_TRACKING_CHANGES, {1});
     EXPECT_EQ(answer(), M_REPLY_FAIL);
+}
+
+TEST_F(CompressorObjectTest, AnInputChannelOwnsItsCompressorAtItsAddresses)
+{
+    mDriver.reset();
+    ClearReceived();
+    cInputChannel channel(3, *mStore, &mWriter);
+    ASSERT_NE(channel.GetCompressor(), nullptr);
+    cCompressor* compressor = channel.GetCompressor()->GetCompressor();
+    EXPECT_STREQ(compressor->GetName(), "Compressor, Input Channel 04");
+    EXPECT_EQ(compressor->GetModel(), COMP_MANUAL_RMS);
+    const auto addresses = GetInputCompressorAddressList(3);
+    ULONG dry = 0;
+    ULONG wet = 0;
+    for (const auto& command : mWriter.Commands())
+    {
+        if (command.mAddress == addresses[DRY_PATH])
+            dry = command.mWord;
+        if (command.mAddress == addresses[WET_PATH])
+            wet = command.mWord;
+    }
+    EXPECT_EQ(dry, Gain(0));
+    EXPECT_EQ(wet, Gain(-32767));
+    // The right leg of a pair follows silently.
+    channel.SetAudioObjectsAllowInformOtherObjects(false);
+    EXPECT_FALSE(compressor->GetAllowInformOtherObjects());
+    channel.SetCompressorRecallFilter(true);
+    EXPECT_TRUE(compressor->GetRecallFilter());
 }
