@@ -6,6 +6,7 @@
 
 #include "cBiquadFunctions.h"
 #include "cNonVolatileStorageManager.h"
+#include "cSystemBuilder.h"
 
 #include <array>
 #include <memory>
@@ -55,6 +56,19 @@ protected:
             message.SetDataBufferUBYTE(payload[i], static_cast<int>(i));
         Post(message);
         Pump();
+    }
+    // One tick of the registry (the system builder makes its links on ticks).
+    void TickRegistry()
+    {
+        Post(Message(REGISTRY_HANDLE, INVALID_HANDLE, M_REG_TICK));
+        Pump();
+    }
+    // Ticks until the system builder has made every queued link.
+    void SettleLinks()
+    {
+        for (int i = 0; i < 100 && gSystemBuilder->IsBusy(); ++i)
+            TickRegistry();
+        ASSERT_FALSE(gSystemBuilder->IsBusy());
     }
     void ClearReceived()
     {

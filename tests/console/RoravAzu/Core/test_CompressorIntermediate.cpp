@@ -50,15 +50,8 @@ protected:
         mIntermediate = std::make_unique<cCompressorIntermediate>("Compressor, Input Channel 01 - Intermediate",
                                                                   "Compressor, Input Channel 01",
                                                                   stereo ? "Compressor, Input Channel 02" : nullptr);
-        for (int i = 0; i < 100 && gSystemBuilder->IsBusy(); ++i)
-            Tick();
-        ASSERT_FALSE(gSystemBuilder->IsBusy());
+        SettleLinks();
         ClearReceived();
-    }
-    void Tick()
-    {
-        Post(Message(REGISTRY_HANDLE, INVALID_HANDLE, M_REG_TICK));
-        Pump();
     }
     cCompressor& Left() const { return *mLeft->GetCompressor(); }
     cCompressor& Right() const { return *mRight->GetCompressor(); }

@@ -41,15 +41,8 @@ protected:
         mIntermediate = std::make_unique<cParametricEQIntermediate>(
             "Parametric EQ, Input Channel 01 - Intermediate", 4, "Parametric EQ, Input Channel 01",
             stereo ? "Parametric EQ, Input Channel 02" : nullptr);
-        for (int i = 0; i < 100 && gSystemBuilder->IsBusy(); ++i)
-            Tick();
-        ASSERT_FALSE(gSystemBuilder->IsBusy());
+        SettleLinks();
         ClearReceived();
-    }
-    void Tick()
-    {
-        Post(Message(REGISTRY_HANDLE, INVALID_HANDLE, M_REG_TICK));
-        Pump();
     }
     UWORD P(cParametricEQIntermediate::eGroup group, UBYTE band) const { return mIntermediate->Parameter(group, band); }
     std::vector<UBYTE> Words(const cParametricEQUnit& unit, UBYTE band) const
