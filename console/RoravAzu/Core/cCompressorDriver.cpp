@@ -33,21 +33,12 @@ ULONG Signed32(double value)
     return static_cast<ULONG>(static_cast<int32_t>(t));
 }
 
-// Truncated through a 64-bit integer and kept as its low 32 bits (the processor's own
-// arithmetic for the time words); saturated at the 64-bit range.
-ULONG Low32Of64(double value)
+// The time words: truncated toward zero. A time so short that its word leaves the signed
+// 32-bit range (a zero release time among them) gets the largest word rather than the
+// wrapped low bits of a wider one.
+ULONG TimeWord(double value)
 {
-    if (std::isnan(value))
-        return 0;
-    const double t = std::trunc(value);
-    int64_t wide = 0;
-    if (t >= 9.2e18)
-        wide = std::numeric_limits<int64_t>::max();
-    else if (t <= -9.2e18)
-        wide = std::numeric_limits<int64_t>::min();
-    else
-        wide = static_cast<int64_t>(t);
-    return static_cast<ULONG>(static_cast<uint64_t>(wide) & 0xFFFFFFFFu);
+    return Signed32(value);
 }
 
 double OnePole(double seconds)
@@ -102,7 +93,7 @@ ULONG cCompressorDriver::GainWord(SWORD level)
 
 ULONG cCompressorDriver::OnePoleWord(double seconds, double factor)
 {
-    return Low32Of64(OnePole(seconds) * factor * Q28);
+    return TimeWord(OnePole(seconds) * factor * Q28);
 }
 
 void cCompressorDriver::WriteWord(eEntry entry, ULONG word)
@@ -161,8 +152,8 @@ void cCompressorDriver::ChangeExponentialAttack(double seconds, double k1, doubl
     if (!mWriter)
         return;
     const double coefficient = OnePole(seconds);
-    WriteWord(ATTACK, Low32Of64(coefficient * k1 * Q28));
-    WriteWord(ATTACK_2, Low32Of64(k2 * coefficient * Q28));
+    WriteWord(ATTACK, TimeWord(coefficient * k1 * Q28));
+    WriteWord(ATTACK_2, TimeWord(k2 * coefficient * Q28));
 }
 
 void cCompressorDriver::UseExponentialRelease(double seconds, double k1, double k2)
@@ -171,8 +162,8 @@ void cCompressorDriver::UseExponentialRelease(double seconds, double k1, double 
         return;
     const double coefficient = OnePole(seconds);
     WriteWord(LINEAR_RELEASE, 0);
-    WriteWord(EXPONENTIAL_RELEASE, Low32Of64(coefficient * k1 * Q28));
-    WriteWord(RELEASE_2, Low32Of64(k2 * coefficient * Q28));
+    WriteWord(EXPONENTIAL_RELEASE, TimeWord(coefficient * k1 * Q28));
+    WriteWord(RELEASE_2, TimeWord(k2 * coefficient * Q28));
 }
 
 void cCompressorDriver::SetReleaseCoeffs(ULONG linear, ULONG exponential, ULONG second)
@@ -186,7 +177,7 @@ void cCompressorDriver::UseLinearRelease(double seconds)
 {
     if (!mWriter)
         return;
-    WriteWord(LINEAR_RELEASE, Low32Of64(static_cast<double>(TEN_dB_STEP_IN_FS) / seconds * Q28));
+    WriteWord(LINEAR_RELEASE, TimeWord(static_cast<double>(TEN_dB_STEP_IN_FS) / seconds * Q28));
     WriteWord(EXPONENTIAL_RELEASE, 0);
     WriteWord(RELEASE_2, 0);
 }

@@ -56,7 +56,7 @@ public:
     static ULONG Q28Word(double value);
     static ULONG GainWord(SWORD level);
     static double SampleInterval() { return static_cast<double>(DSP_SIDECHAIN_SAMPLE_INTERVAL); }
-    // trunc(coefficient x 2^28) of a one-pole time constant, as its low 32 bits.
+    // trunc(coefficient x factor x 2^28) of a one-pole time constant.
     static ULONG OnePoleWord(double seconds, double factor);
 
     void ChangeThreshold(SWORD level);

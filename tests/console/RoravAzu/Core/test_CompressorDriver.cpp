@@ -67,6 +67,9 @@ TEST_F(CompressorDriverTest, TimeWordsMatchTheModelsFixedAttacks)
               Framed(static_cast<ULONG>(std::trunc(static_cast<double>(cCompressorDriver::TEN_dB_STEP_IN_FS) / 0.13 * 268435456.0))));
     EXPECT_EQ(Last(EXPONENTIAL_RELEASE), 0u);
     EXPECT_EQ(Last(RELEASE_2), 0u);
+    // A zero release time is the fastest release, not a wrapped word.
+    mDriver->UseLinearRelease(0.0);
+    EXPECT_EQ(Last(LINEAR_RELEASE), 0x7FFFFFF0u);
     mDriver->UseExponentialRelease(0.2, 1.0, 0.0);
     EXPECT_EQ(Last(LINEAR_RELEASE), 0u);
     EXPECT_EQ(Last(EXPONENTIAL_RELEASE), OnePole(0.2));
