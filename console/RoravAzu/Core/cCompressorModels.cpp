@@ -105,28 +105,18 @@ void cCompressor::WriteCommonFixedWords()
 
 void cCompressor::WriteRatio()
 {
+    using namespace nCompressorTables;
+    eRatioTable table = RT_MANUAL;
     switch (*mModel)
     {
-    case COMP_MANUAL_PEAK:
-    case COMP_MANUAL_RMS:
-        mDriver->ChangeRatioAndGRLimit(1.0 / nCompressorTables::GetRatio(nCompressorTables::RT_MANUAL, *mRatio).mRatio - 1.0,
-                                       cCompressorDriver::LIMIT_MINUS_90_DB);
-        break;
-    case COMP_OPTO:
-        mDriver->ChangeRatioAndGRLimit(1.0 / nCompressorTables::GetRatio(nCompressorTables::RT_OPTO, *mRatio).mRatio - 1.0,
-                                       nCompressorTables::GetOptoLimit(*mRatio));
-        break;
-    case COMP_27K:
-        mDriver->ChangeRatioAndGRLimit(1.0 / nCompressorTables::GetRatio(nCompressorTables::RT_27K, *mRatio).mRatio - 1.0,
-                                       cCompressorDriver::LIMIT_MINUS_90_DB);
-        break;
-    case COMP_27_VU:
-        mDriver->ChangeRatioAndGRLimit(1.0 / nCompressorTables::GetRatio(nCompressorTables::RT_27VU, *mRatio).mRatio - 1.0,
-                                       cCompressorDriver::LIMIT_MINUS_90_DB);
-        break;
-    default:
-        break;
+    case COMP_MANUAL_PEAK: case COMP_MANUAL_RMS: table = RT_MANUAL; break;
+    case COMP_OPTO: table = RT_OPTO; break;
+    case COMP_27K: table = RT_27K; break;
+    case COMP_27_VU: table = RT_27VU; break;
+    default: return;
     }
+    const ULONG limit = table == RT_OPTO ? GetOptoLimit(*mRatio) : cCompressorDriver::LIMIT_MINUS_90_DB;
+    mDriver->ChangeRatioAndGRLimit(1.0 / GetRatio(table, *mRatio).mRatio - 1.0, limit);
 }
 
 void cCompressor::WriteManualRelease()

@@ -177,8 +177,8 @@ void cCompressor::SetSideChainBandFullData(const cVQNetMessage& message, UBYTE b
         return;
     }
     mSideChain->SetBandFullData(
-        band, UWORDToGain(message.GetDataBufferUWORD(BAND_RECORD_GAIN)), message.GetDataBufferUWORD(BAND_RECORD_FREQUENCY),
-        message.GetDataBufferUWORD(BAND_RECORD_WIDTH),
+        band, UWORDToGain(message.GetDataBufferUWORD(BAND_RECORD_GAIN)),
+        message.GetDataBufferUWORD(BAND_RECORD_FREQUENCY), message.GetDataBufferUWORD(BAND_RECORD_WIDTH),
         static_cast<nPEQ::eParametricEQType>(message.GetDataBufferUBYTE(BAND_RECORD_TYPE)),
         message.GetDataBufferUBYTE(BAND_RECORD_Q_TYPE), UBYTEToBool(message.GetDataBufferUBYTE(BAND_RECORD_BYPASS)),
         message.GetDataBufferULONG(BAND_RECORD_WORDS), message.GetDataBufferULONG(BAND_RECORD_WORDS + 4),

@@ -228,7 +228,8 @@ void cCompressor::ApplyStatus(const cVQNetMessage& message)
         AnnounceParameter(P_MODEL);
     }
 
-    for (UWORD parameter : {P_RATIO, P_ATTACK, P_RELEASE, P_OPTO_ATTACK, P_OPTO_RECOVERY, P_OPTO_BURN, P_OPTO_TRANSIENT})
+    for (UWORD parameter :
+         {P_RATIO, P_ATTACK, P_RELEASE, P_OPTO_ATTACK, P_OPTO_RECOVERY, P_OPTO_BURN, P_OPTO_TRANSIENT})
         applyAndInform(parameter, modelChanged);
     AnnounceParameter(P_MAKEUP_RANGE);
     block.mMakeup = BoundsCheckMakeupGain(block.mMakeup, block.mModel);

@@ -71,13 +71,14 @@ protected:
     }
 
     static ULONG Framed(ULONG word) { return word & 0xFFFFFFF0; }
-    static ULONG LogLevel(double dB) { return Framed(static_cast<ULONG>(static_cast<int32_t>(std::trunc(std::log(std::pow(10.0, dB / 20.0)) * 16777216.0)))); }
-    static ULONG Q28(double value) { return Framed(static_cast<ULONG>(static_cast<int32_t>(std::trunc(value * 268435456.0)))); }
+    static ULONG Signed(double value) { return static_cast<ULONG>(static_cast<int32_t>(std::trunc(value))); }
+    static ULONG LogLevel(double dB) { return Framed(Signed(std::log(std::pow(10.0, dB / 20.0)) * 16777216.0)); }
+    static ULONG Q28(double value) { return Framed(Signed(value * 268435456.0)); }
     static ULONG Gain(SWORD level) { return Framed(cCompressorDriver::GainWord(level)); }
     static ULONG OnePole(double seconds, double factor = 1.0)
     {
         const double t = static_cast<double>(1.0f / 96000.0f);
-        return Framed(static_cast<ULONG>(static_cast<int64_t>(std::trunc((1.0 - std::exp(-t / seconds)) * factor * 268435456.0))));
+        return Framed(Signed((1.0 - std::exp(-t / seconds)) * factor * 268435456.0));
     }
 
     void SendByte(UWORD method, UBYTE value) { Send(*mCompressor, *mA, method, {value}); }

@@ -37,8 +37,8 @@ TEST_F(CompressorDriverTest, ThresholdWordsAreLogLevelsAroundTheProcessorsRefere
     EXPECT_EQ(Last(THRESHOLD), 0u);
     mDriver->ChangeThreshold(0);
     EXPECT_EQ(Last(THRESHOLD), LogLevel(-7690 / 256.0));
-    EXPECT_EQ(cCompressorDriver::LogLevelWord(-90 * 256) & 0xFFFFFFF0, cCompressorDriver::LIMIT_MINUS_90_DB & 0xFFFFFFF0);
-    EXPECT_EQ(cCompressorDriver::LogLevelWord(-32 * 256) & 0xFFFFFFF0, cCompressorDriver::LIMIT_MINUS_32_DB & 0xFFFFFFF0);
+    EXPECT_EQ(Framed(cCompressorDriver::LogLevelWord(-90 * 256)), Framed(cCompressorDriver::LIMIT_MINUS_90_DB));
+    EXPECT_EQ(Framed(cCompressorDriver::LogLevelWord(-32 * 256)), Framed(cCompressorDriver::LIMIT_MINUS_32_DB));
 }
 
 TEST_F(CompressorDriverTest, KneeWordsGoOutInTheOrderABC)
@@ -63,8 +63,8 @@ TEST_F(CompressorDriverTest, TimeWordsMatchTheModelsFixedAttacks)
     EXPECT_EQ(Last(ATTACK), Framed(0x001C588D));
     EXPECT_EQ(Last(ATTACK_2), OnePole(0.0015, 0.5));
     mDriver->UseLinearRelease(0.13);
-    EXPECT_EQ(Last(LINEAR_RELEASE),
-              Framed(static_cast<ULONG>(std::trunc(static_cast<double>(cCompressorDriver::TEN_dB_STEP_IN_FS) / 0.13 * 268435456.0))));
+    const double step = static_cast<double>(cCompressorDriver::TEN_dB_STEP_IN_FS);
+    EXPECT_EQ(Last(LINEAR_RELEASE), Framed(Signed(step / 0.13 * 268435456.0)));
     EXPECT_EQ(Last(EXPONENTIAL_RELEASE), 0u);
     EXPECT_EQ(Last(RELEASE_2), 0u);
     // A zero release time is the fastest release, not a wrapped word.

@@ -79,7 +79,8 @@ TEST_F(CompressorStatusTest, TheBlockIs111BytesAndRoundTrips)
     const auto back = Status();
     ASSERT_EQ(back.size(), 111u);
     // What the block's model uses comes back as sent; the other models' fields neutral.
-    EXPECT_EQ(std::vector<UBYTE>(back.begin(), back.begin() + 19), std::vector<UBYTE>(block.begin(), block.begin() + 19));
+    EXPECT_EQ(std::vector<UBYTE>(back.begin(), back.begin() + 19),
+              std::vector<UBYTE>(block.begin(), block.begin() + 19));
     EXPECT_EQ(back[19], 0);
     EXPECT_EQ(back[27], 0);
     EXPECT_EQ(std::vector<UBYTE>(back.begin() + 49, back.begin() + 78),
