@@ -15,6 +15,8 @@
 #include "cParametricEQUnit.h"
 #include "cProcessingObjectCatalog.h"
 #include "cRoleManager.h"
+#include "cSignalGeneratorDriver.h"
+#include "cSignalGeneratorManager.h"
 #include "cSystemBuilder.h"
 
 #include <string>
@@ -65,6 +67,8 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     // object telling the mixers its settings; the FPGA input, dynamics and monitor
     // processors and the monitor mixer driver; the two external talk-to-PAFL attenuators;
     // the signal generator, "FX Global Tap Tempo" and the RTA.
+    mSignalGenerator = std::make_unique<cSignalGeneratorDriver>(*mWriter, mStore);
+    cProcessingObjectCatalog::Add(cSignalGeneratorManager::NAME);
     CreateTalkbackHPF();
     mIntermediates = std::make_unique<cChannelIntermediates>();
     mIntermediates->CreateTalkbackHPFIntermediate();
@@ -132,6 +136,9 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     // the FX DSP links, engines and return channels; ganging, follow-pan and the DCA
     // object; the FPGA front ends; the link status driver, port B card manager, socket
     // types and main PAFL gains.
+    if (mSignalGenerator)
+        cProcessingObjectCatalog::Remove(cSignalGeneratorManager::NAME);
+    mSignalGenerator.reset();
     cProcessingObjectCatalog::Remove(cInputToMatrixProxy::OBJECT_NAME);
     mInputMixerDriver.reset();
     cProcessingObjectCatalog::Remove(cChannelGangingBase::OBJECT_NAME);

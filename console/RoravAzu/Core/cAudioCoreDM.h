@@ -34,6 +34,7 @@ class cNonVolatileStorageManager;
 class cPEQAttributesNetObject;
 class cParametricEQDriver;
 class cRoleManager;
+class cSignalGeneratorDriver;
 struct sIPStereoConfigurationData;
 struct sMixerConfigurationSettings;
 
@@ -75,6 +76,7 @@ public:
     cRoleManager* GetRoleManager() const { return mRoleManager.get(); }
     cInputMixerDriver* GetInputMixerDriver() const { return mInputMixerDriver.get(); }
     cDynamicsManager* GetDynamicsManager() const { return mDynamicsManager.get(); }
+    cSignalGeneratorDriver* GetSignalGenerator() const { return mSignalGenerator.get(); }
     // Null for an index beyond the inputs.
     cInputChannel* GetInputChannel(size_t index) const
     {
@@ -114,6 +116,7 @@ private:
     sIPStereoConfigurationData mFallbackInputConfiguration;
     std::unique_ptr<cChannelGangingMaster> mChannelGanging;
     std::unique_ptr<cInputMixerDriver> mInputMixerDriver;
+    std::unique_ptr<cSignalGeneratorDriver> mSignalGenerator;
     std::unique_ptr<cParametricEQDriver> mTalkbackHPF;
     std::unique_ptr<cDynamicsManager> mDynamicsManager;
     std::array<std::unique_ptr<cPEQAttributesNetObject>, NUMBER_OF_PEQ_ATTRIBUTES> mPEQAttributes;
