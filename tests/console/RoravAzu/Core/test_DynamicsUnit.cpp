@@ -433,3 +433,49 @@ TEST_F(DynamicsUnitTest, AKeptImageKeepsTheSettings)
     BuildUnit();
     EXPECT_EQ(mUnit->GetValue(ZPP_TRIM), 0x8040);
 }
+
+TEST_F(DynamicsUnitTest, ASlopeChangeBelow200HzMutesTheLowBandsWhileTheCrossoversMove)
+{
+    BuildUnit();
+    ASSERT_LT(UWORDToFreq(mUnit->GetValue(ZPP_FREQ_1)), 200.0);
+    // The first slope flush after start-up has been made: this one mutes.
+    SetValue(*mUnit, ZPP_SLOPE, 0x8010);
+    mWriter.mWrites.clear();
+    Tick(*mUnit);
+    EXPECT_EQ(LastWrite(*mUnit, SLOT_MBC_GAIN + 0), std::vector<ULONG>{0});
+    EXPECT_EQ(LastWrite(*mUnit, SLOT_MBC_BAND_OUT + 1), std::vector<ULONG>{0});
+    EXPECT_EQ(WritesTo(*mUnit, SLOT_CROSSOVER), 0);
+    for (int tick = 1; tick <= 8; ++tick)
+        Tick(*mUnit);
+    EXPECT_EQ(WritesTo(*mUnit, SLOT_CROSSOVER), 0);
+    Tick(*mUnit);
+    EXPECT_EQ(WritesTo(*mUnit, SLOT_CROSSOVER), 1) << "the ninth tick writes the crossovers";
+    mWriter.mWrites.clear();
+    for (int tick = 1; tick <= 9; ++tick)
+        Tick(*mUnit);
+    EXPECT_EQ(WritesTo(*mUnit, SLOT_MBC_GAIN + 0), 0);
+    Tick(*mUnit);
+    EXPECT_EQ(LastWrite(*mUnit, SLOT_MBC_GAIN + 0), std::vector<ULONG>{GainWord(0x8000) & MASK});
+}
+
+TEST_F(DynamicsUnitTest, ARecallSkipsAMasterWhoseSlaveIsSceneSafe)
+{
+    SetStereoInputPair(0);
+    mRouter.mSources[0] = sAudioSource(SOURCE_INPUT_INSERT_B_SEND, 0);
+    mRouter.mSources[1] = sAudioSource(SOURCE_INPUT_INSERT_B_SEND, 1);
+    BuildManager();
+    cDynamicsUnit& master = *mManager->GetUnit(0);
+    ASSERT_TRUE(master.IsMaster());
+    std::array<UBYTE, cDynamicsManager::NUMBER_OF_UNITS> filter{};
+    filter[1] = 1;
+    mManager->SetRecallFilter(filter);
+    std::vector<UBYTE> block = StatusBlock(master);
+    block[20] = 0x80;
+    block[21] = 0x20;
+    Send(master, *mA, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, block);
+    EXPECT_EQ(master.GetValue(ZPP_TRIM), 0x8000);
+    filter[1] = 0;
+    mManager->SetRecallFilter(filter);
+    Send(master, *mA, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, block);
+    EXPECT_EQ(master.GetValue(ZPP_TRIM), 0x8020);
+}
