@@ -147,6 +147,7 @@ private:
     void RefreshMBCSideChainFilters();
     void RefreshMBC4SideChainFilters();
     void RefreshMBC3SideChainFilters();
+    void ComputeMBCKeySections(bool fourBands, double sections[6][5]) const;
     void KeySection(bool firstOrder, bool highPass, double frequency, double section[5]) const;
     void DynEQSetCutBoostAndEQ(int band);
     void DynEQBandSection(int band, double section[5]) const;

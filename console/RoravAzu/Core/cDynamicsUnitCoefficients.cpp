@@ -203,16 +203,17 @@ void cDynamicsUnit::KeySection(bool firstOrder, bool highPass, double frequency,
         cBiquadFunctions::LPF(CROSSOVER_Q, frequency, 1.0, SAMPLE_PERIOD, SAMPLE_RATE, s[0], s[1], s[2], s[3], s[4]);
 }
 
-void cDynamicsUnit::RefreshMBC4SideChainFilters()
+// The six key sections of the compressor bands; a band whose key is heard unfiltered (or
+// that a three-band unit lacks) leaves its sections passing.
+void cDynamicsUnit::ComputeMBCKeySections(bool fourBands, double j[6][5]) const
 {
-    double j[6][5];
-    for (auto& section : j)
+    for (int k = 0; k < 6; ++k)
         for (int i = 0; i < 5; ++i)
-            section[i] = PASS_THROUGH[i];
+            j[k][i] = PASS_THROUGH[i];
     const bool firstOrder = !IsPointOn(ZPP_SLOPE);
     const double f1 = UWORDToFreq(mValues[ZPP_FREQ_1]);
-    const double f2 = UWORDToFreq(mValues[ZPP_FREQ_2]);
     const double f3 = UWORDToFreq(mValues[ZPP_FREQ_3]);
+    const double f2 = fourBands ? UWORDToFreq(mValues[ZPP_FREQ_2]) : f3;
     const UBYTE* fullBand = mKeyFlags + 8;
     if (!fullBand[0])
         KeySection(firstOrder, false, f1, j[0]);
@@ -221,13 +222,19 @@ void cDynamicsUnit::RefreshMBC4SideChainFilters()
         KeySection(firstOrder, true, f1, j[1]);
         KeySection(firstOrder, false, f2, j[2]);
     }
-    if (!fullBand[2])
+    if (fourBands && !fullBand[2])
     {
         KeySection(firstOrder, true, f2, j[3]);
         KeySection(firstOrder, false, f3, j[4]);
     }
     if (!fullBand[3])
         KeySection(firstOrder, true, f3, j[5]);
+}
+
+void cDynamicsUnit::RefreshMBC4SideChainFilters()
+{
+    double j[6][5];
+    ComputeMBCKeySections(true, j);
     for (int i = 0; i < 6; ++i)
         WriteSection(SLOT_MBC_KEY_FILTER + i, j[i]);
 }
@@ -235,26 +242,10 @@ void cDynamicsUnit::RefreshMBC4SideChainFilters()
 void cDynamicsUnit::RefreshMBC3SideChainFilters()
 {
     double j[6][5];
-    for (auto& section : j)
-        for (int i = 0; i < 5; ++i)
-            section[i] = PASS_THROUGH[i];
-    const bool firstOrder = !IsPointOn(ZPP_SLOPE);
-    const double f1 = UWORDToFreq(mValues[ZPP_FREQ_1]);
-    const double f3 = UWORDToFreq(mValues[ZPP_FREQ_3]);
-    const UBYTE* fullBand = mKeyFlags + 8;
-    if (!fullBand[0])
-        KeySection(firstOrder, false, f1, j[0]);
-    if (!fullBand[1])
-    {
-        KeySection(firstOrder, true, f1, j[1]);
-        KeySection(firstOrder, false, f3, j[2]);
-    }
-    if (!fullBand[3])
-        KeySection(firstOrder, true, f3, j[5]);
-    WriteSection(SLOT_MBC_KEY_FILTER + 0, j[0]);
-    WriteSection(SLOT_MBC_KEY_FILTER + 1, j[1]);
-    WriteSection(SLOT_MBC_KEY_FILTER + 2, j[2]);
-    WriteSection(SLOT_MBC_KEY_FILTER + 5, j[5]);
+    ComputeMBCKeySections(false, j);
+    // Band 2's sections are not the three-band unit's: they stay as they are.
+    for (int i : {0, 1, 2, 5})
+        WriteSection(SLOT_MBC_KEY_FILTER + i, j[i]);
 }
 
 void cDynamicsUnit::DynEQBandSection(int band, double s[5]) const

@@ -479,3 +479,25 @@ TEST_F(DynamicsUnitTest, ARecallSkipsAMasterWhoseSlaveIsSceneSafe)
     Send(master, *mA, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, block);
     EXPECT_EQ(master.GetValue(ZPP_TRIM), 0x8020);
 }
+
+TEST_F(DynamicsUnitTest, FullBandKeysPassUnfilteredAndThreeBandUnitsLeaveBand2sSections)
+{
+    BuildUnit();
+    cDynamicsUnit::sKeySettings key = mUnit->GetKeySettings();
+    key.mMBCFullBand.fill(true);
+    key.mDynEQFullBand[3] = true;
+    mWriter.mWrites.clear();
+    mUnit->SetSideChainSource(key);
+    for (int j = 0; j < 6; ++j)
+        EXPECT_EQ(LastWrite(*mUnit, SLOT_MBC_KEY_FILTER + j), (std::vector<ULONG>{1, 0, UNITY, 0, 0})) << j;
+    EXPECT_EQ(LastWrite(*mUnit, SLOT_DYNEQ_KEY_FILTER + 3), (std::vector<ULONG>{1, 0, 0xF0000000, 0, 0}));
+
+    key.mMBCFullBand.fill(false);
+    Send(*mUnit, *mA, cDynamicsUnit::P_TYPE, {1});
+    mWriter.mWrites.clear();
+    mUnit->SetSideChainSource(key);
+    for (int j : {0, 1, 2, 5})
+        EXPECT_EQ(WritesTo(*mUnit, SLOT_MBC_KEY_FILTER + j), 1) << j;
+    for (int j : {3, 4})
+        EXPECT_EQ(WritesTo(*mUnit, SLOT_MBC_KEY_FILTER + j), 0) << j;
+}
