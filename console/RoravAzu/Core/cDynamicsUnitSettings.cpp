@@ -200,7 +200,8 @@ void cDynamicsUnit::RefreshSideChainSource()
         else if (strip == INPUT_CHANNEL)
         {
             const UBYTE input = *mKeyStripNumber;
-            stereo = input / 2 < sIPStereoConfigurationData::NUMBER_OF_INPUT_PAIRS && pairs.mInputPairIsStereo[input / 2] != 0;
+            const int pair = input / 2;
+            stereo = pair < sIPStereoConfigurationData::NUMBER_OF_INPUT_PAIRS && pairs.mInputPairIsStereo[pair] != 0;
             external = true;
             kind = AUDIO_CHANNEL_INPUT;
             number = stereo ? static_cast<UBYTE>(input & ~1) : input;

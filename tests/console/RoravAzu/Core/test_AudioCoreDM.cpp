@@ -347,9 +347,8 @@ TEST_F(AudioCoreTest, TheTalkbackFilterIsBuiltBypassedAndReachedThroughItsInterm
     expected[0] |= 1;
     // The signal generator, built before it, writes the monitor processor first.
     auto commands = recorder.Commands();
-    commands.erase(std::remove_if(commands.begin(), commands.end(),
-                                  [](const cRecordingCoefficientWriter::sWrite& write) { return write.mAddress != 95; }),
-                   commands.end());
+    const auto elsewhere = [](const cRecordingCoefficientWriter::sWrite& write) { return write.mAddress != 95; };
+    commands.erase(std::remove_if(commands.begin(), commands.end(), elsewhere), commands.end());
     ASSERT_FALSE(commands.empty());
     EXPECT_EQ(commands[0].mProcessor, FPGA_MONITOR_PROCESSOR);
     EXPECT_EQ(commands[0].mWords, expected);
