@@ -4,6 +4,7 @@
 #include "cChannelGangingMaster.h"
 #include "cChannelIntermediates.h"
 #include "cDroppingCoefficientWriter.h"
+#include "cDynamicsManager.h"
 #include "cInputChannel.h"
 #include "cInputMixerDriver.h"
 #include "cInputToMatrixProxy.h"
@@ -16,6 +17,8 @@
 #include "cCompressorDriver.h"
 #include "cProcessingObjectCatalog.h"
 #include "cRoleManager.h"
+#include "cSignalGeneratorDriver.h"
+#include "cSignalGeneratorManager.h"
 #include "cSystemBuilder.h"
 
 #include <string>
@@ -66,13 +69,19 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     // object telling the mixers its settings; the FPGA input, dynamics and monitor
     // processors and the monitor mixer driver; the two external talk-to-PAFL attenuators;
     // the signal generator, "FX Global Tap Tempo" and the RTA.
+    mSignalGenerator = std::make_unique<cSignalGeneratorDriver>(*mWriter, mStore);
+    cProcessingObjectCatalog::Add(cSignalGeneratorManager::NAME);
     CreateTalkbackHPF();
     mIntermediates = std::make_unique<cChannelIntermediates>();
     mIntermediates->CreateTalkbackHPFIntermediate();
 
     // Places of: the FPGA delay unit, the monitor manager driver and the FX router; the FX
-    // DSP links and the 16 FX engines; the channel mapper driver and the dynamics units;
-    // the AES sample-rate selector and the digital I/O set-up drivers; the local input
+    // DSP links and the 16 FX engines; the channel mapper driver.
+    // Until the channel mapper exists the units read as unpatched and key themselves.
+    mDynamicsManager = std::make_unique<cDynamicsManager>(*mWriter, nullptr, mStore);
+    cProcessingObjectCatalog::Add(cDynamicsManager::NAME);
+    cProcessingObjectCatalog::Add(cDynamicsManager::UNIT_NAME_PREFIX);
+    // Places of: the AES sample-rate selector and the digital I/O set-up drivers; the local input
     // driver; the own expander port and the two port B expander drivers; metering, delay
     // settings.
     for (size_t i = 0; i < NUMBER_OF_PEQ_ATTRIBUTES; ++i)
@@ -118,11 +127,20 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     mIntermediates->DestroyFXReturnPEQIntermediate();
     DropWaitingProcessingLinks();
     DestroyInputChannels();
-    // Places of: the dynamics units and the channel mapper; the mix channels and selectors;
+    if (mDynamicsManager)
+    {
+        cProcessingObjectCatalog::Remove(cDynamicsManager::NAME);
+        cProcessingObjectCatalog::Remove(cDynamicsManager::UNIT_NAME_PREFIX);
+    }
+    mDynamicsManager.reset();
+    // Places of: the channel mapper; the mix channels and selectors;
     // the processing globals, monitors and metering; the mixer drivers and the FX router;
     // the FX DSP links, engines and return channels; ganging, follow-pan and the DCA
     // object; the FPGA front ends; the link status driver, port B card manager, socket
     // types and main PAFL gains.
+    if (mSignalGenerator)
+        cProcessingObjectCatalog::Remove(cSignalGeneratorManager::NAME);
+    mSignalGenerator.reset();
     cProcessingObjectCatalog::Remove(cInputToMatrixProxy::OBJECT_NAME);
     mInputMixerDriver.reset();
     cProcessingObjectCatalog::Remove(cChannelGangingBase::OBJECT_NAME);
@@ -255,8 +273,9 @@ void cAudioCoreDM::NewMixerConfiguration(const sMixerConfigurationSettings*)
     // fits its filters once it keeps them); the channel selectors, part 1.
     mChannelGanging->NewMixerConfiguration(gKZIdentification->GetMixerConfiguration());
     // Places of: the follow-pan settings; the automatic mic mixer's PAFL assignments; the channel mapper;
-    // the channel selectors, part 2; the dynamics units; the source selectors; the
-    // custom-controller service.
+    // the channel selectors, part 2.
+    mDynamicsManager->NewMixerConfiguration();
+    // Places of: the source selectors; the custom-controller service.
 }
 
 void cAudioCoreDM::NewInputStereoConfiguration(const sIPStereoConfigurationData* old)
@@ -272,8 +291,9 @@ void cAudioCoreDM::NewInputStereoConfiguration(const sIPStereoConfigurationData*
     // Places of: the channel selectors; the channel mapper; the input
     // channels, the automatic mic mixer and the mix channels; the side-chain sources.
     PairInputChannels(old, gKZIdentification->GetInputStereoConfiguration());
-    // Places of: the preamp options of newly paired inputs; the dynamics units and source
-    // selectors; the custom-controller service.
+    // Place of the preamp options of newly paired inputs.
+    mDynamicsManager->NewInputStereoConfiguration();
+    // Places of: the source selectors; the custom-controller service.
 }
 
 const char* cAudioCoreDM::GetChannelName(eChannelStripType type, UBYTE number) const

@@ -26,6 +26,7 @@ class cChannelGangingMaster;
 class cChannelIntermediates;
 class cCoefficientWriter;
 class cDroppingCoefficientWriter;
+class cDynamicsManager;
 class cInputChannel;
 class cInputMixerDriver;
 class cNameColourManagerSet;
@@ -33,6 +34,7 @@ class cNonVolatileStorageManager;
 class cPEQAttributesNetObject;
 class cParametricEQDriver;
 class cRoleManager;
+class cSignalGeneratorDriver;
 struct sIPStereoConfigurationData;
 struct sMixerConfigurationSettings;
 
@@ -73,6 +75,8 @@ public:
     cChannelIntermediates& GetIntermediates() const { return *mIntermediates; }
     cRoleManager* GetRoleManager() const { return mRoleManager.get(); }
     cInputMixerDriver* GetInputMixerDriver() const { return mInputMixerDriver.get(); }
+    cDynamicsManager* GetDynamicsManager() const { return mDynamicsManager.get(); }
+    cSignalGeneratorDriver* GetSignalGenerator() const { return mSignalGenerator.get(); }
     // Null for an index beyond the inputs.
     cInputChannel* GetInputChannel(size_t index) const
     {
@@ -112,7 +116,9 @@ private:
     sIPStereoConfigurationData mFallbackInputConfiguration;
     std::unique_ptr<cChannelGangingMaster> mChannelGanging;
     std::unique_ptr<cInputMixerDriver> mInputMixerDriver;
+    std::unique_ptr<cSignalGeneratorDriver> mSignalGenerator;
     std::unique_ptr<cParametricEQDriver> mTalkbackHPF;
+    std::unique_ptr<cDynamicsManager> mDynamicsManager;
     std::array<std::unique_ptr<cPEQAttributesNetObject>, NUMBER_OF_PEQ_ATTRIBUTES> mPEQAttributes;
     std::array<std::unique_ptr<cInputChannel>, NUMBER_OF_INPUT_CHANNELS> mInputChannels;
     std::unique_ptr<cChannelIntermediates> mIntermediates;

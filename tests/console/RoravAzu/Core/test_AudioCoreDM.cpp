@@ -18,6 +18,8 @@
 #include "VQConvert.h"
 #include "cBiquadFunctions.h"
 
+#include <algorithm>
+
 using nIntermediateNames::Numbered;
 
 namespace
@@ -345,10 +347,12 @@ TEST_F(AudioCoreTest, TheTalkbackFilterIsBuiltBypassedAndReachedThroughItsInterm
     for (int i : {2, 1, 0, 4, 3})
         expected.push_back(cBiquadFunctions::ToCoefficientWord(s[i], 1073741824.0) & 0xFFFFFFF0);
     expected[0] |= 1;
-    const auto commands = recorder.Commands();
+    // The signal generator, built before it, writes the monitor processor first.
+    auto commands = recorder.Commands();
+    const auto elsewhere = [](const cRecordingCoefficientWriter::sWrite& write) { return write.mAddress != 95; };
+    commands.erase(std::remove_if(commands.begin(), commands.end(), elsewhere), commands.end());
     ASSERT_FALSE(commands.empty());
     EXPECT_EQ(commands[0].mProcessor, FPGA_MONITOR_PROCESSOR);
-    EXPECT_EQ(commands[0].mAddress, 95);
     EXPECT_EQ(commands[0].mWords, expected);
 
     for (int i = 0; i < 50 && gSystemBuilder->IsBusy(); ++i)

@@ -1,0 +1,51 @@
+#include "cSignalGeneratorDriver.h"
+
+#include "cCoefficientWriter.h"
+#include "cSignalGeneratorManager.h"
+
+cSignalGeneratorDriver::sParameterList cSignalGeneratorDriver::GetSigGenParameterList(UBYTE instance)
+{
+    const UWORD base = static_cast<UWORD>(256 * instance);
+    return {static_cast<UWORD>(base + 0x50), static_cast<UWORD>(base + 0x51), static_cast<UWORD>(base + 0x53),
+            static_cast<UWORD>(base + 0x55), static_cast<UWORD>(base + 0x5A), static_cast<UWORD>(base + 0x54)};
+}
+
+cSignalGeneratorDriver::cSignalGeneratorDriver(cCoefficientWriter& writer, cNonVolatileStorageManager& store)
+    : mWriter(writer)
+{
+    for (int i = 0; i < NUMBER_OF_INSTANCES; ++i)
+        mLists[i] = GetSigGenParameterList(static_cast<UBYTE>(i));
+    mManager = std::make_unique<cSignalGeneratorManager>(*this, store);
+}
+
+cSignalGeneratorDriver::~cSignalGeneratorDriver()
+{
+    mManager.reset();
+}
+
+void cSignalGeneratorDriver::NewGainCoeffs(ULONG sineGain, ULONG noiseGain)
+{
+    for (const sParameterList& list : mLists)
+    {
+        mWriter.WriteCoefficientMemory(FPGA_MONITOR_PROCESSOR, list.mSineGain, sineGain);
+        mWriter.WriteCoefficientMemory(FPGA_MONITOR_PROCESSOR, list.mNoiseGain, noiseGain);
+    }
+}
+
+void cSignalGeneratorDriver::NewOscCoeffs(ULONG coefficient, ULONG tap)
+{
+    for (const sParameterList& list : mLists)
+    {
+        mWriter.WriteCoefficientMemory(FPGA_MONITOR_PROCESSOR, list.mOscillatorTap, tap);
+        mWriter.WriteCoefficientMemory(FPGA_MONITOR_PROCESSOR, list.mOscillatorCoefficient, coefficient);
+    }
+}
+
+void cSignalGeneratorDriver::NewFilterCoeffs(const std::array<ULONG, WORDS_PER_FILTER>& w)
+{
+    for (const sParameterList& list : mLists)
+    {
+        mWriter.WriteOneBiquad(FPGA_MONITOR_PROCESSOR, list.mFirstBiquad, w[0], w[1], w[2], w[3], w[4]);
+        mWriter.WriteOneBiquad(FPGA_MONITOR_PROCESSOR, list.mSecondBiquad, w[5], w[6], w[7], w[8], w[9]);
+    }
+}
