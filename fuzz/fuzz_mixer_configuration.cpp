@@ -1,0 +1,81 @@
+// The mixer configuration's stream form (scene and show files) and message form (the
+// identity object's commands and parameter), then every mix-number query on what was
+// read, as the engine and the screens ask them.
+#include "FuzzSupport.h"
+
+#include "MixerConfigurationSettings.h"
+
+#include <QBuffer>
+
+namespace
+{
+volatile UWORD gSink;
+
+void Query(const sMixerConfigurationSettings& settings)
+{
+    UWORD sum = settings.GetNumberOfMixes();
+    sum += settings.GetNumberOfMainMixChannels() + settings.GetNumberOfActiveMainMixChannels();
+    for (int mix = 0; mix < 256; ++mix)
+    {
+        const UBYTE number = static_cast<UBYTE>(mix);
+        sum += static_cast<UWORD>(settings.GetChannelStripTypeFromMixNumber(number));
+        sum += static_cast<UWORD>(settings.GetChannelStripTypeIncPAFLFromMixNumber(number));
+        sum += settings.GetChannelStripTypeNumberIncPAFLFromMixNumber(number);
+        const sChannelStripKey key = settings.GetChannelStripKeyFromMixNumber(number);
+        sum += settings.GetFXNumberFromChannelStripKey(key);
+        sum += settings.IsMixChannelStereo(number) + settings.IsMixChannelStereoLHS(number);
+        sum += settings.IsMainChannelStripNumberValid(number);
+        if (const char* name = settings.GetChannelStripTypeNameFromMixNumber(number))
+            sum += static_cast<UBYTE>(name[0]);
+        if (const char* side = settings.GetChannelStripStereoSideNameFromMixNumber(number))
+            sum += static_cast<UBYTE>(side[0]);
+        sChannelStripKey fx = settings.GetChannelStripKeyFromFXNumber(number);
+        sum += fx.mChannelStripTypeNumber;
+    }
+    for (int type = UNUSED_CHANNEL; type <= STEREO_PAFL_CHANNEL; ++type)
+    {
+        const eChannelStripType stripType = static_cast<eChannelStripType>(type);
+        sum += settings.GetNumberOfChannels(stripType);
+        for (int number = 0; number < 64; ++number)
+        {
+            sum += settings.GetNumberOfMixChannel(stripType, static_cast<UBYTE>(number));
+            sum += settings.GetBusNumberForMix(stripType, static_cast<UBYTE>(number));
+            sum += settings.DoesMixChannelExist(stripType, static_cast<UBYTE>(number));
+        }
+    }
+    gSink = sum;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    StartFuzzEnvironment(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    cFuzzInput input(data, size);
+    const bool messageForm = input.Byte() & 1;
+    const std::vector<uint8_t> rest = input.Rest();
+    sMixerConfigurationSettings settings;
+    if (messageForm)
+    {
+        cVQNetMessage message(static_cast<UWORD>(std::min<size_t>(rest.size(), 0xFFFF)));
+        for (UWORD i = 0; i < message.GetLength(); ++i)
+            message.SetDataBufferUBYTE(rest[i], i);
+        settings.UnpackVQNetMessage(message, 0);
+    }
+    else
+    {
+        QByteArray bytes(reinterpret_cast<const char*>(rest.data()), static_cast<int>(rest.size()));
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        buffer >> settings;
+    }
+    // Whatever the form, the engine takes only a valid layout; the queries must hold for
+    // any record all the same, as a record from an old or damaged image reaches them.
+    settings.IsValid();
+    Query(settings);
+    return 0;
+}
