@@ -40,10 +40,12 @@ void SetFolderVariable(const char* name, const std::string& path)
 void StartFuzzEnvironment(int* argc, char*** argv)
 {
     const char* base = getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/kt-fuzz-XXXXXX";
-    if (!mkdtemp(pattern.data()))
+    const std::string pattern = std::string(base && *base ? base : "/tmp") + "/kt-fuzz-XXXXXX";
+    std::vector<char> path(pattern.begin(), pattern.end());
+    path.push_back('\0');
+    if (!mkdtemp(path.data()))
         FuzzFail("cannot create the temporary folder");
-    gFolder = pattern;
+    gFolder = path.data();
     atexit(RemoveFolder);
 
     const std::string home = gFolder + "/home";

@@ -4,8 +4,8 @@
 //   kind (1 byte)      bit 7: from a link (connection 1) rather than this process;
 //                      bits 0-1: method class (generic, command, parameter, raw word);
 //                      0xFF: a registry tick instead of a message (nothing else follows)
-//   object (1 byte)    index into the registered objects, in handle order, modulo count
-//   source (1 byte)    index of the sending object, the same way
+//   object (2 bytes)   index into the registered objects, in handle order, modulo count
+//   source (2 bytes)   index of the sending object, the same way
 //   method (1 or 2)    generic: byte % 20; command: 256 + byte; parameter: 4096 + word
 //                      modulo the object's parameters; raw: the word itself
 //   length (1 byte)    payload length; 255 means a word follows with the length
@@ -27,12 +27,14 @@ const uint8_t TICK = 0xFF;
 const uint8_t LONG_LENGTH = 255;
 
 // Appends one record.
-inline void Append(std::vector<uint8_t>& out, uint8_t kind, uint8_t object, uint8_t source, uint16_t method,
+inline void Append(std::vector<uint8_t>& out, uint8_t kind, uint16_t object, uint16_t source, uint16_t method,
                    const std::vector<uint8_t>& payload)
 {
     out.push_back(kind);
-    out.push_back(object);
-    out.push_back(source);
+    out.push_back(static_cast<uint8_t>(object >> 8));
+    out.push_back(static_cast<uint8_t>(object));
+    out.push_back(static_cast<uint8_t>(source >> 8));
+    out.push_back(static_cast<uint8_t>(source));
     const uint8_t methodClass = kind & 3;
     if (methodClass == GENERIC || methodClass == COMMAND)
         out.push_back(static_cast<uint8_t>(method));

@@ -26,6 +26,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTextStream>
 
 #include <cstdio>
@@ -260,13 +262,18 @@ void WriteRackSeeds()
     Pump();
     const std::vector<UWORD> handles = RegisteredHandles();
     cSeedRecorder recorder;
-    tBytes all;
+    // One seed per kind of object: the engine holds the same kinds for many channels.
+    QSet<QString> kinds;
     for (size_t index = 1; index < handles.size(); ++index)
     {
         const UWORD handle = handles[index];
-        const uint8_t object = static_cast<uint8_t>(index);
+        const UWORD object = static_cast<UWORD>(index);
         tBytes seed;
         const cNetObject* target = gRegistryRouter->GetObject(handle);
+        const QString kind = QString::fromLatin1(target->GetName()).remove(QRegularExpression("[0-9]+"));
+        if (kinds.contains(kind))
+            continue;
+        kinds.insert(kind);
         const UWORD parameters = target->GetNumberOfParameters();
 
         recorder.mReceived.clear();
@@ -300,7 +307,6 @@ void WriteRackSeeds()
         }
         seed.push_back(TICK);
         WriteSeed("fuzz_rack_messages", seed);
-        all.insert(all.end(), seed.begin(), seed.end());
     }
 
     // The identity object's configuration commands, packed by the records' own writers.
@@ -312,14 +318,14 @@ void WriteRackSeeds()
         cVQNetMessage mixer(sMixerConfigurationSettings::MESSAGE_LENGTH + 1);
         mixer.SetDataBufferUBYTE(0, SmallMixerConfiguration().PackVQNetMessage(mixer, 0));
         const QByteArray mixerBytes = Payload(mixer);
-        Append(seed, COMMAND, static_cast<uint8_t>(index), 0, 264 - NON_PARAMETER_BASE,
+        Append(seed, COMMAND, static_cast<UWORD>(index), 0, 264 - NON_PARAMETER_BASE,
                tBytes(mixerBytes.begin(), mixerBytes.end()));
         sInputConfigurationSettings paired;
         paired.mInputPairIsStereo[0] = 1;
         cVQNetMessage input(sInputConfigurationSettings::MESSAGE_LENGTH + 1);
         input.SetDataBufferUBYTE(0, paired.PackVQNetMessage(input, 0));
         const QByteArray inputBytes = Payload(input);
-        Append(seed, COMMAND, static_cast<uint8_t>(index), 0, 265 - NON_PARAMETER_BASE,
+        Append(seed, COMMAND, static_cast<UWORD>(index), 0, 265 - NON_PARAMETER_BASE,
                tBytes(inputBytes.begin(), inputBytes.end()));
         WriteSeed("fuzz_rack_messages", seed);
     }

@@ -3,6 +3,7 @@
 // read.
 #include "FuzzSupport.h"
 
+#include "cVQNetMessage.h"
 #include "sTraceEvent.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)

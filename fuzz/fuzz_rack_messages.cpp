@@ -27,8 +27,8 @@ std::unique_ptr<cKZBox> gBox;
 cVQNetMessage NextMessage(cFuzzInput& input, const std::vector<UWORD>& handles, uint8_t kind)
 {
     using namespace nRackMessages;
-    const UWORD destination = handles[input.Byte() % handles.size()];
-    const UWORD source = handles[input.Byte() % handles.size()];
+    const UWORD destination = handles[input.Word() % handles.size()];
+    const UWORD source = handles[input.Word() % handles.size()];
     UWORD method = 0;
     switch (kind & 3)
     {
