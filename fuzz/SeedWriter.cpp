@@ -255,6 +255,10 @@ public:
     std::vector<cVQNetMessage> mReceived;
 };
 
+const UWORD SWEEP_LENGTH = 6;
+const UWORD SWEEP_COMMANDS = 48;
+const UWORD SWEEP_PARAMETERS = 32;
+
 void WriteRackSeeds()
 {
     using namespace nRackMessages;
@@ -307,6 +311,19 @@ void WriteRackSeeds()
         }
         seed.push_back(TICK);
         WriteSeed("fuzz_rack_messages", seed);
+
+        // Every command and the first parameters with every short payload, from this
+        // process and over a link: where a length check is missing or off by a little.
+        tBytes sweep;
+        for (UWORD length = 0; length <= SWEEP_LENGTH; ++length)
+        {
+            const tBytes payload(length, static_cast<uint8_t>(length));
+            for (UWORD command = 0; command < SWEEP_COMMANDS; ++command)
+                Append(sweep, COMMAND, object, object, command, payload);
+            for (UWORD parameter = 0; parameter < parameters && parameter < SWEEP_PARAMETERS; ++parameter)
+                Append(sweep, PARAMETER | FROM_LINK, object, object, parameter, payload);
+        }
+        WriteSeed("fuzz_rack_messages", sweep);
     }
 
     // The identity object's configuration commands, packed by the records' own writers.

@@ -7,6 +7,8 @@
 
 #include <QBuffer>
 
+#include <algorithm>
+
 namespace
 {
 volatile UWORD gSink;
@@ -15,7 +17,8 @@ void Query(const sMixerConfigurationSettings& settings)
 {
     UWORD sum = settings.GetNumberOfMixes();
     sum += settings.GetNumberOfMainMixChannels() + settings.GetNumberOfActiveMainMixChannels();
-    for (int mix = 0; mix < 256; ++mix)
+    // Every mix number and two beyond; asking far beyond only repeats the logged refusal.
+    for (int mix = 0; mix < sMixerConfigurationSettings::NUMBER_OF_MIX_NUMBERS + 2; ++mix)
     {
         const UBYTE number = static_cast<UBYTE>(mix);
         sum += static_cast<UWORD>(settings.GetChannelStripTypeFromMixNumber(number));
@@ -36,7 +39,11 @@ void Query(const sMixerConfigurationSettings& settings)
     {
         const eChannelStripType stripType = static_cast<eChannelStripType>(type);
         sum += settings.GetNumberOfChannels(stripType);
-        for (int number = 0; number < 64; ++number)
+        // Mix types over their strips and two beyond; any other type is refused (and
+        // logged) on every call, so it is asked once.
+        const bool mixType = stripType >= MONO_GROUP_CHANNEL && stripType <= STEREO_MATRIX_CHANNEL;
+        const int numbers = mixType ? std::min<int>(settings.GetNumberOfChannels(stripType), 64) + 2 : 1;
+        for (int number = 0; number < numbers; ++number)
         {
             sum += settings.GetNumberOfMixChannel(stripType, static_cast<UBYTE>(number));
             sum += settings.GetBusNumberForMix(stripType, static_cast<UBYTE>(number));

@@ -57,7 +57,7 @@ for binary in "${targets[@]}"; do
   if [ $status -ne 0 ] || [ "$after" -gt "$before" ]; then
     reproducer=$(ls -t "$artifacts"/* 2>/dev/null | head -1)
     echo "FAILED: $name (exit $status)"
-    grep -E "ERROR: |runtime error|FUZZ INVARIANT|SUMMARY" "$log" | head -20
+    grep -E "==[0-9]+==ERROR|runtime error|FUZZ INVARIANT|SUMMARY|Sanitizer" "$log" | head -20
     echo "log: $log"
     echo "reproducer: ${reproducer:-none written}"
     echo "  run again: TMPDIR=\$(mktemp -d) $binary ${reproducer:-<input>}"
