@@ -44,10 +44,11 @@ for binary in "${targets[@]}"; do
   before=$(find "$artifacts" -type f | wc -l)
 
   echo "== $name: $seconds s"
-  # Output of the program itself (stdout) is closed; the fuzzer reports on stderr.
-  TMPDIR="$temp" "$binary" "$corpus" \
+  # Run from the target's own temporary folder; the program's output (stdout) is closed,
+  # the fuzzer reports on stderr.
+  (cd "$temp" && TMPDIR="$temp" "$binary" "$corpus" \
     -max_total_time="$seconds" -timeout=30 -rss_limit_mb=3072 \
-    -close_fd_mask=1 -print_final_stats=1 -artifact_prefix="$artifacts/" >"$log" 2>&1
+    -close_fd_mask=1 -print_final_stats=1 -artifact_prefix="$artifacts/") >"$log" 2>&1
   status=$?
 
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
