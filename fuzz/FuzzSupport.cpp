@@ -77,6 +77,15 @@ void FuzzFail(const char* text)
     abort();
 }
 
+cVQNetMessage PayloadMessage(const std::vector<uint8_t>& bytes)
+{
+    const UWORD length = static_cast<UWORD>(bytes.size() < 0xFFFF ? bytes.size() : 0xFFFF);
+    cVQNetMessage message(length);
+    for (UWORD i = 0; i < length; ++i)
+        message.SetDataBufferUBYTE(bytes[i], i);
+    return message;
+}
+
 uint8_t cFuzzInput::Byte()
 {
     return mPosition < mSize ? mData[mPosition++] : 0;

@@ -6,6 +6,8 @@
 //
 // Thread rules: the fuzzer's one thread; StartFuzzEnvironment runs once, from
 // LLVMFuzzerInitialize.
+#include "cVQNetMessage.h"
+
 #include <QString>
 
 #include <cstddef>
@@ -22,6 +24,9 @@ QString FuzzFolder();
 // Aborts with the text: an invariant a target checks has failed, which the fuzzer reports
 // as a crash and keeps the input for.
 [[noreturn]] void FuzzFail(const char* text);
+
+// A message whose payload is the bytes (at most 65535 of them), as a link delivers it.
+cVQNetMessage PayloadMessage(const std::vector<uint8_t>& bytes);
 
 // Consumes the fuzzer's bytes front to back; past the end every value reads as zero.
 class cFuzzInput

@@ -16,9 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size > 0xFFFF)
         return 0;
-    cVQNetMessage message(static_cast<UWORD>(size));
-    for (size_t i = 0; i < size; ++i)
-        message.SetDataBufferUBYTE(data[i], static_cast<int>(i));
+    const cVQNetMessage message = PayloadMessage(std::vector<uint8_t>(data, data + size));
     UWORD offset = 0;
     while (offset < message.GetLength())
     {

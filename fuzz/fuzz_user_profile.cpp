@@ -20,9 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     bool read = false;
     if (messageForm)
     {
-        cVQNetMessage message(static_cast<UWORD>(std::min<size_t>(rest.size(), 0xFFFF)));
-        for (UWORD i = 0; i < message.GetLength(); ++i)
-            message.SetDataBufferUBYTE(rest[i], i);
+        const cVQNetMessage message = PayloadMessage(rest);
         read = cUserProfile::UnpackVQNetMessage(message, profile);
     }
     else
