@@ -18,6 +18,14 @@
 // /tmp), a fixed locale and time zone, the offscreen platform, and creates the
 // application object. The folder is removed at exit.
 void StartFuzzEnvironment(int* argc, char*** argv);
+// The fuzzer's start hook of a target that needs nothing beyond its environment.
+#define KT_FUZZ_START_ENVIRONMENT_ONLY()                                \
+    extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)       \
+    {                                                                   \
+        StartFuzzEnvironment(argc, argv);                               \
+        return 0;                                                       \
+    }
+
 // The private folder made by StartFuzzEnvironment.
 QString FuzzFolder();
 

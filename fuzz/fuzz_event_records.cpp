@@ -6,11 +6,7 @@
 #include "cVQNetMessage.h"
 #include "sTraceEvent.h"
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    StartFuzzEnvironment(argc, argv);
-    return 0;
-}
+KT_FUZZ_START_ENVIRONMENT_ONLY()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
