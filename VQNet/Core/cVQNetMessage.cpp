@@ -6,6 +6,18 @@
 
 #include <cstring>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KT_MARK_SPARE_BYTES 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) && !defined(KT_MARK_SPARE_BYTES)
+#define KT_MARK_SPARE_BYTES 1
+#endif
+#ifdef KT_MARK_SPARE_BYTES
+#include <sanitizer/asan_interface.h>
+#endif
+
 cVQNetMessage::cVQNetMessage()
     : mConnectionId(INVALID_CONNECTION_ID)
     , mDestination(INVALID_HANDLE)
@@ -51,11 +63,12 @@ cVQNetMessage& cVQNetMessage::operator=(const cVQNetMessage& other)
     mMethod = other.mMethod;
     if (mCapacity < other.mLength)
     {
-        delete[] mDataBuffer;
+        FreeBuffer();
         mDataBuffer = new UBYTE[other.mLength];
         mCapacity = other.mLength;
     }
     mLength = other.mLength;
+    MarkSpareBytes();
     if (mLength)
         memcpy(mDataBuffer, other.mDataBuffer, mLength);
     return *this;
@@ -63,18 +76,19 @@ cVQNetMessage& cVQNetMessage::operator=(const cVQNetMessage& other)
 
 cVQNetMessage::~cVQNetMessage()
 {
-    delete[] mDataBuffer;
+    FreeBuffer();
 }
 
 void cVQNetMessage::SetLength(UWORD length)
 {
     if (mCapacity < length)
     {
-        delete[] mDataBuffer;
+        FreeBuffer();
         mDataBuffer = new UBYTE[length];
         mCapacity = length;
     }
     mLength = length;
+    MarkSpareBytes();
 }
 
 void cVQNetMessage::Reserve(UWORD capacity)
@@ -84,9 +98,31 @@ void cVQNetMessage::Reserve(UWORD capacity)
     UBYTE* buffer = new UBYTE[capacity];
     if (mLength)
         memcpy(buffer, mDataBuffer, mLength);
-    delete[] mDataBuffer;
+    FreeBuffer();
     mDataBuffer = buffer;
     mCapacity = capacity;
+    MarkSpareBytes();
+}
+
+void cVQNetMessage::MarkSpareBytes()
+{
+#ifdef KT_MARK_SPARE_BYTES
+    if (mDataBuffer)
+    {
+        ASAN_UNPOISON_MEMORY_REGION(mDataBuffer, mLength);
+        ASAN_POISON_MEMORY_REGION(mDataBuffer + mLength, mCapacity - mLength);
+    }
+#endif
+}
+
+void cVQNetMessage::FreeBuffer()
+{
+#ifdef KT_MARK_SPARE_BYTES
+    if (mDataBuffer)
+        ASAN_UNPOISON_MEMORY_REGION(mDataBuffer, mCapacity);
+#endif
+    delete[] mDataBuffer;
+    mDataBuffer = nullptr;
 }
 
 void cVQNetMessage::SetDataBufferUWORD(UWORD value, int offset)

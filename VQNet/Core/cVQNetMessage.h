@@ -63,6 +63,12 @@ public:
     UWORD mMethod;
 
 private:
+    // Under AddressSanitizer the bytes between the length and the capacity are marked
+    // unreadable, so a handler that reads past its payload is caught even in a reused,
+    // larger buffer (the registry's pooled messages). Nothing otherwise.
+    void MarkSpareBytes();
+    void FreeBuffer();
+
     UWORD mLength;
     UWORD mCapacity;
     UBYTE* mDataBuffer;

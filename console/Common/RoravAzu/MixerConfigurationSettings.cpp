@@ -62,7 +62,13 @@ UBYTE sMixerConfigurationSettings::GetNumberOfMainMixChannels(nMixerConfig::eMai
 
 UBYTE sMixerConfigurationSettings::GetNumberOfMainMixChannels() const
 {
-    return GetNumberOfMainMixChannels(static_cast<nMixerConfig::eMainMixMode>(mMainMixMode));
+    // Checked before it becomes the enum: a byte beyond the enum's values may not be one.
+    if (!IsKnownMode(mMainMixMode))
+    {
+        DEBUG_ERR("Unknown Main Mix Mode %d", static_cast<int>(mMainMixMode));
+        return 0;
+    }
+    return MAIN_MIX_MODE_COUNTS[mMainMixMode].mChannels;
 }
 
 UBYTE sMixerConfigurationSettings::GetNumberOfActiveMainMixChannels() const

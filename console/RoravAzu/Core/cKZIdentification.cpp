@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <cstring>
 #include <new>
 
@@ -31,6 +32,20 @@ template <typename T> T* PlaceRecord(UBYTE* block)
     T* record = new (block) T();
     memcpy(static_cast<void*>(record), kept, sizeof(T));
     return record;
+}
+
+// A record kept in the image is used only when its bytes make a layout the engine can
+// hold: a damaged image with good sentinels must not reach the engine's arrays, and the
+// stereo flag's byte must be a real bool before it is read as one.
+bool IsUsableMixerConfigurationRecord(const UBYTE* record)
+{
+    UBYTE mainStereo = 0;
+    memcpy(&mainStereo, record + offsetof(sMixerConfigurationSettings, mMainStereo), 1);
+    if (mainStereo > 1)
+        return false;
+    sMixerConfigurationSettings copy;
+    memcpy(static_cast<void*>(&copy), record, sizeof(copy));
+    return copy.IsValid();
 }
 
 sMixerConfigurationSettings DefaultMixerConfiguration()
@@ -76,6 +91,11 @@ void cKZIdentification::LoadMixerConfiguration(cNonVolatileStorageManager& store
         mInputStereoConfiguration = PlaceRecord<sIPStereoConfigurationData>(input);
         fresh = !store.AreSentinelsCorrect(reinterpret_cast<UWORD*>(start), START_SENTINEL,
                                            reinterpret_cast<UWORD*>(end), END_SENTINEL, OBJECT_NAME);
+        if (!fresh && !IsUsableMixerConfigurationRecord(mixer))
+        {
+            DEBUG_ERR("Damaged mixer configuration in the memory image; the defaults are used");
+            fresh = true;
+        }
     }
     else
     {

@@ -3,6 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KT_TEST_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) && !defined(KT_TEST_ADDRESS_SANITIZER)
+#define KT_TEST_ADDRESS_SANITIZER 1
+#endif
+#ifdef KT_TEST_ADDRESS_SANITIZER
+#include <sanitizer/asan_interface.h>
+#endif
+
 TEST(Message, ConstructionDefaults)
 {
     cVQNetMessage empty;
@@ -77,6 +89,45 @@ TEST(Message, CopyAndAssignmentCopyHeaderAndPayload)
     EXPECT_EQ(big.GetCapacity(), 50); // large enough: buffer kept
     EXPECT_EQ(big.mDestination, 2);
     EXPECT_EQ(big.GetDataBufferUBYTE(2), 9);
+}
+
+// The registry's pooled messages are larger than most payloads: a handler reading past its
+// payload must still be reported under AddressSanitizer.
+TEST(Message, BytesBeyondThePayloadAreUnreadableUnderAddressSanitizer)
+{
+#ifndef KT_TEST_ADDRESS_SANITIZER
+    GTEST_SKIP() << "only checked in a build with AddressSanitizer";
+#else
+    cVQNetMessage message(64);
+    message.SetLength(8);
+    const UBYTE* data = message.GetDataBuffer();
+    EXPECT_FALSE(__asan_address_is_poisoned(data + 7));
+    EXPECT_TRUE(__asan_address_is_poisoned(data + 8));
+    EXPECT_TRUE(__asan_address_is_poisoned(data + 63));
+
+    message.SetLength(16);
+    EXPECT_FALSE(__asan_address_is_poisoned(data + 15));
+    EXPECT_TRUE(__asan_address_is_poisoned(data + 16));
+
+    cVQNetMessage small(3);
+    message = small;
+    EXPECT_EQ(message.GetDataBuffer(), data);
+    EXPECT_FALSE(__asan_address_is_poisoned(data + 2));
+    EXPECT_TRUE(__asan_address_is_poisoned(data + 3));
+
+    message.Reserve(128);
+    const UBYTE* reserved = message.GetDataBuffer();
+    EXPECT_FALSE(__asan_address_is_poisoned(reserved + 2));
+    EXPECT_TRUE(__asan_address_is_poisoned(reserved + 3));
+    EXPECT_TRUE(__asan_address_is_poisoned(reserved + 127));
+
+    EXPECT_DEATH(
+        {
+            volatile UBYTE beyond = message.GetDataBufferUBYTE(5);
+            (void)beyond;
+        },
+        "use-after-poison");
+#endif
 }
 
 TEST(Message, StringsAndQStrings)

@@ -26,6 +26,7 @@ TEST(MixerConfigurationRecord, IsValidRefusesWhatTheEngineCannotHold)
         {"2 stereo PAFL", MakeConfiguration(2, 0, 0, 0, 0, 0, 0, 0, 2, nMixerConfig::LR, true), true},
         {"3 stereo PAFL", MakeConfiguration(2, 0, 0, 0, 0, 0, 0, 0, 3, nMixerConfig::LR, true), false},
         {"unknown main mode", MakeConfiguration(2, 0, 0, 0, 0, 0, 0, 0, 1, 7, true), false},
+        {"main mode beyond any mode's value", MakeConfiguration(2, 0, 0, 0, 0, 0, 0, 0, 1, 247, true), false},
         {"odd mono groups before stereo groups", MakeConfiguration(1, 1, 0, 0, 0, 0, 0, 0, 0, nMixerConfig::NONE, false),
          false},
         {"odd mono groups before stereo mains", MakeConfiguration(1, 0, 0, 0, 0, 0, 0, 0, 0, nMixerConfig::LR, true),
@@ -38,6 +39,17 @@ TEST(MixerConfigurationRecord, IsValidRefusesWhatTheEngineCannotHold)
     };
     for (const sValidityCase& c : cases)
         EXPECT_EQ(c.mConfiguration.IsValid(), c.mValid) << c.mName;
+}
+
+// A record from a message or an image may hold any byte as its main mode.
+TEST(MixerConfigurationRecord, UnknownMainModeHasNoMainChannels)
+{
+    cTraceCapture trace;
+    const sMixerConfigurationSettings settings = MakeConfiguration(2, 0, 0, 0, 0, 0, 0, 0, 1, 247, true);
+    EXPECT_EQ(settings.GetNumberOfMainMixChannels(), 0);
+    EXPECT_EQ(settings.GetNumberOfActiveMainMixChannels(), 0);
+    EXPECT_EQ(settings.GetNumberOfMixes(), 4);
+    EXPECT_EQ(trace.Count("Unknown Main Mix Mode 247"), 1);
 }
 
 TEST(MixerConfigurationRecord, EqualityIgnoresTheCache)

@@ -4,6 +4,9 @@
 #include "cKZIdentification.h"
 #include "cNonVolatileStorageManager.h"
 
+#include <QFile>
+
+#include <cstddef>
 #include <memory>
 
 namespace
@@ -76,6 +79,52 @@ TEST_F(KZIdentificationTest, NewSubscriberOnAFreshImageGetsTheDefaultConfigurati
     ASSERT_EQ(core.size(), 1u);
     EXPECT_EQ(Bytes(core[0]), std::vector<UBYTE>{0});
     EXPECT_EQ(mIdentification->GetMixerConfiguration().GetNumberOfMixes(), 24);
+}
+
+struct sImageDamage
+{
+    const char* mName;
+    size_t mOffset;
+    UBYTE mValue;
+};
+
+// The sentinels only say the block was written whole; what lies between them may still be
+// damaged (or written by a build with other limits) and must not reach the engine.
+TEST_F(KZIdentificationTest, DamagedConfigurationInsideGoodSentinelsGivesTheDefaults)
+{
+    const sImageDamage damages[] = {
+        {"stereo flag that is no bool", offsetof(sMixerConfigurationSettings, mMainStereo), 2},
+        {"more mixes than the engine holds", offsetof(sMixerConfigurationSettings, mMonoGroups), 200},
+        {"unknown main mix mode", offsetof(sMixerConfigurationSettings, mMainMixMode), 247},
+    };
+    for (const sImageDamage& damage : damages)
+    {
+        SCOPED_TRACE(damage.mName);
+        Send(*mSurface, cKZIdentification::R_SET_MIXER_CONFIGURATION,
+             Configuration({2, 1, 2, 1, 4, 1, 2, 1, 1, 1, 1}, 0));
+        ASSERT_EQ(mIdentification->GetMixerConfiguration().GetNumberOfMixes(), 22);
+        const size_t record = static_cast<size_t>(
+            reinterpret_cast<const UBYTE*>(&mIdentification->GetMixerConfiguration()) - mStore->GetStartAddress());
+        mIdentification.reset();
+        mStore.reset();
+        {
+            QFile image(cFileLocations::AudioCoreSRAMFilePath());
+            ASSERT_TRUE(image.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(image.seek(static_cast<qint64>(record + damage.mOffset)));
+            const char value = static_cast<char>(damage.mValue);
+            ASSERT_EQ(image.write(&value, 1), 1);
+        }
+        mTrace.Clear();
+        Open();
+        EXPECT_EQ(mTrace.Count("Damaged mixer configuration in the memory image; the defaults are used"), 1);
+        EXPECT_TRUE(mIdentification->GetMixerConfiguration().IsValid());
+        EXPECT_EQ(mIdentification->GetMixerConfiguration().GetNumberOfMixes(), 24);
+        mSurface->mReceived.clear();
+        Subscribe(*mSurface, cKZIdentification::P_MIXER_CONFIGURATION, true);
+        const auto heard = mSurface->Received(cKZIdentification::P_MIXER_CONFIGURATION);
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_EQ(Bytes(heard[0]), DEFAULT_CONFIGURATION);
+    }
 }
 
 struct sRefusalCase
