@@ -8,32 +8,6 @@
 
 // ---------------------------------------------------------------------------------------
 
-cTestDataFolder::cTestDataFolder()
-{
-    const char* previous = getenv(cFileLocations::APP_SUPPORT_DIR_VARIABLE);
-    mHadPrevious = previous != nullptr;
-    if (previous)
-        mPrevious = previous;
-    setenv(cFileLocations::APP_SUPPORT_DIR_VARIABLE, mDirectory.path().toLocal8Bit().constData(), 1);
-    cFileLocations::ReloadBasePaths();
-}
-
-cTestDataFolder::~cTestDataFolder()
-{
-    if (mHadPrevious)
-        setenv(cFileLocations::APP_SUPPORT_DIR_VARIABLE, mPrevious.constData(), 1);
-    else
-        unsetenv(cFileLocations::APP_SUPPORT_DIR_VARIABLE);
-    cFileLocations::ReloadBasePaths();
-}
-
-QString cTestDataFolder::ScenePath(const QString& fileName) const
-{
-    return cFileLocations::SurfaceScenesDirectory() + fileName;
-}
-
-// ---------------------------------------------------------------------------------------
-
 cStatusObject::cStatusObject(const char* name, std::vector<UBYTE> status)
     : cRecordingObject(name, 2)
     , mStatus(std::move(status))
@@ -84,8 +58,6 @@ void cStatusObject::EntrypointMessage(cVQNetMessage& message)
         return;
     }
 }
-
-// ---------------------------------------------------------------------------------------
 
 // ---------------------------------------------------------------------------------------
 
