@@ -4,8 +4,6 @@
 
 #include <QFile>
 
-#include <cstdlib>
-
 // ---------------------------------------------------------------------------------------
 
 cStatusObject::cStatusObject(const char* name, std::vector<UBYTE> status)
