@@ -1,7 +1,6 @@
 // One fader message through "Input Mixer" (dispatch, send-gain law, coefficient writes,
 // echo to one other view) and a move of all 96 faders, on a fresh memory image in the
 // default configuration. The words written per message are reported as a counter.
-#include "BenchDataFolder.h"
 #include "Syscall.h"
 #include "VQConvert.h"
 #include "cCoefficientWriter.h"
@@ -13,6 +12,7 @@
 #include "cNonVolatileStorageManager.h"
 #include "cRegistryRouter.h"
 #include "cRoravAzuSceneSafesOrRecallFilter.h"
+#include "cTestDataFolder.h"
 
 
 #include <benchmark/benchmark.h>
@@ -51,7 +51,7 @@ public:
 class cInputMixerBench
 {
     // First: it exists before the body runs and goes after everything else.
-    cBenchDataFolder mFolder;
+    cTestDataFolder mFolder;
 
 public:
     cInputMixerBench()

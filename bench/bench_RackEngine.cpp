@@ -2,12 +2,12 @@
 // core and intermediates) in the default configuration, as the offline start and stop do:
 // under the poll lock, with a system builder taking the intermediates' links, on a
 // temporary data folder.
-#include "BenchDataFolder.h"
 #include "Syscall.h"
 #include "cFileLocations.h"
 #include "cKZBox.h"
 #include "cRegistryRouter.h"
 #include "cSystemBuilder.h"
+#include "cTestDataFolder.h"
 
 
 #include <benchmark/benchmark.h>
@@ -21,7 +21,7 @@ namespace
 class cRackEngineBench
 {
     // First: it exists before the body runs and goes after everything else.
-    cBenchDataFolder mFolder;
+    cTestDataFolder mFolder;
 
 public:
     cRackEngineBench()

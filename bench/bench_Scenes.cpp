@@ -1,11 +1,11 @@
 // Storing and recalling a scene of 2,500 objects through the registry: every status is
 // asked for and every set status sent as a message, the objects found through the
 // manager's seek cache, the scene written to and read from its file.
-#include "BenchDataFolder.h"
 #include "Syscall.h"
 #include "cKWVSceneStorageManager.h"
 #include "cNetObject.h"
 #include "cRegistryRouter.h"
+#include "cTestDataFolder.h"
 #include "cTestSceneManager.h"
 
 #include <benchmark/benchmark.h>
@@ -70,7 +70,7 @@ public:
 
 class cSceneBench
 {
-    cBenchDataFolder mFolder; // first: outlives everything below
+    cTestDataFolder mFolder; // first: outlives everything below
 
 public:
     cSceneBench()

@@ -60,3 +60,13 @@ void cObjectHandleCache::ClearObjectCache(UWORD connectionId)
             Empty(item);
     }
 }
+
+void cObjectHandleCache::RemoveObjectFromCache(const char* name, UWORD connectionId, UWORD handle)
+{
+    for (sObjectHandleCacheItem& item : mItems)
+    {
+        if (item.mState == ITEM_FILLED && item.mConnectionId == connectionId && item.mHandle == handle &&
+            strcmp(item.mName, name) == 0)
+            Empty(item);
+    }
+}

@@ -26,6 +26,8 @@ public:
     bool TryCacheFind(const char* name, UWORD& connectionId, UWORD& handle);
     // 0xFFFF empties every entry; any other value the entries of that connection.
     void ClearObjectCache(UWORD connectionId);
+    // Empties the entries holding exactly this name, connection id and handle.
+    void RemoveObjectFromCache(const char* name, UWORD connectionId, UWORD handle);
 
 private:
     void Empty(sObjectHandleCacheItem& item);

@@ -151,6 +151,13 @@ cNetObject* cRegistryRouter::FindObjectByName(const char* name) const
     return mNameHash.Find(name);
 }
 
+bool cRegistryRouter::IsHandleOfName(UWORD handle, const char* name)
+{
+    std::lock_guard<std::recursive_mutex> lock(mRegistryMutex);
+    cNetObject* object = GetObject(handle);
+    return object && mNameHash.Find(name) == object;
+}
+
 void cRegistryRouter::RemoveFromWalkList(std::vector<cNetObject*>& list, size_t& walkIndex, cNetObject* object)
 {
     for (size_t i = 0; i < list.size();)

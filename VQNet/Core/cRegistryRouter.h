@@ -43,6 +43,8 @@ public:
     const char* GetObjectName(UWORD handle);
     cNetObject* GetObject(UWORD handle) const;
     cNetObject* FindObjectByName(const char* name) const;
+    // True while `handle` is that of the object registered under `name` (poll lock).
+    bool IsHandleOfName(UWORD handle, const char* name);
     void CheckNetObjectNameLength(const char*) {}
     void PrintRegistry() {}
 

@@ -104,7 +104,22 @@ void cSeekObject::ClearObjectCache(UWORD connectionId)
 
 bool cSeekObject::TryCacheFind(const char* name, UWORD& connectionId, UWORD& handle)
 {
-    return mCache ? mCache->TryCacheFind(name, connectionId, handle) : false;
+    if (!mCache)
+        return false;
+    // A local object may have been deleted since it was found: its handle is then free
+    // (a message to it is never answered) or already reused by another object. Such an
+    // entry is dropped and the name sought again. Each pass empties at least one entry.
+    while (mCache->TryCacheFind(name, connectionId, handle))
+    {
+        if (connectionId != LOCAL_CONNECTION_ID)
+            return true;
+        if (gRegistryRouter && gRegistryRouter->IsHandleOfName(handle, name))
+            return true;
+        mCache->RemoveObjectFromCache(name, connectionId, handle);
+    }
+    connectionId = INVALID_CONNECTION_ID;
+    handle = INVALID_HANDLE;
+    return false;
 }
 
 void cSeekObject::AddObjectToCache(const char* name, UWORD connectionId, UWORD handle)

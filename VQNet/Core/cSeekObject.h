@@ -2,9 +2,11 @@
 // A net object that looks another object up by name (here, or on a unit as
 // "host/object") and hears the answer later through FoundObject. One seek at a time;
 // an optional cache answers repeated names without asking the registry (the answer
-// still arrives through the queue, never inside SeekObject).
+// still arrives through the queue, never inside SeekObject). A cached object of this
+// process is used only while the registry still has it under that name and handle.
 //
-// Thread rules: message thread, or another thread holding the poll lock.
+// Thread rules: message thread, or another thread holding the poll lock (a cache hit on
+// a local object asks the registry, which takes the poll lock again).
 #include "cNetObject.h"
 #include "cObjectHandleCache.h"
 

@@ -80,5 +80,18 @@ protected:
 
     static void Post(cVQNetMessage message) { SyscallSendMessage(message); }
 
+    // Takes handles until the registry's next free handle is the first one released since
+    // it was created (handles are handed out first in, first out). The ring keeps one
+    // place empty, so that handle is only reachable after two releases.
+    static void TakeHandlesUpToFirstReleased()
+    {
+        for (UWORD i = 0; i < NUMBER_OF_HANDLES; ++i)
+        {
+            const UWORD handle = gRegistryRouter->TakeHandle();
+            if (handle == NUMBER_OF_HANDLES || handle == INVALID_HANDLE)
+                return;
+        }
+    }
+
     cTraceCapture mTrace;
 };

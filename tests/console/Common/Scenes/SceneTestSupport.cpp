@@ -4,34 +4,6 @@
 
 #include <QFile>
 
-#include <cstdlib>
-
-// ---------------------------------------------------------------------------------------
-
-cTestDataFolder::cTestDataFolder()
-{
-    const char* previous = getenv(cFileLocations::APP_SUPPORT_DIR_VARIABLE);
-    mHadPrevious = previous != nullptr;
-    if (previous)
-        mPrevious = previous;
-    setenv(cFileLocations::APP_SUPPORT_DIR_VARIABLE, mDirectory.path().toLocal8Bit().constData(), 1);
-    cFileLocations::ReloadBasePaths();
-}
-
-cTestDataFolder::~cTestDataFolder()
-{
-    if (mHadPrevious)
-        setenv(cFileLocations::APP_SUPPORT_DIR_VARIABLE, mPrevious.constData(), 1);
-    else
-        unsetenv(cFileLocations::APP_SUPPORT_DIR_VARIABLE);
-    cFileLocations::ReloadBasePaths();
-}
-
-QString cTestDataFolder::ScenePath(const QString& fileName) const
-{
-    return cFileLocations::SurfaceScenesDirectory() + fileName;
-}
-
 // ---------------------------------------------------------------------------------------
 
 cStatusObject::cStatusObject(const char* name, std::vector<UBYTE> status)
@@ -84,8 +56,6 @@ void cStatusObject::EntrypointMessage(cVQNetMessage& message)
         return;
     }
 }
-
-// ---------------------------------------------------------------------------------------
 
 // ---------------------------------------------------------------------------------------
 

@@ -1,5 +1,5 @@
 #pragma once
-// Fixtures of the scene tests: a private data folder per test, objects that answer the
+// Fixtures of the scene tests (each with a private data folder): objects that answer the
 // status protocol and record what they are sent, and a scene manager whose unit is a list
 // of such objects and whose scenes are surface scenes.
 #include "NetTestSupport.h"
@@ -7,27 +7,12 @@
 #include "cKWVSceneStorageManager.h"
 #include "cSceneManager.h"
 #include "cSurfaceScene.h"
+#include "cTestDataFolder.h"
 #include "cTestSceneManager.h"
-
-#include <QTemporaryDir>
 
 #include <memory>
 #include <string>
 #include <vector>
-
-// Points the file locations into a temporary folder for its lifetime.
-class cTestDataFolder
-{
-public:
-    cTestDataFolder();
-    ~cTestDataFolder();
-    QString ScenePath(const QString& fileName) const;
-
-private:
-    QTemporaryDir mDirectory;
-    QByteArray mPrevious;
-    bool mHadPrevious = false;
-};
 
 // A unit object: answers get status (11) with its status, records every message, and
 // refuses get status while mRefuse is set.

@@ -55,7 +55,7 @@ TEST_F(SceneFileTest, FilesAreNamedByNumberPlusOne)
     for (const auto& c : cases)
     {
         ASSERT_TRUE(mStorage.SaveScene(c.mScene, scene)) << c.mFile;
-        EXPECT_TRUE(QFile::exists(mFolder.ScenePath(c.mFile))) << c.mFile;
+        EXPECT_TRUE(QFile::exists(cFileLocations::SurfaceScenesDirectory() + c.mFile)) << c.mFile;
     }
     EXPECT_EQ(mTrace.Count("SaveScene called"), 0);
 }

@@ -108,6 +108,32 @@ TEST_F(SceneManagerTest, ObjectRefusingItsStatusIsLeftOutAndLaterStoresRun)
     EXPECT_EQ(mObjects[2]->Received(M_ALL_GET_CURRENT_STORE).size(), 2u);
 }
 
+TEST_F(SceneManagerTest, DeletedObjectIsLeftOutEvenWhenAnotherTookItsHandle)
+{
+    MakeObjects(3);
+    MakeManager();
+    Send(STORE, Scene(0));
+    ASSERT_EQ(ClientReplies(M_REPLY_OK), 1);
+    const UWORD deletedHandle = mObjects[1]->GetHandle();
+
+    // Two deletions, so that the registry can hand the first freed handle out again.
+    mObjects.erase(mObjects.begin() + 1, mObjects.end());
+    TakeHandlesUpToFirstReleased();
+    cStatusObject stranger("Stranger", {1, 2, 3});
+    ASSERT_EQ(stranger.GetHandle(), deletedHandle);
+
+    ClearClient();
+    Send(STORE, Scene(1));
+    EXPECT_EQ(ClientReplies(M_REPLY_OK), 1);
+    EXPECT_TRUE(mManager->IsIdle());
+    EXPECT_TRUE(stranger.mReceived.empty());
+    cSurfaceScene stored;
+    ASSERT_TRUE(mStorage->LoadScene(1, stored));
+    EXPECT_NE(stored.mData.FindEntry("Status 01"), cSceneData::NOT_FOUND);
+    EXPECT_EQ(stored.mData.FindEntry("Status 02"), cSceneData::NOT_FOUND);
+    EXPECT_EQ(stored.mData.FindEntry("Stranger"), cSceneData::NOT_FOUND);
+}
+
 TEST_F(SceneManagerTest, FailedSaveAnswers3AndKeepsTheFile)
 {
     MakeObjects(2);

@@ -166,7 +166,7 @@ protected:
     void Build()
     {
         mDriver.reset();
-        mStore = std::make_unique<cNonVolatileStorageManager>(mDirectory.filePath("image"),
+        mStore = std::make_unique<cNonVolatileStorageManager>(mFolder->FilePath("image"),
                                                               cNonVolatileStorageManager::AUDIO_CORE_SRAM_SIZE, true, true);
         mDriver = std::make_unique<cRecordingMixerDriver>();
         mMixer = new cTestMixer(*mStore, INPUTS, mDriver.get(), mConfiguration, &mDCA, mRecall, mUpdate);

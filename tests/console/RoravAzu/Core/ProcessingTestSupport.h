@@ -40,7 +40,7 @@ protected:
     {
         mStore.reset();
         mStore = std::make_unique<cNonVolatileStorageManager>(
-            mDirectory.filePath("Processing SRAM"), cNonVolatileStorageManager::AUDIO_CORE_SRAM_SIZE, false, true);
+            mFolder->FilePath("Processing SRAM"), cNonVolatileStorageManager::AUDIO_CORE_SRAM_SIZE, false, true);
     }
 
     void Subscribe(const cNetObject& target, cRecordingObject& who, UWORD parameter, bool sync = false)

@@ -1,11 +1,9 @@
 #pragma once
 // A registry per test and the rack's data folders inside a temporary folder.
 #include "NetTestSupport.h"
-#include "cFileLocations.h"
+#include "cTestDataFolder.h"
 
-#include <QTemporaryDir>
-
-#include <cstdlib>
+#include <memory>
 #include <string>
 
 class RackTest : public NetTest
@@ -14,21 +12,12 @@ protected:
     void SetUp() override
     {
         NetTest::SetUp();
-        ASSERT_TRUE(mDirectory.isValid());
-        const char* previous = getenv(cFileLocations::APP_SUPPORT_DIR_VARIABLE);
-        mHadPrevious = previous != nullptr;
-        if (previous)
-            mPrevious = previous;
-        setenv(cFileLocations::APP_SUPPORT_DIR_VARIABLE, mDirectory.path().toLocal8Bit().constData(), 1);
-        cFileLocations::ReloadBasePaths();
+        mFolder = std::make_unique<cTestDataFolder>();
+        ASSERT_TRUE(mFolder->IsValid());
     }
     void TearDown() override
     {
-        if (mHadPrevious)
-            setenv(cFileLocations::APP_SUPPORT_DIR_VARIABLE, mPrevious.c_str(), 1);
-        else
-            unsetenv(cFileLocations::APP_SUPPORT_DIR_VARIABLE);
-        cFileLocations::ReloadBasePaths();
+        mFolder.reset();
         NetTest::TearDown();
     }
 
@@ -49,7 +38,5 @@ protected:
         return std::vector<UBYTE>(message.GetDataBuffer(), message.GetDataBuffer() + message.GetLength());
     }
 
-    QTemporaryDir mDirectory;
-    bool mHadPrevious = false;
-    std::string mPrevious;
+    std::unique_ptr<cTestDataFolder> mFolder;
 };

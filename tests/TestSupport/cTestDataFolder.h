@@ -1,17 +1,20 @@
 #pragma once
-// A temporary data folder for one benchmark run: the file locations point into it while it
-// lives, and the environment is put back afterwards.
+// A private data folder for one test or benchmark run: the file locations point into a
+// temporary folder while it lives, and the environment and paths are put back afterwards.
+// Header only, so that programs outside the tests (the benchmarks) can use it too; the
+// user links the library that provides cFileLocations.
 #include "cFileLocations.h"
 
 #include <QByteArray>
+#include <QString>
 #include <QTemporaryDir>
 
 #include <cstdlib>
 
-class cBenchDataFolder
+class cTestDataFolder
 {
 public:
-    cBenchDataFolder()
+    cTestDataFolder()
     {
         const char* previous = getenv(cFileLocations::APP_SUPPORT_DIR_VARIABLE);
         mHadPrevious = previous != nullptr;
@@ -20,7 +23,7 @@ public:
         setenv(cFileLocations::APP_SUPPORT_DIR_VARIABLE, mDirectory.path().toLocal8Bit().constData(), 1);
         cFileLocations::ReloadBasePaths();
     }
-    ~cBenchDataFolder()
+    ~cTestDataFolder()
     {
         if (mHadPrevious)
             setenv(cFileLocations::APP_SUPPORT_DIR_VARIABLE, mPrevious.constData(), 1);
@@ -28,10 +31,15 @@ public:
             unsetenv(cFileLocations::APP_SUPPORT_DIR_VARIABLE);
         cFileLocations::ReloadBasePaths();
     }
+    cTestDataFolder(const cTestDataFolder&) = delete;
+    cTestDataFolder& operator=(const cTestDataFolder&) = delete;
+
     bool IsValid() const { return mDirectory.isValid(); }
+    QString Path() const { return mDirectory.path(); }
+    QString FilePath(const QString& fileName) const { return mDirectory.filePath(fileName); }
 
 private:
     QTemporaryDir mDirectory;
-    bool mHadPrevious = false;
     QByteArray mPrevious;
+    bool mHadPrevious = false;
 };
