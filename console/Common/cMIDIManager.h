@@ -62,6 +62,7 @@ public:
     void SetTransportClosed() { mTransportClosed.store(true); }
     bool IsTransportClosed() const { return mTransportClosed.load(); }
     UBYTE GetBaseChannel() const { return mBaseChannel; }
+    cAbstractMIDISendReceiver* GetTransport() const { return mMIDISendReceiver; }
 
     static UBYTE GetMIDIChannel(UBYTE status) { return status & 0x0F; }
     bool MIDIChannelIsBaseChannel(UBYTE status) const { return GetMIDIChannel(status) == mBaseChannel; }

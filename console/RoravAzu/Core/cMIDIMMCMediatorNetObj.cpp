@@ -73,6 +73,8 @@ void cMIDIMMCMediatorNetObj::EntrypointMessage(cVQNetMessage& message)
             return;
         }
         SetMIDIChannelNumber(message.GetDataBufferUBYTE(0));
+        // A refused channel is passed on as the channel in use.
+        message.SetDataBufferUBYTE(mMIDIChannelNumber, 0);
         InformOtherObjects(message);
     }
     else

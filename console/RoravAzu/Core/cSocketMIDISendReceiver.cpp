@@ -91,6 +91,12 @@ void cSocketMIDISendReceiver::TCPReadReady()
         mDataAvailable.store(true);
 }
 
+int cSocketMIDISendReceiver::GetPendingReceiveCount()
+{
+    std::lock_guard<std::mutex> lock(mReceiveMutex);
+    return mReceivedData.size();
+}
+
 UWORD cSocketMIDISendReceiver::GetData(UBYTE* buffer)
 {
     if (!mDataAvailable.load())

@@ -43,6 +43,8 @@ public:
 
     bool GetFinished() const { return mFinished.load(); }
     UBYTE GetConnectionIndex() const { return mConnectionIndex; }
+    // Bytes received and not yet taken by the manager; any thread.
+    int GetPendingReceiveCount();
     cMIDIManager* GetMIDIManager() const { return mMIDIManager; }
     // Ends the connection: the manager stops; nothing is closed or deleted here.
     void Disconnect();

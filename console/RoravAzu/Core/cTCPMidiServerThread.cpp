@@ -2,7 +2,7 @@
 
 #include "cTCPMidiServer.h"
 
-cTCPMidiServerThread::cTCPMidiServerThread(QObject* parent) : QThread(parent), mStarted(false), mListening(false)
+cTCPMidiServerThread::cTCPMidiServerThread(QObject* parent) : QThread(parent), mStarted(false), mListening(false), mPort(0)
 {
 }
 
@@ -18,8 +18,10 @@ void cTCPMidiServerThread::run()
     {
         cTCPMidiServer server(nullptr);
         mListening.store(server.isListening());
+        mPort.store(server.isListening() ? server.serverPort() : 0);
         mStarted.store(true);
         exec();
     }
     mListening.store(false);
+    mPort.store(0);
 }

@@ -19,6 +19,9 @@ public:
     // Set once the server exists: whether it could bind its port.
     bool IsStarted() const { return mStarted.load(); }
     bool IsListening() const { return mListening.load(); }
+    // The port the server listens on (the settings' port, or the one the system chose
+    // for port 0); 0 while not listening.
+    quint16 GetPort() const { return mPort.load(); }
 
 protected:
     void run() override;
@@ -26,4 +29,5 @@ protected:
 private:
     std::atomic<bool> mStarted;
     std::atomic<bool> mListening;
+    std::atomic<quint16> mPort;
 };
