@@ -37,6 +37,8 @@ cSocketMIDISendReceiver::~cSocketMIDISendReceiver()
 {
     {
         cSyscallPollLocker lock;
+        if (gSystemBuilder && mMIDIManager)
+            gSystemBuilder->RemovePendingLinks({mMIDIManager->GetName()});
         delete mMIDIManager;
         mMIDIManager = nullptr;
     }
