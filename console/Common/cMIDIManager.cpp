@@ -282,13 +282,30 @@ void cMIDIManager::OffNodeMessage(const cVQNetMessage& message)
 {
     if (mTransportClosed.load() || message.GetLength() == 0)
         return;
+    // What no hook consumes leaves as one write per block.
+    mWalkOutput.clear();
+    mWalkRunningStatus = 0;
     WalkBlock(message.GetDataBuffer(), message.GetLength());
+    if (!mWalkOutput.empty())
+        TxMIDIData(mWalkOutput.data(), static_cast<UWORD>(mWalkOutput.size()));
+    mWalkOutput.clear();
 }
 
 void cMIDIManager::HandleBlockRealtime(UBYTE status)
 {
     if (!SystemRealtime(status))
-        TxMIDIData(&status, 1);
+        Transmit(&status, 1);
+}
+
+void cMIDIManager::Transmit(const UBYTE* message, UWORD length)
+{
+    const UBYTE status = message[0];
+    const bool channel = status >= 0x80 && status <= 0xEF;
+    // Running status only straight after a transmitted message of the same status, so the
+    // transmitted stream never leans on a message that was consumed or dropped.
+    const UWORD skip = (channel && status == mWalkRunningStatus) ? 1 : 0;
+    mWalkOutput.insert(mWalkOutput.end(), message + skip, message + length);
+    mWalkRunningStatus = channel ? status : 0;
 }
 
 UWORD cMIDIManager::WalkSysex(const UBYTE* data, UWORD length, UWORD index)
@@ -323,7 +340,7 @@ UWORD cMIDIManager::WalkSysex(const UBYTE* data, UWORD length, UWORD index)
             }
             mSysexLength = stored;
             if (!ProcessSysex())
-                TxMIDIData(mSysexBuffer, mSysexLength);
+                Transmit(mSysexBuffer, mSysexLength);
             return static_cast<UWORD>(i + 1);
         }
     }
@@ -365,7 +382,7 @@ void cMIDIManager::WalkBlock(const UBYTE* data, UWORD length)
         {
             status = 0;
             if (!TuneRequest())
-                TxMIDIData(&byte, 1);
+                Transmit(&byte, 1);
             ++i;
             continue;
         }
@@ -412,7 +429,7 @@ void cMIDIManager::WalkBlock(const UBYTE* data, UWORD length)
         }
         const bool consumed = common ? OfferSysCommon(status, message + 1) : OfferChannelMessage(message, true);
         if (!consumed)
-            TxMIDIData(message, static_cast<UWORD>(dataLength + 1));
+            Transmit(message, static_cast<UWORD>(dataLength + 1));
         if (common)
             status = 0;
     }

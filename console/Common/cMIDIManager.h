@@ -14,7 +14,8 @@
 //
 // A status byte where data is due ends the message it interrupts, so no hook ever sees a
 // data value of 0x80 or more; real-time bytes stand anywhere without touching the running
-// status; undefined system bytes are dropped rather than relayed, and after an end of
+// status; what a block transmits starts with a status byte and uses running status only
+// between consecutive transmitted messages; undefined system bytes are dropped rather than relayed, and after an end of
 // exclusive, a tune request or a finished system common message there is no running
 // status.
 //
@@ -111,6 +112,8 @@ private:
     // `length` when the walk must end.
     UWORD WalkSysex(const UBYTE* data, UWORD length, UWORD index);
     void HandleBlockRealtime(UBYTE status);
+    // Adds an unconsumed message of the block being walked to what is transmitted.
+    void Transmit(const UBYTE* message, UWORD length);
     static bool IsUndefinedStatus(UBYTE status);
 
     cAbstractMIDISendReceiver* mMIDISendReceiver;
@@ -120,5 +123,7 @@ private:
     std::atomic<bool> mTransportClosed;
     UBYTE mBaseChannel;
     std::vector<UBYTE> mOffNodeBlock;
+    std::vector<UBYTE> mWalkOutput;
+    UBYTE mWalkRunningStatus = 0;
     UBYTE mReceiveBuffer[BUFFER_SIZE];
 };

@@ -49,6 +49,8 @@ public:
     std::vector<UBYTE> mValues;
     std::vector<tBytes> mSysex;
     bool mConsume = false;
+    // The next so many offers are consumed.
+    int mConsumeNext = 0;
     int mBlockWalks = 0;
 
     void OffNodeMessage(const cVQNetMessage& message) override
@@ -69,6 +71,11 @@ protected:
             mValues.push_back(value);
         }
         mCalls.push_back(text);
+        if (mConsumeNext > 0)
+        {
+            --mConsumeNext;
+            return true;
+        }
         return mConsume;
     }
     bool ProcessNoteOff(UBYTE c, UBYTE n, UBYTE v) override { return Record("off", {c, n, v}); }
@@ -99,10 +106,12 @@ protected:
     }
 };
 
-// True when `stream` is a sequence of whole messages, each with its own status byte.
+// True when `stream` is a sequence of whole messages that starts with a status byte; a
+// channel message may use the status of the channel message just before it.
 inline bool HoldsWholeMessages(const tBytes& stream, std::string* why = nullptr)
 {
     size_t i = 0;
+    UBYTE running = 0;
     auto fail = [&](const char* text) {
         if (why)
             *why = std::string(text) + " at " + std::to_string(i);
@@ -110,14 +119,22 @@ inline bool HoldsWholeMessages(const tBytes& stream, std::string* why = nullptr)
     };
     while (i < stream.size())
     {
-        const UBYTE status = stream[i];
+        UBYTE status = stream[i];
+        size_t first = i + 1;
         if (status < 0x80)
-            return fail("data byte without status");
+        {
+            if (!running)
+                return fail("data byte without status");
+            status = running;
+            first = i;
+        }
         if (status >= 0xF8 || status == 0xF6)
         {
+            running = 0;
             ++i;
             continue;
         }
+        running = 0;
         if (status == 0xF0)
         {
             size_t j = i + 1;
@@ -135,10 +152,12 @@ inline bool HoldsWholeMessages(const tBytes& stream, std::string* why = nullptr)
             data = static_cast<size_t>(cMIDIManager::GetExpectedSysCommonLength(status) - 1);
         else
             return fail("undefined status");
-        for (size_t k = 1; k <= data; ++k)
-            if (i + k >= stream.size() || stream[i + k] >= 0x80)
+        for (size_t k = 0; k < data; ++k)
+            if (first + k >= stream.size() || stream[first + k] >= 0x80)
                 return fail("short message");
-        i += data + 1;
+        if (status <= 0xEF)
+            running = status;
+        i = first + data;
     }
     return true;
 }

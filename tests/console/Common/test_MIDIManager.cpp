@@ -141,7 +141,7 @@ TEST_F(MIDIManagerTest, RelayedBlocksAndWhatTheyTransmit)
         {"no status", {0x40, 0x7F}, {}, {}},
         {"truncated note", {0x90, 0x40}, {}, {}},
         {"status where data is due ends the message", {0xB0, 0x07, 0xDB, 0x05, 0x06},
-         {0xDB, 0x05, 0xDB, 0x06}, {"press 0b 05", "press 0b 06"}},
+         {0xDB, 0x05, 0x06}, {"press 0b 05", "press 0b 06"}},
         {"tune request then data", {0xF6, 0x40}, {0xF6}, {"tune"}},
         {"stray end byte is skipped", {0xF7, 0x9B, 0x01, 0x02}, {0x9B, 0x01, 0x02}, {"on 0b 01 02"}},
         {"control change from another node", {0xBB, 0x07, 0x10}, {0xBB, 0x07, 0x10}, {"cc-off 0b 07 10"}},
@@ -155,6 +155,28 @@ TEST_F(MIDIManagerTest, RelayedBlocksAndWhatTheyTransmit)
         EXPECT_EQ(mTransport.mSent, test.transmitted);
         EXPECT_EQ(mManager->mCalls, test.calls);
     }
+}
+
+TEST_F(MIDIManagerTest, ATransmittedMessageAfterAConsumedOneCarriesItsStatus)
+{
+    mManager->mConsumeNext = 1;
+    Block({0x9B, 0x01, 0x02, 0x03, 0x04});
+    ASSERT_EQ(mTransport.mWrites.size(), 1u);
+    EXPECT_EQ(mTransport.mWrites[0], (tBytes{0x9B, 0x03, 0x04}));
+
+    // Consecutive transmitted messages keep running status; a real-time byte between them
+    // does not.
+    Block({0x90, 0x01, 0x02, 0x03, 0x04, 0xF8, 0x05, 0x06});
+    EXPECT_EQ(mTransport.mWrites.back(), (tBytes{0x90, 0x01, 0x02, 0x03, 0x04, 0xF8, 0x90, 0x05, 0x06}));
+}
+
+TEST(MIDIStreamChecker, AcceptsRunningStatusWithinAStreamOnly)
+{
+    EXPECT_TRUE(HoldsWholeMessages({0x90, 0x01, 0x02, 0x03, 0x04}));
+    EXPECT_FALSE(HoldsWholeMessages({0x03, 0x04}));
+    EXPECT_FALSE(HoldsWholeMessages({0x90, 0x01}));
+    EXPECT_FALSE(HoldsWholeMessages({0xF0, 0x01, 0x02}));
+    EXPECT_FALSE(HoldsWholeMessages({0xF0, 0x01, 0xF7, 0x02, 0x03}));
 }
 
 TEST_F(MIDIManagerTest, UndefinedStatusInABlockIsLoggedAndEndsTheWalk)
@@ -244,7 +266,8 @@ TEST_F(MIDIManagerTest, SeededFuzzKeepsEveryEmissionWholeAndEveryHookValueSevenB
     std::string why;
     for (const tBytes& relayed : Relayed())
         EXPECT_TRUE(HoldsWholeMessages(relayed, &why)) << why;
-    EXPECT_TRUE(HoldsWholeMessages(mTransport.mSent, &why)) << why;
+    for (const tBytes& written : mTransport.mWrites)
+        EXPECT_TRUE(HoldsWholeMessages(written, &why)) << why;
     for (UBYTE value : mManager->mValues)
         ASSERT_LT(value, 0x80);
     EXPECT_FALSE(mManager->mCalls.empty());
