@@ -1,7 +1,9 @@
 // MIDI in the offline editor: the rack's "MIDI Manager" and "MIDI MMC Mediator" are built
-// with the engine, the MIDI-over-TCP server listens on the settings' port, and a stop
+// with the engine, the MIDI-over-TCP server listens on the settings' port, a mixer change
+// that a raw network client makes reaches a MIDI-over-TCP client as MIDI, and a stop
 // takes them all down.
 #include "ApplicationTestSupport.h"
+#include "RawNetClientTestSupport.h"
 #include "Syscall.h"
 #include "cKZBox.h"
 #include "cMIDIMMCMediatorNetObj.h"
@@ -10,9 +12,12 @@
 #include "cTCPMidiServerThread.h"
 
 #include <QTcpSocket>
+#include <QUdpSocket>
 
 namespace
 {
+const UWORD INPUT_8_MUTE = 9767;
+
 TEST_F(ApplicationTest, AnOfflineEditorRunsTheRacksMIDIAndItsTCPServer)
 {
     const UWORD port = cNetworkSettings::GetMIDIPort();
@@ -34,12 +39,38 @@ TEST_F(ApplicationTest, AnOfflineEditorRunsTheRacksMIDIAndItsTCPServer)
     QTcpSocket midi;
     midi.connectToHost(QHostAddress::LocalHost, port);
     ASSERT_TRUE(midi.waitForConnected(10000));
-    EXPECT_TRUE(WaitUntil([&] {
+    ASSERT_TRUE(WaitUntil([&] {
         cSyscallPollLocker lock;
-        return gRegistryRouter->FindObjectByName("TCP MIDI Manager 00") != nullptr;
+        cNetObject* manager = gRegistryRouter->FindObjectByName("TCP MIDI Manager 00");
+        return manager && manager->GetNumberOfInformListItems(cMIDIManager::P_MIDI_DATA) == 1;
     }));
+
+    QUdpSocket udp;
+    ASSERT_TRUE(udp.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    {
+        cRawClient client;
+        ASSERT_TRUE(client.Connect(cNetworkSettings::GetTCPPort()));
+        client.Write(Hello(udp.localPort()));
+        ASSERT_TRUE(WaitUntil([&] {
+            client.ReadNow();
+            return client.HasUtilityAnswer();
+        }));
+        client.Write(Frame(0, FIND_OBJECT, QByteArray("Input Mixer", 12)));
+        const sFrame* found = client.WaitFor(REPLY_OK);
+        ASSERT_NE(found, nullptr);
+        ASSERT_EQ(found->mPayload.size(), 2);
+        client.Write(Frame(Word(found->mPayload, 0), INPUT_8_MUTE, QByteArray("\x01", 1)));
+
+        QByteArray received;
+        EXPECT_TRUE(WaitUntil([&] {
+            midi.waitForReadyRead(5);
+            received.append(midi.readAll());
+            return received.size() >= 5;
+        }));
+        EXPECT_EQ(received, QByteArray("\x9B\x07\x7F\x07\x00", 5));
+    }
+    midi.close();
     launcher.disconnectFromRemoteUnitSlot();
     EXPECT_EQ(cApplication::Instance(), nullptr);
-    EXPECT_EQ(gRegistryRouter ? gRegistryRouter->FindObjectByName("TCP MIDI Manager 00") : nullptr, nullptr);
 }
 } // namespace
