@@ -97,15 +97,31 @@ void cMIDIManager::ActionTick()
     FlushOffNodeBlock();
 }
 
+cVQNetMessage cMIDIManager::InformMessage(UWORD method, UWORD length) const
+{
+    cVQNetMessage message(length);
+    message.mConnectionId = INVALID_CONNECTION_ID;
+    message.mDestination = INVALID_HANDLE;
+    message.mSource = GetHandle();
+    message.mMethod = method;
+    return message;
+}
+
+cVQNetMessage cMIDIManager::NewSubscriberMessage(UWORD connectionId, UWORD handle, UWORD method, UWORD length) const
+{
+    cVQNetMessage message(length);
+    message.mConnectionId = connectionId;
+    message.mDestination = handle;
+    message.mSource = GetHandle();
+    message.mMethod = method;
+    return message;
+}
+
 void cMIDIManager::FlushOffNodeBlock()
 {
     if (mOffNodeBlock.empty())
         return;
-    cVQNetMessage message(static_cast<UWORD>(mOffNodeBlock.size()));
-    message.mConnectionId = INVALID_CONNECTION_ID;
-    message.mDestination = INVALID_HANDLE;
-    message.mSource = GetHandle();
-    message.mMethod = P_MIDI_DATA;
+    cVQNetMessage message = InformMessage(P_MIDI_DATA, static_cast<UWORD>(mOffNodeBlock.size()));
     std::memcpy(message.GetDataBuffer(), mOffNodeBlock.data(), mOffNodeBlock.size());
     mOffNodeBlock.clear();
     InformOtherObjects(message);
@@ -122,11 +138,7 @@ void cMIDIManager::SendOffNodeMessage(const UBYTE* data, UWORD length)
 {
     if (length == 0)
         return;
-    cVQNetMessage message(length);
-    message.mConnectionId = INVALID_CONNECTION_ID;
-    message.mDestination = INVALID_HANDLE;
-    message.mSource = GetHandle();
-    message.mMethod = P_MIDI_DATA;
+    cVQNetMessage message = InformMessage(P_MIDI_DATA, length);
     std::memcpy(message.GetDataBuffer(), data, length);
     InformOtherObjects(message);
 }
@@ -463,11 +475,7 @@ void cMIDIManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD desti
         cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
         return;
     }
-    cVQNetMessage message(1);
-    message.mConnectionId = connectionId;
-    message.mDestination = handle;
-    message.mSource = GetHandle();
-    message.mMethod = destinationMethod;
+    cVQNetMessage message = NewSubscriberMessage(connectionId, handle, destinationMethod, 1);
     message.SetDataBufferUBYTE(mBaseChannel, 0);
     SyscallSendMessage(message);
 }

@@ -92,6 +92,10 @@ protected:
     virtual bool ProcessSysCommon();
     virtual bool MIDIChannelIsValid(UBYTE status) { return MIDIChannelIsBaseChannel(status); }
 
+    // A message of `length` bytes on `method` for every subscriber of that parameter.
+    cVQNetMessage InformMessage(UWORD method, UWORD length) const;
+    // A message of `length` bytes for one new subscriber that asked for the current value.
+    cVQNetMessage NewSubscriberMessage(UWORD connectionId, UWORD handle, UWORD method, UWORD length) const;
     // Appends the message being parsed to the pending relay block.
     void EchoOffNodeMessage();
     void SetBaseChannel(UBYTE channel) { mBaseChannel = channel; }

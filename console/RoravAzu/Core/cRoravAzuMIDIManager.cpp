@@ -533,11 +533,7 @@ bool cRoravAzuMIDIManager::ProcessProgramChange(UBYTE program)
     const UWORD scene = static_cast<UWORD>(mProgramChangeBank * MAX_SCENES_PER_BANK + program);
     if (scene >= NUMBER_OF_SCENES)
         return true;
-    cVQNetMessage message(3);
-    message.mConnectionId = INVALID_CONNECTION_ID;
-    message.mDestination = INVALID_HANDLE;
-    message.mSource = GetHandle();
-    message.mMethod = P_SCENE;
+    cVQNetMessage message = InformMessage(P_SCENE, 3);
     message.SetDataBufferUWORD(scene, 0);
     message.SetDataBufferUBYTE(0, 2);
     InformOtherObjects(message);
@@ -616,11 +612,7 @@ void cRoravAzuMIDIManager::MidiTimingClock()
 
 void cRoravAzuMIDIManager::InformTempo()
 {
-    cVQNetMessage message(2);
-    message.mConnectionId = INVALID_CONNECTION_ID;
-    message.mDestination = INVALID_HANDLE;
-    message.mSource = GetHandle();
-    message.mMethod = P_TEMPO;
+    cVQNetMessage message = InformMessage(P_TEMPO, 2);
     message.SetDataBufferUWORD(mMIDIClockBPM, 0);
     InformOtherObjects(message);
 }
@@ -694,11 +686,7 @@ void cRoravAzuMIDIManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWO
         cMIDIManager::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
         return;
     }
-    cVQNetMessage message(2);
-    message.mConnectionId = connectionId;
-    message.mDestination = handle;
-    message.mSource = GetHandle();
-    message.mMethod = destinationMethod;
+    cVQNetMessage message = NewSubscriberMessage(connectionId, handle, destinationMethod, 2);
     message.SetDataBufferUWORD(mMIDIClockBPM, 0);
     SyscallSendMessage(message);
 }

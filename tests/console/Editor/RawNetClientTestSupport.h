@@ -79,6 +79,22 @@ public:
         return found;
     }
     bool HasUtilityAnswer() const { return mUtilityFrames > 0; }
+    // Says hello with the client's UDP port and waits (bounded) for the answer.
+    bool SayHello(UWORD udpPort)
+    {
+        Write(Hello(udpPort));
+        return WaitUntil([&] {
+            Read();
+            return HasUtilityAnswer();
+        });
+    }
+    // The handle of the named object; 0xFFFF when it was not found in time.
+    UWORD Find(const char* name)
+    {
+        Write(Frame(0, FIND_OBJECT, QByteArray(name, static_cast<int>(qstrlen(name)) + 1)));
+        const sFrame* found = WaitFor(REPLY_OK);
+        return found && found->mPayload.size() == 2 ? Word(found->mPayload, 0) : 0xFFFF;
+    }
     void ReadNow() { Read(); }
 
 private:

@@ -28,17 +28,9 @@ TEST_F(ApplicationTest, AnOfflineEditorsInputMixerAnswersAFaderMoveFromTheNetwor
     {
         cRawClient client;
         ASSERT_TRUE(client.Connect(cNetworkSettings::GetTCPPort()));
-        client.Write(Hello(udp.localPort()));
-        ASSERT_TRUE(WaitUntil([&] {
-            client.ReadNow();
-            return client.HasUtilityAnswer();
-        }));
-
-        client.Write(Frame(0, FIND_OBJECT, QByteArray("Input Mixer", 12)));
-        const sFrame* found = client.WaitFor(REPLY_OK);
-        ASSERT_NE(found, nullptr);
-        ASSERT_EQ(found->mPayload.size(), 2);
-        const UWORD mixer = Word(found->mPayload, 0);
+        ASSERT_TRUE(client.SayHello(udp.localPort()));
+        const UWORD mixer = client.Find("Input Mixer");
+        ASSERT_NE(mixer, 0xFFFF);
 
         QByteArray subscription;
         for (UWORD word : {UWORD(0), CLIENT_HANDLE, INPUT_1_TO_MAIN_LEFT, INPUT_1_TO_MAIN_LEFT})

@@ -50,16 +50,10 @@ TEST_F(ApplicationTest, AnOfflineEditorRunsTheRacksMIDIAndItsTCPServer)
     {
         cRawClient client;
         ASSERT_TRUE(client.Connect(cNetworkSettings::GetTCPPort()));
-        client.Write(Hello(udp.localPort()));
-        ASSERT_TRUE(WaitUntil([&] {
-            client.ReadNow();
-            return client.HasUtilityAnswer();
-        }));
-        client.Write(Frame(0, FIND_OBJECT, QByteArray("Input Mixer", 12)));
-        const sFrame* found = client.WaitFor(REPLY_OK);
-        ASSERT_NE(found, nullptr);
-        ASSERT_EQ(found->mPayload.size(), 2);
-        client.Write(Frame(Word(found->mPayload, 0), INPUT_8_MUTE, QByteArray("\x01", 1)));
+        ASSERT_TRUE(client.SayHello(udp.localPort()));
+        const UWORD mixer = client.Find("Input Mixer");
+        ASSERT_NE(mixer, 0xFFFF);
+        client.Write(Frame(mixer, INPUT_8_MUTE, QByteArray("\x01", 1)));
 
         QByteArray received;
         EXPECT_TRUE(WaitUntil([&] {
