@@ -303,10 +303,16 @@ void cMIDIManager::OffNodeMessage(const cVQNetMessage& message)
     mWalkOutput.clear();
 }
 
-void cMIDIManager::HandleBlockRealtime(UBYTE status)
+bool cMIDIManager::HandleBlockRealtime(UBYTE status)
 {
+    if (IsUndefinedStatus(status))
+    {
+        ReportInvalidStatus(status);
+        return false;
+    }
     if (!SystemRealtime(status))
         Transmit(&status, 1);
+    return true;
 }
 
 void cMIDIManager::Transmit(const UBYTE* message, UWORD length)
@@ -329,12 +335,8 @@ UWORD cMIDIManager::WalkSysex(const UBYTE* data, UWORD length, UWORD index)
         const UBYTE byte = data[i];
         if (IsRealtime(byte))
         {
-            if (IsUndefinedStatus(byte))
-            {
-                ReportInvalidStatus(byte);
+            if (!HandleBlockRealtime(byte))
                 return length;
-            }
-            HandleBlockRealtime(byte);
             continue;
         }
         if (byte >= 0x80 && byte != SYSEX_END && i != index)
@@ -369,12 +371,8 @@ void cMIDIManager::WalkBlock(const UBYTE* data, UWORD length)
         const UBYTE byte = data[i];
         if (IsRealtime(byte) || IsUndefinedStatus(byte))
         {
-            if (IsUndefinedStatus(byte))
-            {
-                ReportInvalidStatus(byte);
+            if (!HandleBlockRealtime(byte))
                 return;
-            }
-            HandleBlockRealtime(byte);
             ++i;
             continue;
         }
@@ -420,12 +418,8 @@ void cMIDIManager::WalkBlock(const UBYTE* data, UWORD length)
             const UBYTE value = data[i];
             if (IsRealtime(value))
             {
-                if (IsUndefinedStatus(value))
-                {
-                    ReportInvalidStatus(value);
+                if (!HandleBlockRealtime(value))
                     return;
-                }
-                HandleBlockRealtime(value);
                 ++i;
                 continue;
             }

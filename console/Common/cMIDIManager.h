@@ -115,7 +115,9 @@ private:
     // From the start of exclusive at data[index]; returns the index after the message, or
     // `length` when the walk must end.
     UWORD WalkSysex(const UBYTE* data, UWORD length, UWORD index);
-    void HandleBlockRealtime(UBYTE status);
+    // Offers a real-time byte of a block; false (logged) for an undefined one, which ends
+    // the walk.
+    bool HandleBlockRealtime(UBYTE status);
     // Adds an unconsumed message of the block being walked to what is transmitted.
     void Transmit(const UBYTE* message, UWORD length);
     static bool IsUndefinedStatus(UBYTE status);

@@ -103,21 +103,21 @@ void cKZBox::CreateAssignments()
 {
     if (!gSystemBuilder)
         return;
-    sParameterLinkingCommand machineControl;
-    machineControl.SetSourcePath(cMIDIMMCMediatorNetObj::NAME);
-    machineControl.SetDestinationPath(cRoravAzuMIDIManager::NAME);
-    machineControl.mSourceParam = cMIDIMMCMediatorNetObj::P_OFF_NODE_MESSAGE;
-    machineControl.mDestParam = cMIDIManager::P_MIDI_DATA;
-    machineControl.mSync = 0;
-    gSystemBuilder->AddLinkCommandToList(machineControl, false);
-
-    sParameterLinkingCommand channel;
-    channel.SetSourcePath(cRoravAzuMIDIManager::NAME);
-    channel.SetDestinationPath(cMIDIMMCMediatorNetObj::NAME);
-    channel.mSourceParam = cMIDIManager::P_BASE_CHANNEL;
-    channel.mDestParam = cMIDIMMCMediatorNetObj::P_MIDI_CHANNEL;
-    channel.mSync = 1;
-    gSystemBuilder->AddLinkCommandToList(channel, false);
+    auto queue = [](const char* source, UWORD sourceParameter, const char* destination, UWORD destinationParameter,
+                    bool sync) {
+        sParameterLinkingCommand command;
+        command.SetSourcePath(source);
+        command.SetDestinationPath(destination);
+        command.mSourceParam = sourceParameter;
+        command.mDestParam = destinationParameter;
+        command.mSync = sync ? 1 : 0;
+        gSystemBuilder->AddLinkCommandToList(command, false);
+    };
+    // Machine control out through "MIDI Manager"; the mediator starts with the channel.
+    queue(cMIDIMMCMediatorNetObj::NAME, cMIDIMMCMediatorNetObj::P_OFF_NODE_MESSAGE, cRoravAzuMIDIManager::NAME,
+          cMIDIManager::P_MIDI_DATA, false);
+    queue(cRoravAzuMIDIManager::NAME, cMIDIManager::P_BASE_CHANNEL, cMIDIMMCMediatorNetObj::NAME,
+          cMIDIMMCMediatorNetObj::P_MIDI_CHANNEL, true);
 }
 
 UBYTE cKZBox::GetInputAudioBoardID() const
