@@ -59,7 +59,8 @@ void BM_MIDIParserThroughput(benchmark::State& state)
             while (transport.mPosition < transport.mBytes.size())
                 manager.ActionTick();
         }
-        state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(transport.mBytes.size()));
+        state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                                static_cast<int64_t>(transport.mBytes.size()));
     }
     gRegistryRouter->SyscallPoll();
     UninitialiseSyscall();

@@ -449,11 +449,16 @@ void cMIDIManager::EntrypointMessage(cVQNetMessage& message)
         // The base class keeps its channel.
         break;
     case P_MIDI_DATA:
-        OffNodeMessage(message);
-        InformOtherObjects(message);
-        break;
     case P_MIDI_DATA_BASE_ONLY:
-        cMIDIManager::OffNodeMessage(message);
+        if (message.GetLength() == 0)
+        {
+            DEBUG_ERR("%s : empty MIDI block on method %d dropped", GetName(), message.mMethod);
+            break;
+        }
+        if (message.mMethod == P_MIDI_DATA)
+            OffNodeMessage(message);
+        else
+            cMIDIManager::OffNodeMessage(message);
         InformOtherObjects(message);
         break;
     default:

@@ -7,7 +7,8 @@ namespace
 const UBYTE MAX_CHANNEL = 15;
 } // namespace
 
-cMIDIMMCMediatorNetObj::cMIDIMMCMediatorNetObj() : cNetObject(NAME, NUMBER_OF_PARAMETERS, false, false), mMIDIChannelNumber(0)
+cMIDIMMCMediatorNetObj::cMIDIMMCMediatorNetObj()
+    : cNetObject(NAME, NUMBER_OF_PARAMETERS, false, false), mMIDIChannelNumber(0)
 {
 }
 

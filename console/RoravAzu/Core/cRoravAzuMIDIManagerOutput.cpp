@@ -200,11 +200,12 @@ void cRoravAzuMIDIManager::SendFXReturnSendGain(UBYTE fxReturn, UBYTE mix, UWORD
     if (fxReturn >= NUMBER_OF_FX || mix >= NUMBER_OF_MIXES)
         return;
     mPending->mFXReturnSendGain.mChanged[fxReturn * NUMBER_OF_MIXES + mix] = false;
-    SendSendLevel(sChannelStripKey(FX_RETURN_CHANNEL, fxReturn), mMixerConfiguration->GetChannelStripKeyFromMixNumber(mix),
-                  gain);
+    SendSendLevel(sChannelStripKey(FX_RETURN_CHANNEL, fxReturn),
+                  mMixerConfiguration->GetChannelStripKeyFromMixNumber(mix), gain);
 }
 
-void cRoravAzuMIDIManager::SendSendLevel(const sChannelStripKey& source, const sChannelStripKey& destination, UWORD gain)
+void cRoravAzuMIDIManager::SendSendLevel(const sChannelStripKey& source, const sChannelStripKey& destination,
+                                         UWORD gain)
 {
     using namespace nMIDISystemExclusive;
     if (!ChannelIsValid(source) || !ChannelIsValid(destination))

@@ -2,7 +2,8 @@
 
 #include "cTCPMidiServer.h"
 
-cTCPMidiServerThread::cTCPMidiServerThread(QObject* parent) : QThread(parent), mStarted(false), mListening(false), mPort(0)
+cTCPMidiServerThread::cTCPMidiServerThread(QObject* parent)
+    : QThread(parent), mStarted(false), mListening(false), mPort(0)
 {
 }
 

@@ -212,6 +212,16 @@ TEST_F(MIDIManagerTest, BaseOnlyBlocksUseTheBaseWalkerAndAClosedTransportIgnores
     EXPECT_TRUE(mTransport.mIncoming.size() == 3u);
 }
 
+TEST_F(MIDIManagerTest, AnEmptyBlockIsDroppedWithALogAndNotPassedOn)
+{
+    cRecordingObject other("Other MIDI Peer", 4);
+    Post(Subscription(mManager->GetHandle(), other.GetHandle(), cMIDIManager::P_MIDI_DATA, cMIDIManager::P_MIDI_DATA));
+    Pump();
+    Block({});
+    EXPECT_EQ(mTrace.Count("empty MIDI block"), 1);
+    EXPECT_TRUE(other.Received(cMIDIManager::P_MIDI_DATA).empty());
+}
+
 TEST_F(MIDIManagerTest, ANewSubscriberOfTheBaseChannelIsToldEleven)
 {
     cRecordingObject follower("Channel Follower", 4);

@@ -24,7 +24,8 @@ protected:
     }
     void Send(UWORD method, std::vector<UBYTE> payload)
     {
-        cVQNetMessage message = Message(mMediator->GetHandle(), INVALID_HANDLE, method, static_cast<UWORD>(payload.size()));
+        cVQNetMessage message =
+            Message(mMediator->GetHandle(), INVALID_HANDLE, method, static_cast<UWORD>(payload.size()));
         for (size_t i = 0; i < payload.size(); ++i)
             message.SetDataBufferUBYTE(payload[i], static_cast<int>(i));
         Post(message);

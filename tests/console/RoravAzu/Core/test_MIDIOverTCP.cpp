@@ -73,7 +73,8 @@ TEST_F(MIDIOverTCPTest, ReadingPausesWhileTooMuchWaitsAndResumesAsTheManagerTake
     QTcpSocket* client = Connect(0);
     ASSERT_NE(client, nullptr);
     Write(client, tBytes(100000, 0x00));
-    ASSERT_TRUE(WaitUntil([&] { return PendingReceive("TCP MIDI Manager 00") == cSocketMIDISendReceiver::MAX_PENDING_RECEIVE; }));
+    ASSERT_TRUE(WaitUntil(
+        [&] { return PendingReceive("TCP MIDI Manager 00") == cSocketMIDISendReceiver::MAX_PENDING_RECEIVE; }));
     EXPECT_TRUE(WaitUntil([&] {
         Service();
         return PendingReceive("TCP MIDI Manager 00") == 0;

@@ -50,9 +50,13 @@ public:
         // The input applies its stored state to the driver as it is built.
         mCalls.clear();
     }
-    void SetGain(UWORD input, SWORD gain) override { mCalls.push_back("gain " + std::to_string(input) + " " + std::to_string(gain)); }
-    void SetPad(UWORD input, bool on) override { mCalls.push_back("pad " + std::to_string(input) + " " + std::to_string(on)); }
-    void SetPhPwr(UWORD input, bool on) override { mCalls.push_back("phantom " + std::to_string(input) + " " + std::to_string(on)); }
+    void SetGain(UWORD input, SWORD gain) override { Record("gain", input, gain); }
+    void SetPad(UWORD input, bool on) override { Record("pad", input, on); }
+    void SetPhPwr(UWORD input, bool on) override { Record("phantom", input, on); }
+    void Record(const char* what, UWORD input, int value)
+    {
+        mCalls.push_back(std::string(what) + " " + std::to_string(input) + " " + std::to_string(value));
+    }
     void SetSRCBypass(UWORD, bool) override {}
     cAnalogueInput* GetAnalogueInput(UWORD input) const override { return input == 0 ? mInput.get() : nullptr; }
     cDigitalInput* GetDigitalInput(UWORD) const override { return nullptr; }
@@ -342,7 +346,8 @@ TEST_F(RackMIDIManagerTest, InputChangesMadeByMessageGoOutAsMIDI)
         {"unmute", cInputMixer::P_MUTE + 7, {0}, {0x9B, 0x07, 0x3F, 0x07, 0x00}},
         {"0 dB", cInputMixer::P_MAIN_GAIN + 7, {0x80, 0x00}, {0xBB, 0x63, 0x07, 0x62, 0x17, 0x06, 0x6B}},
         {"off", cInputMixer::P_MAIN_GAIN + 7, {0x00, 0x00}, {0xBB, 0x63, 0x07, 0x62, 0x17, 0x06, 0x00}},
-        {"below the lowest step", cInputMixer::P_MAIN_GAIN + 7, {0x4A, 0x40}, {0xBB, 0x63, 0x07, 0x62, 0x17, 0x06, 0x01}},
+        {"below the lowest step", cInputMixer::P_MAIN_GAIN + 7, {0x4A, 0x40},
+         {0xBB, 0x63, 0x07, 0x62, 0x17, 0x06, 0x01}},
         {"DCA 5 assigned", cInputMixer::P_DCA_ASSIGN + 2 * 24 + 5, {1}, {0xBB, 0x63, 0x02, 0x62, 0x40, 0x06, 0x45}},
     };
     for (const sCase& test : cases)
@@ -413,7 +418,8 @@ TEST_F(RackMIDIManagerTest, TCPClientsGetMixerChangesAndMachineControlOnTheRacks
     SetInput(cInputMixer::P_MAIN_GAIN + 7, {0x80, 0x00});
     EXPECT_EQ(read(7), (tBytes{0xBB, 0x63, 0x07, 0x62, 0x17, 0x06, 0x6B}));
 
-    cVQNetMessage play = Message(mBox->GetMMCMediator()->GetHandle(), INVALID_HANDLE, cMIDIMMCMediatorNetObj::P_PLAY, 1);
+    cVQNetMessage play =
+        Message(mBox->GetMMCMediator()->GetHandle(), INVALID_HANDLE, cMIDIMMCMediatorNetObj::P_PLAY, 1);
     play.SetDataBufferUBYTE(1, 0);
     Post(play);
     Pump();
