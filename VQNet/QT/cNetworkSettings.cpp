@@ -15,6 +15,7 @@ const int DEFAULT_KEEP_ALIVE_PERIOD_MS = 1000;
 const int DEFAULT_CONNECT_TIMEOUT_MS = 4000;
 const int DEFAULT_BYE_WAIT_MS = 30000;
 const UWORD DEFAULT_NTP_PORT = 123;
+const UWORD DEFAULT_MIDI_PORT = 51325;
 
 std::atomic<UWORD> gTCPPort{DEFAULT_TCP_PORT};
 std::atomic<UWORD> gUDPBasePort{DEFAULT_UDP_BASE_PORT};
@@ -24,6 +25,7 @@ std::atomic<int> gKeepAlivePeriodMs{DEFAULT_KEEP_ALIVE_PERIOD_MS};
 std::atomic<int> gConnectTimeoutMs{DEFAULT_CONNECT_TIMEOUT_MS};
 std::atomic<int> gByeWaitMs{DEFAULT_BYE_WAIT_MS};
 std::atomic<UWORD> gNTPPort{DEFAULT_NTP_PORT};
+std::atomic<UWORD> gMIDIPort{DEFAULT_MIDI_PORT};
 std::mutex gAddressMutex;
 QHostAddress gListenAddress(QHostAddress::AnyIPv4);
 } // namespace
@@ -57,6 +59,8 @@ int cNetworkSettings::GetByeWaitMs() { return gByeWaitMs; }
 void cNetworkSettings::SetByeWaitMs(int milliseconds) { gByeWaitMs = milliseconds; }
 UWORD cNetworkSettings::GetNTPPort() { return gNTPPort; }
 void cNetworkSettings::SetNTPPort(UWORD port) { gNTPPort = port; }
+UWORD cNetworkSettings::GetMIDIPort() { return gMIDIPort; }
+void cNetworkSettings::SetMIDIPort(UWORD port) { gMIDIPort = port; }
 
 void cNetworkSettings::Reset()
 {
@@ -68,5 +72,6 @@ void cNetworkSettings::Reset()
     gConnectTimeoutMs = DEFAULT_CONNECT_TIMEOUT_MS;
     gByeWaitMs = DEFAULT_BYE_WAIT_MS;
     gNTPPort = DEFAULT_NTP_PORT;
+    gMIDIPort = DEFAULT_MIDI_PORT;
     SetListenAddress(QHostAddress(QHostAddress::AnyIPv4));
 }

@@ -42,6 +42,10 @@ public:
     static UWORD GetNTPPort();
     static void SetNTPPort(UWORD port);
 
+    // The offline rack engine's MIDI-over-TCP server (51325); tests use a free port.
+    static UWORD GetMIDIPort();
+    static void SetMIDIPort(UWORD port);
+
     // Back to the defaults above.
     static void Reset();
 };

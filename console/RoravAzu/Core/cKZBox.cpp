@@ -4,6 +4,13 @@
 #include "cAudioCoreDM.h"
 #include "cDateTimeManager.h"
 #include "cFindMe.h"
+#include "cInputMixerDriver.h"
+#include "cMIDIMMCMediatorNetObj.h"
+#include "cProcessingObjectCatalog.h"
+#include "cRoravAzuMIDIManager.h"
+#include "cSystemBuilder.h"
+#include "cTCPMidiServerThread.h"
+#include "sParameterLinkingCommand.h"
 #include "cFileLocations.h"
 #include "cKZIdentification.h"
 #include "cNameColourManagerSet.h"
@@ -36,9 +43,23 @@ cKZBox::cKZBox(cApplicationBase* application, cCoefficientWriter* writer)
     // Place of enabling the Ethernet switch ports of the port B slots (hardware only).
     gKZIdentification->SetACDM(mAudioCore.get());
 
-    // Places of: the expander status links; "MIDI Manager" and "MIDI MMC Mediator"; clock
-    // source, word clock and "RoravAzu Word Clock BNC controller" drivers; the two MIDI
-    // links; the FPGA sensor driver; the TCP MIDI server thread.
+    // Place of the expander status links.
+
+    cInputMixerDriver* inputMixerDriver = mAudioCore->GetInputMixerDriver();
+    mMIDIManager = std::make_unique<cRoravAzuMIDIManager>(
+        cRoravAzuMIDIManager::NAME, inputMixerDriver ? inputMixerDriver->GetInputMixer() : nullptr, mAudioCore.get(),
+        *mStore);
+    mMMCMediator = std::make_unique<cMIDIMMCMediatorNetObj>();
+    cProcessingObjectCatalog::Add(cRoravAzuMIDIManager::NAME);
+    cProcessingObjectCatalog::Add(cMIDIMMCMediatorNetObj::NAME);
+
+    // Places of the clock source, word clock and "RoravAzu Word Clock BNC controller"
+    // drivers.
+    CreateAssignments();
+    // Place of the FPGA sensor driver.
+
+    mTCPMIDIServerThread = std::make_unique<cTCPMidiServerThread>(nullptr);
+    mTCPMIDIServerThread->start(QThread::InheritPriority);
 
     mUserProfileManager = std::make_unique<cUserProfileManager>(cFileLocations::UserProfilesDirectory());
 
@@ -49,6 +70,14 @@ cKZBox::cKZBox(cApplicationBase* application, cCoefficientWriter* writer)
 
 cKZBox::~cKZBox()
 {
+    DestroyTCPMIDIServerThread();
+    // Links still waiting for these objects would be sought for ever once they are gone.
+    if (gSystemBuilder)
+        gSystemBuilder->RemovePendingLinks({cRoravAzuMIDIManager::NAME, cMIDIMMCMediatorNetObj::NAME});
+    mMMCMediator.reset();
+    mMIDIManager.reset();
+    cProcessingObjectCatalog::Remove(cRoravAzuMIDIManager::NAME);
+    cProcessingObjectCatalog::Remove(cMIDIMMCMediatorNetObj::NAME);
     mUserProfileManager.reset();
     // The identity object outlives the audio core; it must not forward to it meanwhile.
     gKZIdentification->SetACDM(nullptr);
@@ -59,6 +88,36 @@ cKZBox::~cKZBox()
     mDateTimeManager.reset();
     // Last: the store writes the image back when it goes.
     mStore.reset();
+}
+
+void cKZBox::DestroyTCPMIDIServerThread()
+{
+    if (!mTCPMIDIServerThread)
+        return;
+    mTCPMIDIServerThread->quit();
+    mTCPMIDIServerThread->wait();
+    mTCPMIDIServerThread.reset();
+}
+
+void cKZBox::CreateAssignments()
+{
+    if (!gSystemBuilder)
+        return;
+    auto queue = [](const char* source, UWORD sourceParameter, const char* destination, UWORD destinationParameter,
+                    bool sync) {
+        sParameterLinkingCommand command;
+        command.SetSourcePath(source);
+        command.SetDestinationPath(destination);
+        command.mSourceParam = sourceParameter;
+        command.mDestParam = destinationParameter;
+        command.mSync = sync ? 1 : 0;
+        gSystemBuilder->AddLinkCommandToList(command, false);
+    };
+    // Machine control out through "MIDI Manager"; the mediator starts with the channel.
+    queue(cMIDIMMCMediatorNetObj::NAME, cMIDIMMCMediatorNetObj::P_OFF_NODE_MESSAGE, cRoravAzuMIDIManager::NAME,
+          cMIDIManager::P_MIDI_DATA, false);
+    queue(cRoravAzuMIDIManager::NAME, cMIDIManager::P_BASE_CHANNEL, cMIDIMMCMediatorNetObj::NAME,
+          cMIDIMMCMediatorNetObj::P_MIDI_CHANNEL, true);
 }
 
 UBYTE cKZBox::GetInputAudioBoardID() const

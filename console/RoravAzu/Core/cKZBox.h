@@ -5,8 +5,9 @@
 // After construction it is passive.
 //
 // Built so far, in order: memory image, identity object (gKZIdentification), date/time
-// object, the audio core (with the channel name and colour managers), the rack user
-// profile manager. The places of the objects still to come are marked in cKZBox.cpp.
+// object, the audio core (with the channel name and colour managers), "MIDI Manager" and
+// "MIDI MMC Mediator" with their two links, the MIDI-over-TCP server thread, the rack
+// user profile manager. The places of the objects still to come are marked in cKZBox.cpp.
 // The unit finder responder exists only after CreateFindMe, which the editor does not
 // call: an offline editor must not show up on the network as a console.
 //
@@ -25,6 +26,9 @@ class cAudioCoreDM;
 class cCoefficientWriter;
 class cDateTimeManager;
 class cFindMe;
+class cMIDIMMCMediatorNetObj;
+class cRoravAzuMIDIManager;
+class cTCPMidiServerThread;
 class cNameColourManagerSet;
 class cNonVolatileStorageManager;
 class cUserProfileManager;
@@ -52,15 +56,22 @@ public:
     // The audio core's answer; 255 with an error while there is no audio core.
     UBYTE GetInputAudioBoardID() const;
     void SetScenePreviewMode(bool) {}
-    // No TCP MIDI server thread is built yet; the application calls this before deleting
-    // the root all the same.
-    void DestroyTCPMIDIServerThread() {}
+    // Stops the MIDI-over-TCP server thread (quit, then an unbounded wait) and deletes it.
+    // The application calls it before it takes the poll lock to delete the root, so that
+    // the wait cannot block against a message in flight.
+    void DestroyTCPMIDIServerThread();
+    // The two MIDI links: machine control out through "MIDI Manager", and the MIDI channel
+    // to the mediator.
+    void CreateAssignments();
 
     cNonVolatileStorageManager* GetStore() const { return mStore.get(); }
     cAudioCoreDM* GetAudioCore() const { return mAudioCore.get(); }
     // The audio core's; null without one.
     cNameColourManagerSet* GetNameColourManagers() const;
     cUserProfileManager* GetUserProfileManager() const { return mUserProfileManager.get(); }
+    cRoravAzuMIDIManager* GetMIDIManager() const { return mMIDIManager.get(); }
+    cMIDIMMCMediatorNetObj* GetMMCMediator() const { return mMMCMediator.get(); }
+    cTCPMidiServerThread* GetTCPMIDIServerThread() const { return mTCPMIDIServerThread.get(); }
     int GetFXBoardType() const { return mFXBoardType; }
 
     // Makes the rack answer unit discovery under its identity's unit name, on the ports of
@@ -77,6 +88,9 @@ private:
     std::unique_ptr<cNonVolatileStorageManager> mStore;
     std::unique_ptr<cDateTimeManager> mDateTimeManager;
     std::unique_ptr<cAudioCoreDM> mAudioCore;
+    std::unique_ptr<cRoravAzuMIDIManager> mMIDIManager;
+    std::unique_ptr<cMIDIMMCMediatorNetObj> mMMCMediator;
+    std::unique_ptr<cTCPMidiServerThread> mTCPMIDIServerThread;
     std::unique_ptr<cUserProfileManager> mUserProfileManager;
     std::unique_ptr<cFindMe> mFindMe;
 };

@@ -33,6 +33,7 @@ protected:
         cNetworkSettings::SetTCPPort(FreeTcpPort());
         cNetworkSettings::SetUDPBasePort(static_cast<UWORD>(FreeUdpPort() - 1));
         cNetworkSettings::SetByeWaitMs(2000);
+        cNetworkSettings::SetMIDIPort(FreeTcpPort());
     }
     void TearDown() override
     {

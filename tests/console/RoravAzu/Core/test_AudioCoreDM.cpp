@@ -294,7 +294,8 @@ TEST_F(AudioCoreTest, LinksToObjectsTheEngineDoesNotBuildAreNotQueued)
         EXPECT_TRUE(ends.find("Talkback Highpass Filter") != std::string::npos
                     || ends.find("Parametric EQ, Input Channel") != std::string::npos
                     || ends.find("Lowpass Filter Input Channel") != std::string::npos
-                    || ends.find("Compressor, Input Channel") != std::string::npos)
+                    || ends.find("Compressor, Input Channel") != std::string::npos
+                    || ends.find("MIDI Manager") != std::string::npos)
             << ends;
     }
     for (int i = 0; i < 200 && gSystemBuilder->IsBusy(); ++i)
