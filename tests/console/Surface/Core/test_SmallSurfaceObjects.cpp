@@ -14,6 +14,7 @@ namespace
 class cRecordingSurface : public cSurfaceEngineInterface
 {
 public:
+    void SetSurfaceLock(bool locked) override { mCalls.push_back(locked ? "lock" : "unlock"); }
     void PortBInputSocketTypeChanging(UBYTE slot, UBYTE socket) override
     {
         mCalls.push_back("changing " + std::to_string(slot) + " " + std::to_string(socket));
