@@ -20,10 +20,10 @@ protected:
 int argc = 1;
 char name[] = "test";
 char* argv[] = {name, nullptr};
-QCoreApplication& App()
+void App()
 {
-    static QCoreApplication application(argc, argv);
-    return application;
+    if (!QCoreApplication::instance())
+        new QCoreApplication(argc, argv);
 }
 
 TEST_F(StringMeterTest, StringFromTheUserInterfaceGoesOutAtOnceWithItsEncodedLength)
