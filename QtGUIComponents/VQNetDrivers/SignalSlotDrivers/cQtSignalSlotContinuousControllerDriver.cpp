@@ -1,7 +1,6 @@
 #include "cQtSignalSlotContinuousControllerDriver.h"
 
-#include "DebugTrace.h"
-#include "Syscall.h"
+#include "DriverObjectCreation.h"
 #include "cContinuousControllerWithDelta.h"
 
 cQtSignalSlotContinuousControllerDriver::cQtSignalSlotContinuousControllerDriver(const char* name, UWORD minimum,
@@ -32,20 +31,9 @@ cQtSignalSlotContinuousControllerDriver::~cQtSignalSlotContinuousControllerDrive
 
 void cQtSignalSlotContinuousControllerDriver::setNetObjectName(const QString& name)
 {
-    if (name.isEmpty())
-        return;
-    if (mAudioObject)
-    {
-        DEBUG_ERR("Driver already has a net object");
-        return;
-    }
-    const QByteArray localName = name.toLocal8Bit();
-    {
-        cSyscallPollLocker lock;
-        mAudioObject = new cContinuousControllerWithDelta(localName.constData(), this,
-                                                          NUMBER_OF_DELTA_CONTROLLER_PARAMETERS);
-    }
-    emit NetObjectNameChanged();
+    if (CreateDriverObject<cContinuousControllerWithDelta>(mAudioObject, name, this,
+                                                           NUMBER_OF_DELTA_CONTROLLER_PARAMETERS))
+        emit NetObjectNameChanged();
 }
 
 QString cQtSignalSlotContinuousControllerDriver::netObjectName() const

@@ -1,6 +1,6 @@
 #include "cQtSignalSlotMeterDriver.h"
 
-#include "DebugTrace.h"
+#include "DriverObjectCreation.h"
 #include "Syscall.h"
 #include "cMeterNet.h"
 
@@ -48,19 +48,8 @@ cQtSignalSlotMeterDriver::~cQtSignalSlotMeterDriver()
 
 void cQtSignalSlotMeterDriver::setNetObjectName(const QString& name)
 {
-    if (name.isEmpty())
-        return;
-    if (mAudioObject)
-    {
-        DEBUG_ERR("Driver already has a net object");
-        return;
-    }
-    const QByteArray localName = name.toLocal8Bit();
-    {
-        cSyscallPollLocker lock;
-        mAudioObject = new cMeterNet(localName.constData(), this, GetAttackStep(), GetDecayStep(), false, 0);
-    }
-    emit netObjectNameChanged();
+    if (CreateDriverObject<cMeterNet>(mAudioObject, name, this, GetAttackStep(), GetDecayStep(), false, UBYTE(0)))
+        emit netObjectNameChanged();
 }
 
 QString cQtSignalSlotMeterDriver::netObjectName() const

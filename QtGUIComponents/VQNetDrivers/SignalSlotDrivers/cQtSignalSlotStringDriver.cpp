@@ -1,6 +1,6 @@
 #include "cQtSignalSlotStringDriver.h"
 
-#include "DebugTrace.h"
+#include "DriverObjectCreation.h"
 #include "Syscall.h"
 #include "cStringNetObject.h"
 
@@ -21,16 +21,8 @@ cQtSignalSlotStringDriver::~cQtSignalSlotStringDriver()
 
 void cQtSignalSlotStringDriver::setNetObjectName(const QString& name)
 {
-    if (name.isEmpty())
+    if (!CreateDriverObject<cStringNetObject>(mStringObject, name))
         return;
-    if (mStringObject)
-    {
-        DEBUG_ERR("Driver already has a net object");
-        return;
-    }
-    const QByteArray localName = name.toLocal8Bit();
-    cSyscallPollLocker lock;
-    mStringObject = new cStringNetObject(localName.constData());
     connect(mStringObject, &cStringNetObject::StringChanged, this, &cQtSignalSlotStringDriver::SetValue,
             Qt::QueuedConnection);
 }

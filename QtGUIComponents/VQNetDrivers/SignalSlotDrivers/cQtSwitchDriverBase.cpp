@@ -1,7 +1,6 @@
 #include "cQtSwitchDriverBase.h"
 
-#include "DebugTrace.h"
-#include "Syscall.h"
+#include "DriverObjectCreation.h"
 #include "cSwitchObject.h"
 
 cQtSwitchDriverBase::cQtSwitchDriverBase(UBYTE readDivider)
@@ -19,19 +18,7 @@ cQtSwitchDriverBase::~cQtSwitchDriverBase()
 
 bool cQtSwitchDriverBase::CreateSwitchObject(const QString& name, bool poll)
 {
-    if (name.isEmpty())
-        return false;
-    if (mAudioObject)
-    {
-        // The object that exists keeps its name; a second one would leave two objects
-        // pointing at this driver.
-        DEBUG_ERR("Driver already has a net object");
-        return false;
-    }
-    const QByteArray localName = name.toLocal8Bit();
-    cSyscallPollLocker lock;
-    mAudioObject = new cSwitchObject(localName.constData(), this, poll);
-    return true;
+    return CreateDriverObject<cSwitchObject>(mAudioObject, name, this, poll);
 }
 
 bool cQtSwitchDriverBase::CountRead()

@@ -15,6 +15,15 @@ class StringMeterTest : public DriverTest
 {
 protected:
     static void DeliverQueued() { QCoreApplication::processEvents(); }
+    // One level, with ballistics, as a metering object sends it.
+    static void Level(const cQtSignalSlotMeterDriver& meter, const cNetObject& source, SWORD value)
+    {
+        cVQNetMessage message = Message(meter.GetAudioObject()->GetHandle(), source.GetHandle(), M_METER_LEVEL, 3);
+        message.SetDataBufferSWORD(value, 0);
+        message.SetDataBufferUBYTE(0, 2);
+        Post(message);
+        Pump();
+    }
 };
 
 int argc = 1;
@@ -131,18 +140,11 @@ TEST_F(StringMeterTest, MeterLinksAndResetTakesTheNextLevelAsItComes)
     EXPECT_EQ(Links()[1].mRemove, 1);
 
     cRecordingObject source("Source");
-    auto level = [&](SWORD value) {
-        cVQNetMessage message = Message(meter.GetAudioObject()->GetHandle(), source.GetHandle(), M_METER_LEVEL, 3);
-        message.SetDataBufferSWORD(value, 0);
-        message.SetDataBufferUBYTE(0, 2);
-        Post(message);
-        Pump();
-    };
-    level(0);
-    level(-6144);
+    Level(meter, source, 0);
+    Level(meter, source, -6144);
     EXPECT_EQ(meter.GetGainValue(), -768);
     meter.resetMeterBallistics();
-    level(-6144);
+    Level(meter, source, -6144);
     EXPECT_EQ(meter.GetGainValue(), -6144);
 }
 
@@ -154,15 +156,8 @@ TEST_F(StringMeterTest, MeterStepsReachTheMeterObject)
     meter.setDecayStep(-32767);
     EXPECT_EQ(decay.count(), 1);
     cRecordingObject source("Source");
-    auto level = [&](SWORD value) {
-        cVQNetMessage message = Message(meter.GetAudioObject()->GetHandle(), source.GetHandle(), M_METER_LEVEL, 3);
-        message.SetDataBufferSWORD(value, 0);
-        message.SetDataBufferUBYTE(0, 2);
-        Post(message);
-        Pump();
-    };
-    level(0);
-    level(-6144);
+    Level(meter, source, 0);
+    Level(meter, source, -6144);
     EXPECT_EQ(meter.GetGainValue(), -6144);
 }
 } // namespace
