@@ -6,7 +6,6 @@
 cExternalControllerManagerBase::cExternalControllerManagerBase()
     : QObject(nullptr)
     , mWidget(nullptr)
-    , mWidgetObjectName(nullptr)
     , mValueParameter(0)
     , mRangeParameter(0)
     , mControlParameter(0)
@@ -24,6 +23,20 @@ void cExternalControllerManagerBase::ConnectWidget(QObject* Object, const char* 
         DEBUG_ERR("External control connection without a widget or object name");
         return;
     }
+    bool knownType = true;
+    switch (ControlType)
+    {
+    case ABSOLUTE_CONTROL:
+    case DELTA_CONTROL:
+        break;
+    default:
+        // Parameter 0 names nothing on the control, so linking it could only fail later.
+        DEBUG_ERR("Unhandled eControlType");
+        knownType = false;
+        break;
+    }
+    if (!knownType)
+        return;
     if (mWidget)
         ReleaseCurrentWidget();
 
@@ -49,9 +62,6 @@ void cExternalControllerManagerBase::ConnectWidget(QObject* Object, const char* 
         mControlSync = false;
         break;
     default:
-        DEBUG_ERR("Unhandled eControlType");
-        mControlParameter = 0;
-        mControlSync = false;
         break;
     }
     QueueLink(mValueParameter, mControlParameter, mControlSync, false, true);
@@ -73,7 +83,7 @@ void cExternalControllerManagerBase::SetNULL()
         disconnect(mWidget, &QObject::destroyed, this, &cExternalControllerManagerBase::WidgetDeleted);
     }
     mWidget = nullptr;
-    mWidgetObjectName = nullptr;
+    mWidgetObjectName.clear();
     mValueParameter = 0;
     mRangeParameter = 0;
     mControlParameter = 0;
@@ -121,6 +131,6 @@ void cExternalControllerManagerBase::ReleaseCurrentWidget()
 void cExternalControllerManagerBase::QueueLink(UWORD sourceParameter, UWORD destinationParameter, bool sync,
                                                bool remove, bool bidirect)
 {
-    cAudioDriver::AddLinkCommand(mWidgetObjectName, sourceParameter, GetExternalControlNetObjectName(),
+    cAudioDriver::AddLinkCommand(mWidgetObjectName.constData(), sourceParameter, GetExternalControlNetObjectName(),
                                  destinationParameter, remove ? 1 : 0, sync ? 1 : 0, bidirect);
 }

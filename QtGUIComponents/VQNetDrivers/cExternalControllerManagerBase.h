@@ -7,10 +7,11 @@
 // ConnectedToExternalControl() and DisconnectedFromExternalControl() slots.
 //
 // Thread rules: GUI thread only. Links are queued with the system builder, which makes
-// them later on the message thread. The widget's object name is kept as a pointer, not
-// copied: it must live as long as the connection (it belongs to the widget's driver).
+// them later on the message thread. The widget's object name is copied, so a driver that
+// goes before its unlink requests are made leaves no dangling name behind.
 #include "VQTypes.h"
 
+#include <QByteArray>
 #include <QObject>
 
 class cExternalControllerManagerBase : public QObject
@@ -47,7 +48,7 @@ public:
     void WidgetDriverDeleted(QObject* widget);
 
     QObject* GetConnectedWidget() const { return mWidget; }
-    const char* GetWidgetObjectName() const { return mWidgetObjectName; }
+    const char* GetWidgetObjectName() const { return mWidget ? mWidgetObjectName.constData() : nullptr; }
     UWORD GetValueParameter() const { return mValueParameter; }
     UWORD GetRangeParameter() const { return mRangeParameter; }
     UWORD GetControlParameter() const { return mControlParameter; }
@@ -69,7 +70,7 @@ private:
     void QueueLink(UWORD sourceParameter, UWORD destinationParameter, bool sync, bool remove, bool bidirect);
 
     QObject* mWidget;
-    const char* mWidgetObjectName;
+    QByteArray mWidgetObjectName;
     UWORD mValueParameter;
     UWORD mRangeParameter;
     UWORD mControlParameter;

@@ -1,5 +1,6 @@
 #include "cMeterNet.h"
 
+#include "DebugTrace.h"
 #include "VQConvert.h"
 #include "cMeterDisplayDriverBase.h"
 
@@ -52,7 +53,11 @@ void cMeterNet::EntrypointMessage(cVQNetMessage& message)
         return;
     }
     if (message.GetLength() < RequiredLength(message.mMethod))
+    {
+        DEBUG_ERR("Message too short for \"%s\": method %d, length %d, needs %d", GetName(), message.mMethod,
+                  message.GetLength(), RequiredLength(message.mMethod));
         return;
+    }
     switch (message.mMethod)
     {
     case M_METER_LEVEL:

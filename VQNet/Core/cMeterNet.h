@@ -36,6 +36,9 @@ public:
 
     void SetAttackStep(SWORD step) { mAttackStep = step; }
     void SetDecayStep(SWORD step) { mDecayStep = step; }
+    // The next level is shown as it comes, without attack or decay (a meter that was hidden
+    // or re-linked should not slide from a stale level).
+    void ResetBallistics() { mFirstUpdate = true; }
     void MeterDisplayValueLog(cVQNetMessage& message);
     void CalculateNewMeterValues(SWORD level);
     void MeterValueNoBallistics(cVQNetMessage& message);

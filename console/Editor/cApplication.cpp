@@ -76,6 +76,7 @@ cApplication::cApplication(eAppType appType, const char* surfaceHostName, QWidge
     , mInitialEnquiryObjectsBuilt(false)
     , mLoginObjectsBuilt(false)
     , mSurfaceSideObjectsBuilt(false)
+    , mControlData(cControlData::Create(nullptr, cControlData::EDITOR_CONTROL, nTouchScreen::Other, nullptr, nullptr))
 {
     // State changes may be requested from any thread; they run one after the other here.
     connect(this, &cApplication::SetSurfaceApplicationState, this, &cApplication::SurfaceApplicationStateSlot,
@@ -131,10 +132,18 @@ void cApplication::StopApplication()
         cSyscallPollLocker lock;
         DeleteUserIdentification();
     }
+    DestroyControlData();
+}
+
+void cApplication::DestroyControlData()
+{
+    mControlData.DestroyControlData();
+    mControlData = cControlData();
 }
 
 cApplication::~cApplication()
 {
+    DestroyControlData();
     if (mLinkWaitTimerId != 0)
         killTimer(mLinkWaitTimerId);
     DeleteActionTickDriver();

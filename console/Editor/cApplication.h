@@ -12,6 +12,7 @@
 // from the main thread are handled under the poll lock.
 #include "DiscoveryTypes.h"
 #include "SurfaceTypes.h"
+#include "cControlData.h"
 #include "TouchScreenTypes.h"
 #include "cApplicationBase.h"
 #include "cApplicationRoravazuInterface.h"
@@ -50,6 +51,8 @@ public:
 
     void StartApplication(bool offline, eEnableLocalObjects localObjects);
     void StopApplication();
+    // The editor's own screen context (no managers, position Other).
+    const cControlData& GetControlData() const { return mControlData; }
     void CheckFirmwareVersionCompatibility();
 
     // Permissions: offline and online with local objects from the user identification in
@@ -159,6 +162,7 @@ protected:
 private:
     cApplication(eAppType appType, const char* surfaceHostName, QWidget* mainWidget);
     ~cApplication() override;
+    void DestroyControlData();
 
     void TouchscreenActionStateChange(eTouchScreenApplicationState state, eTouchScreenConnectionFailedSubTypes subType);
     void ConnectionFailed(eTouchScreenConnectionFailedSubTypes subType);
@@ -210,4 +214,5 @@ private:
     bool mInitialEnquiryObjectsBuilt;
     bool mLoginObjectsBuilt;
     bool mSurfaceSideObjectsBuilt;
+    cControlData mControlData;
 };

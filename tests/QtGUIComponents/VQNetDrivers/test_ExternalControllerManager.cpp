@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -104,14 +105,31 @@ TEST_F(ManagerTest, ReleasingAWidgetThatIsNotConnectedDoesNothing)
     EXPECT_EQ(connected.mDisconnectedCalls, 1);
 }
 
-TEST_F(ManagerTest, UnhandledControlTypeStillLinksParameterZero)
+TEST_F(ManagerTest, UnhandledControlTypeLinksNothingAndKeepsTheConnection)
 {
+    cTestControl connected;
     cTestControl widget;
-    mManager.ConnectWidget(&widget, "Le Gain Rotary", 4096, 0,
+    mManager.ConnectWidget(&connected, "Le Gain Rotary", 4096, 0, cExternalControllerManagerBase::ABSOLUTE_CONTROL);
+    mManager.ConnectWidget(&widget, "Le Pan Rotary", 4096, 4098,
                            static_cast<cExternalControllerManagerBase::eControlType>(7));
     EXPECT_EQ(mTrace.Count("Unhandled eControlType"), 1);
-    ASSERT_EQ(Links().size(), 1u);
-    ExpectLink(Links()[0], "Le Gain Rotary", 4096, 0, 0, 0, 1);
+    EXPECT_EQ(Links().size(), 1u);
+    EXPECT_EQ(mManager.GetConnectedWidget(), &connected);
+    EXPECT_EQ(widget.mConnectedCalls, 0);
+    EXPECT_EQ(connected.mDisconnectedCalls, 0);
+}
+
+TEST_F(ManagerTest, WidgetNameIsCopied)
+{
+    cTestControl widget;
+    std::string name = "Le Gain Rotary";
+    mManager.ConnectWidget(&widget, name.c_str(), 4096, 0, cExternalControllerManagerBase::ABSOLUTE_CONTROL);
+    name.assign("XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX");
+    EXPECT_STREQ(mManager.GetWidgetObjectName(), "Le Gain Rotary");
+    mManager.DisconnectCurrentWidget();
+    ASSERT_EQ(Links().size(), 2u);
+    ExpectLink(Links()[1], "Le Gain Rotary", 4096, 4096, 0, 1, 1);
+    EXPECT_EQ(mManager.GetWidgetObjectName(), nullptr);
 }
 
 TEST_F(ManagerTest, SetNullForgetsWithoutUnlinking)
