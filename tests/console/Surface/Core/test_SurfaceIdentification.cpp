@@ -3,10 +3,14 @@
 #include "cSurfaceEngineInterface.h"
 #include "cSurfaceIdentification.h"
 #include "cSurfaceIdentificationOwner.h"
+#include "cTestDataFolder.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace
@@ -39,16 +43,18 @@ public:
 class IdentificationTest : public NetTest
 {
 protected:
+    // Each case writes the unit's one-line files: a private folder keeps cases that run at
+    // the same time in other processes from reading each other's files.
     void SetUp() override
     {
         NetTest::SetUp();
-        QFile::remove(cFileLocations::RoravAzuOfflineModeFilePath());
-        QFile::remove(cFileLocations::RoravAzuHostNameFilePath());
+        mFolder = std::make_unique<cTestDataFolder>();
+        ASSERT_TRUE(mFolder->IsValid());
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(cFileLocations::RoravAzuHostNameFilePath()).absolutePath()));
     }
     void TearDown() override
     {
-        QFile::remove(cFileLocations::RoravAzuOfflineModeFilePath());
-        QFile::remove(cFileLocations::RoravAzuHostNameFilePath());
+        mFolder.reset();
         NetTest::TearDown();
     }
     static void WriteFile(const QString& path, const char* text)
@@ -73,6 +79,7 @@ protected:
     }
 
     cRecordingOwner mOwner;
+    std::unique_ptr<cTestDataFolder> mFolder;
 };
 
 TEST_F(IdentificationTest, BoxTypeAndNetworkSettings)
