@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -21,6 +22,10 @@ protected:
     {
         NetTest::SetUp();
         ASSERT_TRUE(mAppSupport.isValid());
+        // The drive setting lives in the program's settings file: each case gets its own, so
+        // cases running side by side never see each other's drive.
+        ASSERT_TRUE(mSettings.isValid());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, mSettings.path());
         qputenv(cFileLocations::APP_SUPPORT_DIR_VARIABLE, mAppSupport.path().toUtf8());
         cFileLocations::ReloadBasePaths();
         QDir().mkpath(cFileLocations::DataDirectory());
@@ -45,6 +50,7 @@ protected:
         return values;
     }
     QTemporaryDir mAppSupport;
+    QTemporaryDir mSettings;
 };
 
 TEST_F(USBHotPlugTest, DefaultLocationIsCreatedAndAnnouncedPresentByTheTimer)
