@@ -8,7 +8,9 @@
 //
 // Thread rules: the builder mutex (recursive) guards the command list and the state
 // machine. AddLinkCommandToList runs on any thread; everything else on the message
-// thread. Lock order: poll lock, then the builder mutex (GetHead takes both in that order).
+// thread. Lock order: poll lock, then the builder mutex (GetHead takes both in that order),
+// then the connection table's mutex (seeks and host-name lookups reach the table while the
+// builder mutex is held). The table never calls into the builder with its own mutex held.
 #include "Syscall.h"
 #include "cSeekObject.h"
 #include "sParameterLinkingCommand.h"
@@ -109,6 +111,7 @@ private:
     // True (and the head dropped) when the head was cancelled while its seek was in flight.
     bool DropCancelledHead();
 
+    // After the poll lock, before the connection table's mutex.
     std::recursive_mutex mBuilderMutex;
     eSystemBuilderState mState;
     std::deque<sParameterLinkingCommand> mCommands;

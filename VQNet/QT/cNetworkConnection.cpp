@@ -320,20 +320,27 @@ void cNetworkConnection::DisconnectAtIndex(UWORD Index, bool Lost)
     std::string hostName;
     {
         cSyscallPollLocker pollLock;
-        std::lock_guard<std::recursive_mutex> lock(mTableMutex);
-        TellLostCommsClosed(id);
-        controller = mTable[Index];
-        if (!controller)
-            return;
-        hostName = controller->GetHostName();
-        if (Lost)
-            controller->SetHasLostComms(true);
-        emit ConnectionDisconnected(id, hostName, controller->WasSocketErrorReported(), controller->GetSocketError());
-        // The entry still exists here, so the objects can still look the host name up.
+        {
+            std::lock_guard<std::recursive_mutex> lock(mTableMutex);
+            TellLostCommsClosed(id);
+            controller = mTable[Index];
+            if (!controller)
+                return;
+            hostName = controller->GetHostName();
+            if (Lost)
+                controller->SetHasLostComms(true);
+            emit ConnectionDisconnected(id, hostName, controller->WasSocketErrorReported(),
+                                        controller->GetSocketError());
+        }
+        // The objects (the system builder among them) are told without the table lock: the
+        // builder takes its own mutex and then asks the table for the host name, and the lock
+        // order is builder mutex before table mutex. The entry still exists here, so the
+        // objects can still look the host name up; only this thread removes entries.
         if (gRegistryRouter)
             gRegistryRouter->ConnectionTerminated(id, Lost);
         // Nothing is routed to the connection from now on, but its id stays taken until
         // its thread has ended, so a new connection never meets the old one's traffic.
+        std::lock_guard<std::recursive_mutex> lock(mTableMutex);
         mTable[Index] = nullptr;
     }
     // The worker may wait for its "BYE" to be written: never with the poll lock or the

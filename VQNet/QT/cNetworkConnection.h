@@ -9,7 +9,9 @@
 // come from any thread.
 // Locks: mTableMutex (recursive) guards mTable, mInUse and mNumberOfConnections;
 // mLostCommsMutex the two lost-comms controllers; mPendingMutex the pending attempt.
-// Lock order: poll lock -> mTableMutex -> worker link mutex -> transmit-queue mutex.
+// Lock order: poll lock -> system builder mutex -> mTableMutex -> worker link mutex ->
+// transmit-queue mutex. Nothing calls into net objects (the builder among them) while
+// holding mTableMutex: DisconnectAtIndex tells the registry after releasing it.
 // mLostCommsMutex and mPendingMutex are taken alone or after mTableMutex. No thread waits
 // for a connection's thread to end (which includes writing "BYE") while holding the poll
 // lock or mTableMutex.
@@ -103,6 +105,7 @@ private:
     static bool mAllowInstanceOf;
     static std::mutex mAllowInstanceMutex;
 
+    // Taken after the poll lock and the system builder's mutex, never before them.
     std::recursive_mutex mTableMutex;
     cConnectionThreadControllerBase* mTable[MAX_CONNECTION_ID];
     bool mInUse[MAX_CONNECTION_ID];

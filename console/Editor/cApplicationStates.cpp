@@ -5,7 +5,10 @@
 #include "DebugTrace.h"
 #include "cDiscovery.h"
 #include "cSurfaceDiscovery.h"
+#include "Syscall.h"
 #include "cUnconnectedRootFormBackend.h"
+
+#include <string>
 
 namespace
 {
@@ -320,6 +323,8 @@ void cApplication::TouchscreenActionStateChange(eTouchScreenApplicationState sta
 void cApplication::ConnectionFailed(eTouchScreenConnectionFailedSubTypes subType)
 {
     mConnectionFailedSubType = subType;
+    // The discovery objects' answers are the message thread's: read them under the poll lock.
+    cSyscallPollLocker lock;
     cSurfaceDiscoveryObject* surface = SurfaceDiscoveryObject();
     cRoravAzuDiscoveryObject* rack = RoravAzuDiscoveryObject();
     cDiscoveryObjectBase* unit = nullptr;
@@ -377,12 +382,21 @@ QString cApplication::GetTitleStateString() const
 
 QString cApplication::GetDetailStateString() const
 {
-    cSurfaceDiscoveryObject* surface = SurfaceDiscoveryObject();
-    if (!surface)
-        return QString();
-    cRoravAzuDiscoveryObject* rack = RoravAzuDiscoveryObject();
-    const eHardwareFailure rackState = rack ? static_cast<eHardwareFailure>(rack->GetBootStatus()) : HF_HARDWARE_OK;
-    return cUnconnectedRootFormBackend::GetDetailForFailedSubType(
-        mConnectionFailedSubType, rackState, static_cast<eHardwareFailure>(surface->GetBootStatus()),
-        surface->GetUnitTypeText(), PRODUCT_NAME);
+    // QML reads this on the GUI thread while the message thread stores the discovery
+    // objects' answers: copy them under the poll lock, build the text outside it.
+    eHardwareFailure rackState = HF_HARDWARE_OK;
+    eHardwareFailure surfaceState = HF_HARDWARE_OK;
+    std::string unitTypeText;
+    {
+        cSyscallPollLocker lock;
+        cSurfaceDiscoveryObject* surface = SurfaceDiscoveryObject();
+        if (!surface)
+            return QString();
+        surfaceState = static_cast<eHardwareFailure>(surface->GetBootStatus());
+        unitTypeText = surface->GetUnitTypeText();
+        if (cRoravAzuDiscoveryObject* rack = RoravAzuDiscoveryObject())
+            rackState = static_cast<eHardwareFailure>(rack->GetBootStatus());
+    }
+    return cUnconnectedRootFormBackend::GetDetailForFailedSubType(mConnectionFailedSubType, rackState, surfaceState,
+                                                                  unitTypeText.c_str(), PRODUCT_NAME);
 }

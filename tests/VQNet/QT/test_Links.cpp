@@ -2,7 +2,11 @@
 // malformed input.
 #include "LinkTestSupport.h"
 
+#include <atomic>
+#include <chrono>
 #include <random>
+#include <string>
+#include <thread>
 
 namespace
 {
@@ -82,6 +86,44 @@ TEST_F(LinkTest, ByeIsAnsweredOnceAndEveryObjectSeesTheEnd)
         EXPECT_EQ(object->mTerminated[0].first, 1);
         EXPECT_FALSE(object->mTerminated[0].second);
     }
+}
+
+// Told of a connection's end, an object may reach the connection table from another thread
+// (the system builder holds its own mutex and asks the table for the unit's host name, while
+// the message thread may hold that mutex and wait for the table): the table must not be
+// locked while the objects are told, nor may the entry be gone yet.
+TEST_F(LinkTest, ObjectsAreToldOfAnEndWithoutTheTableLocked)
+{
+    class cTableReader : public cLinkRecordingObject
+    {
+    public:
+        using cLinkRecordingObject::cLinkRecordingObject;
+        void ConnectionTerminated(UWORD connectionId, bool lost) override
+        {
+            std::atomic<bool> read(false);
+            std::string hostName;
+            std::thread reader([&] {
+                hostName = cNetworkConnection::GetCurrent()->GetHostNameFromConnectionID(connectionId);
+                read = true;
+            });
+            // Bounded: were the table locked by this thread, the reader would wait until return.
+            for (int i = 0; i < 1000 && !read; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            mReadWhileTold = read;
+            reader.join();
+            mHostName = hostName;
+            cLinkRecordingObject::ConnectionTerminated(connectionId, lost);
+        }
+        bool mReadWhileTold = false;
+        std::string mHostName;
+    };
+    cTableReader watcher("Table Reader");
+    auto socket = ConnectRaw(1);
+    ASSERT_TRUE(WaitFor([&] { return Table()->GetNumberOfConnections() == 1; }));
+    socket->write(BYE);
+    ASSERT_TRUE(WaitFor([&] { return !watcher.mTerminated.empty(); }));
+    EXPECT_TRUE(watcher.mReadWhileTold);
+    EXPECT_FALSE(watcher.mHostName.empty());
 }
 
 TEST_F(LinkTest, SubscribeCarriesTheLinksConnectionId)

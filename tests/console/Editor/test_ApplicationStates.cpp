@@ -1,7 +1,12 @@
 #include "ApplicationTestSupport.h"
 
+#include "Syscall.h"
+
 #include <QPointer>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 namespace
@@ -74,6 +79,34 @@ TEST_F(ApplicationStatesTest, SurfaceReportsAreTranslatedToTouchScreenRequests)
 
     application->SurfacesConnectionState(SAS_CONNECTION_FAILED, static_cast<eSurfaceConnectionFailedSubTypes>(7));
     EXPECT_EQ(mTrace.Count("Unhandled ConnectionFailedSubType: 7"), 1);
+}
+
+// The start page reads the failure's detail on the GUI thread while the message thread stores
+// the discovery objects' answers: the read waits for the poll lock.
+TEST_F(ApplicationStatesTest, DetailTextIsReadUnderThePollLock)
+{
+    cApplication* application = cApplication::Instance();
+    application->SurfacesConnectionState(SAS_CONNECTION_FAILED, SCFS_RORAVAZU_FIRMWARE_VERSION_MISMATCH);
+    QCoreApplication::processEvents();
+    std::atomic<bool> locked(false);
+    std::atomic<bool> reading(false);
+    std::atomic<bool> released(false);
+    std::thread messageThread([&] {
+        cSyscallPollLocker lock;
+        locked = true;
+        for (int i = 0; i < 1000 && !reading; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // Long enough that an unguarded read has long returned.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        released = true;
+    });
+    while (!locked)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    reading = true;
+    const QString detail = application->GetDetailStateString();
+    EXPECT_TRUE(released);
+    messageThread.join();
+    EXPECT_EQ(detail, "Surface reports Firmware mismatch with Tarnell.");
 }
 
 TEST_F(ApplicationStatesTest, SafeShutdownStopsEverythingAndTheObjectGoesLater)
