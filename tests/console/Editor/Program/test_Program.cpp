@@ -98,7 +98,7 @@ TEST_F(ProgramTest, StartPageIsDrawnInTheMainWindow)
     ASSERT_TRUE(WaitUntil([this] { return HoldsTheGuard(); }, 30000));
     const QString shot = mHome.filePath("start-page.png");
     // The page is drawn once the QML has loaded: grab until the screen shows more than the
-    // empty background.
+    // empty background. A sanitized program on a loaded machine can take a minute to get there.
     int colours = 0;
     ASSERT_TRUE(WaitUntil(
         [&] {
@@ -109,7 +109,7 @@ TEST_F(ProgramTest, StartPageIsDrawnInTheMainWindow)
             colours = DistinctColours(QImage(shot));
             return colours > 8;
         },
-        30000))
+        120000))
         << "colours on screen: " << colours;
     EXPECT_EQ(editor->state(), QProcess::Running);
     const QString output = Output(editor);
