@@ -1,5 +1,6 @@
 // The main of widget test binaries: GoogleTest runs inside a QApplication on the offscreen
 // platform, with the font manager, theme colours and UI settings that widgets read.
+#include "TestEnvironmentGuard.h"
 #include "cFontManager.h"
 #include "cThemeColours.h"
 #include "cUISettings.h"
@@ -10,6 +11,8 @@
 
 int main(int argc, char** argv)
 {
+    if (!TestEnvironmentAllowsRun(argc, argv))
+        return 1;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
