@@ -25,7 +25,8 @@ class cArchiveProgressListener;
 class cArchiveManager
 {
 public:
-    enum eCompressionType
+    // Fixed width: a number read from outside may name no type; it is then refused, not undefined.
+    enum eCompressionType : int
     {
         COMPRESSION_NONE = 0,
         COMPRESSION_BZIP2 = 1,

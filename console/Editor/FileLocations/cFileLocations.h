@@ -18,7 +18,8 @@
 #include <QString>
 #include <QStringList>
 
-enum eAppType
+// Fixed width: a number read from outside may name no type; it is then reported, not undefined.
+enum eAppType : int
 {
     APP_TYPE_DUAL_SCREEN = 0,
     APP_TYPE_TAVRENOR = 1,
