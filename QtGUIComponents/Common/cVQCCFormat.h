@@ -23,7 +23,7 @@ class cVQCCFormat : public QObject
     Q_PROPERTY(bool compressUnits READ GetCompressUnits CONSTANT)
 
 public:
-    enum eVQCCType
+    enum eVQCCType : int
     {
         NO_UNITS = 0,
         GAIN_OFFSET_DB = 1,
@@ -57,7 +57,7 @@ public:
     };
     Q_ENUM(eVQCCType)
 
-    enum eVQCCTypeDecimalPlaces
+    enum eVQCCTypeDecimalPlaces : int
     {
         NO_DECIMAL_PLACES = 0,
         ONE_DECIMAL_PLACE = 1,

@@ -19,7 +19,7 @@ class cExternalControllerManagerBase : public QObject
     Q_OBJECT
 
 public:
-    enum eControlType
+    enum eControlType : int
     {
         ABSOLUTE_CONTROL = 0, // the control's value parameter, links synchronised
         DELTA_CONTROL = 1,    // the control's delta parameter, no synchronisation

@@ -8,7 +8,7 @@
 #include "DynamicsType.h"
 #include "VQTypes.h"
 
-enum eZerazuParamPoint
+enum eZerazuParamPoint : int
 {
     ZPP_TRIM = 0,
     ZPP_MBC_THRESHOLD = 1, // 1 to 4: one per multiband band
@@ -61,7 +61,7 @@ enum eZerazuParamType
     NUMBER_OF_ZERAZU_PARAM_TYPES = 21,
 };
 
-enum eZerazuMBCBandSubType
+enum eZerazuMBCBandSubType : int
 {
     ZMBC_BAND_0 = 0,
     ZMBC_BAND_1 = 1,
