@@ -5,7 +5,7 @@
 namespace nCharSets
 {
 Q_NAMESPACE
-enum eCharSet
+enum eCharSet : int
 {
     ALL_CHARS = 0,
     PARTIAL_RESTRICTED_CHARS = 1,
