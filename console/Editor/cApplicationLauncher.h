@@ -27,7 +27,7 @@ class cApplicationLauncher : public QObject
     Q_PROPERTY(double maxScaleFactor READ GetMaxScaleFactor CONSTANT)
 
 public:
-    static const int HOST_NAME_LENGTH = 16;
+    static constexpr int HOST_NAME_LENGTH = 16;
 
     cApplicationLauncher(QWidget* mainWidget, double scale, QObject* parent = nullptr);
     ~cApplicationLauncher() override;

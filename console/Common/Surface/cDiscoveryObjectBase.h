@@ -72,7 +72,7 @@ public:
     static const int NETWORK_SETTINGS_LENGTH = 49;
     static const int UNIT_TYPE_TEXT_LENGTH = 65;
     static const int VERSION_STRING_LENGTH = 255;
-    static const int HOST_NAME_LENGTH = 16;
+    static constexpr int HOST_NAME_LENGTH = 16;
 
     cDiscoveryObjectBase(eEnableLocalObjects localObjects, eForceLocalConnection forceLocal, const char* objectName,
                          const char* hostName, const char* identificationName, UWORD numberOfParameters, bool ticks);

@@ -17,7 +17,7 @@ public:
     static const UWORD RETRY_PERIOD_TICKS = 5;
     static const UWORD NUMBER_OF_PARAMETERS = 7;
     static const int BOARD_VERSION_LENGTH = 12;
-    static const int RACK_HOST_NAME_LENGTH = 16;
+    static constexpr int RACK_HOST_NAME_LENGTH = 16;
     static const int RACK_HOST_NAME_RECORD_LENGTH = 36;
     static const int RACK_HOST_NAME_OFFSET = 2;
 

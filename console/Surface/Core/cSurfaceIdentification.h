@@ -27,7 +27,7 @@ public:
     static const UWORD P_CANCEL_RORAVAZU_CONNECTION = PARAMETER_BASE + 4;
     static const UWORD P_SURFACE_LOCK = PARAMETER_BASE + 5;
     static const UWORD NUMBER_OF_PARAMETERS = 6;
-    static const int HOST_NAME_LENGTH = 16;
+    static constexpr int HOST_NAME_LENGTH = 16;
     static const int BOARD_VERSION_LENGTH = 12;
     static const int NETWORK_FIELD_LENGTH = 16;
     static const int NETWORK_SETTINGS_LENGTH = 1 + 3 * NETWORK_FIELD_LENGTH;
