@@ -3,7 +3,7 @@
 
 namespace nTouchScreen
 {
-enum ePosition
+enum ePosition : int
 {
     Left = 0,
     Right = 1,

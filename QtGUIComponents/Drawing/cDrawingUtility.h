@@ -23,7 +23,7 @@ class QWidget;
 class cDrawingUtility
 {
 public:
-    enum eEllipseSector
+    enum eEllipseSector : int
     {
         UPPER_LEFT = 0,
         UPPER_RIGHT = 1,

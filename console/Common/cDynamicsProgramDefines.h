@@ -35,7 +35,7 @@ enum eZerazuParamPoint : int
     NUMBER_OF_ZERAZU_PARAM_POINTS = 60,
 };
 
-enum eZerazuParamType
+enum eZerazuParamType : int
 {
     ZPT_TRIM = 0,
     ZPT_THRESHOLD = 1,

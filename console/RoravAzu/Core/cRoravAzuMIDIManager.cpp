@@ -69,7 +69,7 @@ cRoravAzuMIDIManager::cRoravAzuMIDIManager(const char* name, cInputMixer* inputM
         DEBUG_ERR("%s : no room in the memory image, the MIDI channel is not kept", GetName());
         mStartSentinel = reinterpret_cast<UWORD*>(mFallbackBlock);
         mStoredChannel = mFallbackBlock + 2;
-        mEndSentinel = reinterpret_cast<UWORD*>(mFallbackBlock + 3);
+        mEndSentinel = reinterpret_cast<UWORD*>(mFallbackBlock + 4);
     }
     else
     {
@@ -82,8 +82,11 @@ cRoravAzuMIDIManager::cRoravAzuMIDIManager(const char* name, cInputMixer* inputM
     else
     {
         *mStoredChannel = DEFAULT_BASE_CHANNEL;
-        *mStartSentinel = SENTINEL_BEGINNING;
-        *mEndSentinel = SENTINEL_END;
+        // The image may hand out odd addresses: the sentinels are written bytewise.
+        const UWORD beginning = SENTINEL_BEGINNING;
+        const UWORD end = SENTINEL_END;
+        std::memcpy(mStartSentinel, &beginning, sizeof(beginning));
+        std::memcpy(mEndSentinel, &end, sizeof(end));
         SetBaseChannel(DEFAULT_BASE_CHANNEL);
     }
 }

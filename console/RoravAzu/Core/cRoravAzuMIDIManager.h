@@ -202,7 +202,8 @@ private:
     UWORD* mStartSentinel;
     UBYTE* mStoredChannel;
     UWORD* mEndSentinel;
-    UBYTE mFallbackBlock[5];
+    // Sentinels are read as words: both sit on even offsets of an aligned block.
+    alignas(UWORD) UBYTE mFallbackBlock[6];
 
     UBYTE mNRPNParameter;
     UBYTE mNRPNChannelNumber;
