@@ -298,3 +298,11 @@ void cNetObject::InformOtherObjects(const cVQNetMessage& message)
         SendMessage(mInformMessage, subscriber.mDataGram != 0);
     }
 }
+
+bool cNetObject::HasPayloadLength(const cVQNetMessage& message, UWORD length) const
+{
+    if (message.GetLength() >= length)
+        return true;
+    DEBUG_ERR("%s - message %d too short: needs %d bytes, got %d", GetName(), message.mMethod, length, message.GetLength());
+    return false;
+}

@@ -67,6 +67,9 @@ public:
     void InformOtherObjects(const cVQNetMessage& message);
 
 protected:
+    // True when the payload holds at least `length` bytes; otherwise logs the refusal once.
+    // Every handler of outside input checks here before it reads.
+    bool HasPayloadLength(const cVQNetMessage& message, UWORD length) const;
     // Fills the reply message as a reply to `request` (method 2 or 3, length 0) and sends it.
     void SendReply(const cVQNetMessage& request, UWORD method);
     // Sends by the syscall rule: connection 0 to the local queue, else over the link.

@@ -64,7 +64,7 @@ void cAnalogueInput::EntrypointMessage(cVQNetMessage& message)
 
 void cAnalogueInput::SetGainFromMessage(cVQNetMessage& message, bool tracking)
 {
-    if (!CheckLength(message, 2))
+    if (!HasPayloadLength(message, 2))
         return;
     const UWORD value = message.GetDataBufferUWORD(0);
     mChanged = true;
@@ -81,7 +81,7 @@ void cAnalogueInput::SetGainFromMessage(cVQNetMessage& message, bool tracking)
 
 void cAnalogueInput::SetSwitchFromMessage(cVQNetMessage& message, bool pad)
 {
-    if (!CheckLength(message, 1))
+    if (!HasPayloadLength(message, 1))
         return;
     const UBYTE value = UBYTEToBool(message.GetDataBufferUBYTE(0)) ? 1 : 0;
     UBYTE& stored = pad ? mBlock->mPad : mBlock->mPhantomPower;
@@ -230,7 +230,7 @@ void cAnalogueInput::GetStatus(const cVQNetMessage& request)
 
 int cAnalogueInput::SetStatus(const cVQNetMessage& message, int offset)
 {
-    if (!CheckLength(message, static_cast<UWORD>(offset + STATUS_LENGTH)) || !CheckVersion(message, offset))
+    if (!HasPayloadLength(message, static_cast<UWORD>(offset + STATUS_LENGTH)) || !CheckVersion(message, offset))
         return 0;
     const SWORD gain = message.GetDataBufferSWORD(offset + 1);
     const UBYTE pad = UBYTEToBool(message.GetDataBufferUBYTE(offset + 3)) ? 1 : 0;
@@ -280,7 +280,7 @@ void cAnalogueInput::UpdateRelativeStatus(const cVQNetMessage& request)
     }
     // Two blocks: the scene's old values and its new ones. A block that cannot be read
     // gives no difference to apply, so the request fails rather than answer a made-up gain.
-    if (!CheckLength(request, 2 * STATUS_LENGTH))
+    if (!HasPayloadLength(request, 2 * STATUS_LENGTH))
     {
         SendReply(request, M_REPLY_FAIL);
         return;

@@ -29,7 +29,7 @@ void cDigitalInput::EntrypointMessage(cVQNetMessage& message)
     switch (message.mMethod)
     {
     case P_SRC_BYPASS:
-        if (!CheckLength(message, 1))
+        if (!HasPayloadLength(message, 1))
             return;
         mChanged = true;
         mBlock->mBypass = UBYTEToBool(message.GetDataBufferUBYTE(0)) ? 1 : 0;
@@ -45,7 +45,7 @@ void cDigitalInput::EntrypointMessage(cVQNetMessage& message)
 
 void cDigitalInput::ApplyStatus(const cVQNetMessage& message)
 {
-    if (!CheckLength(message, STATUS_LENGTH) || !CheckVersion(message, 0))
+    if (!HasPayloadLength(message, STATUS_LENGTH) || !CheckVersion(message, 0))
         return;
     const UBYTE bypass = UBYTEToBool(message.GetDataBufferUBYTE(1)) ? 1 : 0;
     if (bypass == mBlock->mBypass)

@@ -45,7 +45,7 @@ void cDigitalOutput::EntrypointMessage(cVQNetMessage& message)
 
 void cDigitalOutput::SetSampleRateFromMessage(cVQNetMessage& message)
 {
-    if (!CheckLength(message, 1))
+    if (!HasPayloadLength(message, 1))
         return;
     const UBYTE rate = message.GetDataBufferUBYTE(0);
     if (!IsKnownRate(rate))
@@ -64,7 +64,7 @@ void cDigitalOutput::SetSampleRateFromMessage(cVQNetMessage& message)
 
 void cDigitalOutput::ApplyStatus(const cVQNetMessage& message)
 {
-    if (!CheckLength(message, STATUS_LENGTH) || !CheckVersion(message, 0))
+    if (!HasPayloadLength(message, STATUS_LENGTH) || !CheckVersion(message, 0))
         return;
     const UBYTE rate = message.GetDataBufferUBYTE(1);
     if (!IsKnownRate(rate))

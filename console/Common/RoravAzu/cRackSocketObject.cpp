@@ -44,15 +44,6 @@ bool cRackSocketObject::HandleStoreMethod(const cVQNetMessage& message)
     }
 }
 
-bool cRackSocketObject::CheckLength(const cVQNetMessage& message, UWORD length) const
-{
-    if (message.GetLength() >= length)
-        return true;
-    DEBUG_ERR("%s - message %d too short: %d bytes, %d needed", GetName(), message.mMethod, message.GetLength(),
-              length);
-    return false;
-}
-
 bool cRackSocketObject::CheckVersion(const cVQNetMessage& message, UWORD offset) const
 {
     if (message.GetDataBufferUBYTE(offset) == STATUS_VERSION)
@@ -63,7 +54,7 @@ bool cRackSocketObject::CheckVersion(const cVQNetMessage& message, UWORD offset)
 
 void cRackSocketObject::SetTrackingChanges(const cVQNetMessage& message)
 {
-    if (!CheckLength(message, 1))
+    if (!HasPayloadLength(message, 1))
         return;
     mTrackingChanges = message.GetDataBufferUBYTE(0) != 0;
     mChanged = false;

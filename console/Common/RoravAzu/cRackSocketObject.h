@@ -58,7 +58,6 @@ protected:
 
     // True when the message holds `length` bytes; otherwise logged, and the caller refuses
     // the message whole.
-    bool CheckLength(const cVQNetMessage& message, UWORD length) const;
     // True when the version byte at offset is ours; otherwise logged.
     bool CheckVersion(const cVQNetMessage& message, UWORD offset) const;
     // Method 15's and 19's condition: something to report.

@@ -102,10 +102,8 @@ void cSceneManager::EntrypointMessage(cVQNetMessage& message)
 
 bool cSceneManager::CheckLength(cVQNetMessage& message, UWORD length, bool replyOnFailure)
 {
-    if (message.GetLength() >= length)
+    if (HasPayloadLength(message, length))
         return true;
-    DEBUG_ERR("%s - message %d too short, Length: %d, Needs: %d", GetName(), message.mMethod, message.GetLength(),
-              length);
     if (replyOnFailure)
         SendReply(message, M_REPLY_FAIL);
     return false;

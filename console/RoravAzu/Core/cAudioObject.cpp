@@ -41,7 +41,7 @@ void cAudioObject::EntrypointMessage(cVQNetMessage& message)
             ReplyWithStatus(message);
         return;
     case M_CURRENT_STORE_TRACKING_CHANGES:
-        if (!HasLength(message, 1))
+        if (!HasPayloadLength(message, 1))
             return;
         mTracking = message.GetDataBufferUBYTE(0) != 0;
         mChanged = false;
@@ -87,10 +87,3 @@ void cAudioObject::AnnounceWord(UWORD method, UWORD value)
     Announce();
 }
 
-bool cAudioObject::HasLength(const cVQNetMessage& message, UWORD length) const
-{
-    if (message.GetLength() >= length)
-        return true;
-    DEBUG_ERR("%s - method %d needs %d bytes, got %d", GetName(), message.mMethod, length, message.GetLength());
-    return false;
-}

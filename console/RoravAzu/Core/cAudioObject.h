@@ -66,8 +66,6 @@ protected:
     void Announce() { InformOtherObjects(mReplyMessage); }
     void AnnounceByte(UWORD method, UBYTE value);
     void AnnounceWord(UWORD method, UWORD value);
-    // True when the message carries at least `length` bytes; otherwise logs and false.
-    bool HasLength(const cVQNetMessage& message, UWORD length) const;
 
 private:
     bool mAllowInform;

@@ -417,7 +417,7 @@ void cCompressor::HandleSetting(cVQNetMessage& message)
     const UWORD parameter = message.mMethod;
     const eEncoding encoding = EncodingOf(parameter);
     const UWORD length = (encoding == E_GAIN || encoding == E_WORD) ? 2 : 1;
-    if (!HasLength(message, length))
+    if (!HasPayloadLength(message, length))
         return;
     int value = 0;
     switch (encoding)
@@ -473,7 +473,7 @@ void cCompressor::HandleSetting(cVQNetMessage& message)
 
 void cCompressor::HandleModel(cVQNetMessage& message)
 {
-    if (!HasLength(message, 1))
+    if (!HasPayloadLength(message, 1))
         return;
     const UBYTE model = message.GetDataBufferUBYTE(0);
     if (model == *mModel)

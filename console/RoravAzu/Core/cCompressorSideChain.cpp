@@ -65,7 +65,7 @@ void cCompressor::HandleSideChain(cVQNetMessage& message)
     const UWORD method = message.mMethod;
     if (method == P_SC_PACKAGE)
     {
-        if (!HasLength(message, SIDE_CHAIN_PACKAGE_LENGTH))
+        if (!HasPayloadLength(message, SIDE_CHAIN_PACKAGE_LENGTH))
             return;
         if (!mSideChainLock)
             SetSideChainParametric(message);
@@ -74,7 +74,7 @@ void cCompressor::HandleSideChain(cVQNetMessage& message)
     }
     if (method == P_SC_BAND_RECORD || method == P_SC_BAND_RECORD + 1)
     {
-        if (!HasLength(message, BAND_RECORD_LENGTH))
+        if (!HasPayloadLength(message, BAND_RECORD_LENGTH))
             return;
         InformOtherObjects(message);
         if (!mSideChainLock)
@@ -85,7 +85,7 @@ void cCompressor::HandleSideChain(cVQNetMessage& message)
         return;
 
     const bool wide = method == P_SC_BAND_PASS_FREQUENCY || (method >= P_SC_BAND_GAIN && method < P_SC_BAND_TYPE);
-    if (!HasLength(message, wide ? 2 : 1))
+    if (!HasPayloadLength(message, wide ? 2 : 1))
         return;
     const UWORD word = wide ? message.GetDataBufferUWORD(0) : 0;
     const UBYTE byte = message.GetDataBufferUBYTE(0);

@@ -114,7 +114,7 @@ bool cCompressor::ReadStatus(const cVQNetMessage& message, sCompressorSettings& 
         return false;
     }
     const sVersionLayout& layout = LAYOUTS[version - 1];
-    if (!HasLength(message, layout.mLength))
+    if (!HasPayloadLength(message, layout.mLength))
         return false;
     const UBYTE model = message.GetDataBufferUBYTE(1);
     if (model > LAST_COMPRESS_TYPE)

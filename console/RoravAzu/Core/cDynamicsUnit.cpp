@@ -135,13 +135,13 @@ bool cDynamicsUnit::HandleParameter(cVQNetMessage& message)
             SetStatus(message, message.mConnectionId, message.mSource);
         return true;
     case P_TYPE:
-        if (!HasLength(message, 1))
+        if (!HasPayloadLength(message, 1))
             return true;
         SetVym8Type(message.GetDataBufferUBYTE(0));
         InformOtherObjects(message);
         return true;
     case P_KEY:
-        if (!HasLength(message, KEY_BLOCK_LENGTH))
+        if (!HasPayloadLength(message, KEY_BLOCK_LENGTH))
             return true;
         if (!mSlave)
             SetKeyMessage(message);
@@ -177,7 +177,7 @@ bool cDynamicsUnit::HandleParameter(cVQNetMessage& message)
 
 void cDynamicsUnit::SetParameterValue(int point, cVQNetMessage& message)
 {
-    if (!HasLength(message, 2))
+    if (!HasPayloadLength(message, 2))
         return;
     const UWORD value = message.GetDataBufferUWORD(0);
     if (value != mValues[point])

@@ -266,7 +266,6 @@ private:
     void ReceiveAuxPan(cVQNetMessage& message, UBYTE input, UBYTE bus);
     void ReceiveSetAll(cVQNetMessage& message, UBYTE bus, eBusSwitch which, UWORD inputBase);
     void ReceiveAutomaticMicMixer(const cVQNetMessage& message, UBYTE input);
-    bool CheckLength(const cVQNetMessage& message, UWORD length) const;
     // Gang propagation: `apply` for every other member of the input's gang when the gang
     // ties the setting `flag`.
     void ForEachGangMember(UBYTE input, bool sChannelGang::sAttributes::*flag,

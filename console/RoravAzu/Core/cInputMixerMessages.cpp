@@ -42,15 +42,6 @@ void cInputMixer::EntrypointMessage(cVQNetMessage& message)
     cMixer::EntrypointMessage(message);
 }
 
-bool cInputMixer::CheckLength(const cVQNetMessage& message, UWORD length) const
-{
-    if (message.GetLength() >= length)
-        return true;
-    DEBUG_ERR("%s - message %d too short: %d bytes, %d needed", GetName(), message.mMethod, message.GetLength(),
-              length);
-    return false;
-}
-
 bool cInputMixer::HandleParameterMessage(cVQNetMessage& message)
 {
     const UWORD method = message.mMethod;
@@ -74,7 +65,7 @@ bool cInputMixer::HandleParameterMessage(cVQNetMessage& message)
         return HandlePerBusMessage(message);
     if (method < P_MUTED_BY_DCA_OR_SIP)
     {
-        if (!CheckLength(message, SWITCH_LENGTH))
+        if (!HasPayloadLength(message, SWITCH_LENGTH))
             return true;
         const unsigned index = method - P_DCA_ASSIGN;
         const UBYTE dca = static_cast<UBYTE>(index % NUMBER_OF_DCAS);
@@ -98,7 +89,7 @@ bool cInputMixer::HandleParameterMessage(cVQNetMessage& message)
     }
     if (method < P_ALL_GROUP_ON)
     {
-        if (!CheckLength(message, SWITCH_LENGTH))
+        if (!HasPayloadLength(message, SWITCH_LENGTH))
             return true;
         const bool on = UBYTEToBool(message.GetDataBufferUBYTE(0));
         if (method < P_IEM)
@@ -118,7 +109,7 @@ bool cInputMixer::HandleParameterMessage(cVQNetMessage& message)
         ReceiveAutomaticMicMixer(message, static_cast<UBYTE>(method - P_AUTOMATIC_MIC_MIXER));
     else if (method < P_SIP_SAFE + NUMBER_OF_INPUTS)
     {
-        if (!CheckLength(message, SWITCH_LENGTH))
+        if (!HasPayloadLength(message, SWITCH_LENGTH))
             return true;
         SetSIPSafe(static_cast<UBYTE>(method - P_SIP_SAFE), UBYTEToBool(message.GetDataBufferUBYTE(0)));
         InformOtherObjects(message);
@@ -150,7 +141,7 @@ bool cInputMixer::HandlePerInputMessage(cVQNetMessage& message)
         break;
     }
     const bool isGain = block == 0 || block == 8 || block == 9;
-    if (!CheckLength(message, isGain ? WORD_LENGTH : SWITCH_LENGTH))
+    if (!HasPayloadLength(message, isGain ? WORD_LENGTH : SWITCH_LENGTH))
         return true;
     const UWORD word = isGain ? message.GetDataBufferUWORD(0) : 0;
     const SWORD gain = isGain ? UWORDToGain(word) : 0;
@@ -203,7 +194,7 @@ bool cInputMixer::HandlePerBusMessage(cVQNetMessage& message)
         ReceiveAuxPan(message, input, bus);
         return true;
     }
-    if (!CheckLength(message, block == 3 ? WORD_LENGTH : SWITCH_LENGTH))
+    if (!HasPayloadLength(message, block == 3 ? WORD_LENGTH : SWITCH_LENGTH))
         return true;
     const bool on = block != 3 && UBYTEToBool(message.GetDataBufferUBYTE(0));
     const UWORD word = block == 3 ? message.GetDataBufferUWORD(0) : 0;
@@ -234,7 +225,7 @@ bool cInputMixer::HandlePerBusMessage(cVQNetMessage& message)
 
 void cInputMixer::ReceiveSendGain(cVQNetMessage& message, UBYTE input, UBYTE bus)
 {
-    if (!CheckLength(message, WORD_LENGTH))
+    if (!HasPayloadLength(message, WORD_LENGTH))
         return;
     const SWORD gain = UWORDToGain(message.GetDataBufferUWORD(0));
     if (gain != GetRawGain(input, bus))
@@ -250,7 +241,7 @@ void cInputMixer::ReceiveSendGain(cVQNetMessage& message, UBYTE input, UBYTE bus
 
 void cInputMixer::ReceivePAFL(cVQNetMessage& message, UBYTE input, UBYTE bus, bool secondView)
 {
-    if (!CheckLength(message, SWITCH_LENGTH))
+    if (!HasPayloadLength(message, SWITCH_LENGTH))
         return;
     const bool on = UBYTEToBool(message.GetDataBufferUBYTE(0));
     if (bus < GetNumberOfPAFLPairs() && on != GetRecord(input)->mPAFLOn[bus])
@@ -267,7 +258,7 @@ void cInputMixer::ReceivePAFL(cVQNetMessage& message, UBYTE input, UBYTE bus, bo
 
 void cInputMixer::ReceivePan(cVQNetMessage& message, UBYTE input, UWORD base)
 {
-    if (!CheckLength(message, WORD_LENGTH))
+    if (!HasPayloadLength(message, WORD_LENGTH))
         return;
     const bool sixBytes = message.GetLength() >= RAMP_LENGTH;
     // Divergence has no ramp: it takes the target at once.
@@ -297,7 +288,7 @@ void cInputMixer::ReceivePan(cVQNetMessage& message, UBYTE input, UWORD base)
 
 void cInputMixer::ReceiveLCRMode(cVQNetMessage& message, UBYTE input)
 {
-    if (!CheckLength(message, SWITCH_LENGTH))
+    if (!HasPayloadLength(message, SWITCH_LENGTH))
         return;
     const UBYTE mode = message.GetDataBufferUBYTE(0);
     if (mode > LCR_MODE_L_C_R_PLUS)
@@ -313,7 +304,7 @@ void cInputMixer::ReceiveLCRMode(cVQNetMessage& message, UBYTE input)
 
 void cInputMixer::ReceiveAuxPan(cVQNetMessage& message, UBYTE input, UBYTE bus)
 {
-    if (!CheckLength(message, WORD_LENGTH))
+    if (!HasPayloadLength(message, WORD_LENGTH))
         return;
     const bool ramp = message.GetLength() >= RAMP_LENGTH;
     const UWORD position = message.GetDataBufferUWORD(ramp ? 2 : 0);
@@ -342,7 +333,7 @@ void cInputMixer::ReceiveAuxPan(cVQNetMessage& message, UBYTE input, UBYTE bus)
 
 void cInputMixer::ReceiveSetAll(cVQNetMessage& message, UBYTE bus, eBusSwitch which, UWORD inputBase)
 {
-    if (!CheckLength(message, SWITCH_LENGTH))
+    if (!HasPayloadLength(message, SWITCH_LENGTH))
         return;
     const UBYTE received = message.GetDataBufferUBYTE(0);
     const bool value = UBYTEToBool(received);
@@ -359,7 +350,7 @@ void cInputMixer::ReceiveSetAll(cVQNetMessage& message, UBYTE bus, eBusSwitch wh
 
 void cInputMixer::ReceiveAutomaticMicMixer(const cVQNetMessage& message, UBYTE input)
 {
-    if (!CheckLength(message, SWITCH_LENGTH))
+    if (!HasPayloadLength(message, SWITCH_LENGTH))
         return;
     // Membership only moves the input's PAFL taps; it is no setting of a view, so it is not
     // echoed.

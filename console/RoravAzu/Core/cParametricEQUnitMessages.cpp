@@ -114,7 +114,7 @@ bool cParametricEQUnit::HandleParameter(cVQNetMessage& message)
 void cParametricEQUnit::SetBandParameter(eGroup group, UBYTE band, const cVQNetMessage& message)
 {
     const bool word = group == nPEQ::G_GAIN || group == nPEQ::G_FREQUENCY || group == nPEQ::G_WIDTH;
-    if (!HasLength(message, word ? 2 : 1))
+    if (!HasPayloadLength(message, word ? 2 : 1))
         return;
     if (group == nPEQ::G_TYPE && !IsTypeInTable(message.GetDataBufferUBYTE(0)))
     {
@@ -163,7 +163,7 @@ void cParametricEQUnit::SetBandParameter(eGroup group, UBYTE band, const cVQNetM
 
 void cParametricEQUnit::SetBypassMessage(const cVQNetMessage& message)
 {
-    if (!HasLength(message, 1))
+    if (!HasPayloadLength(message, 1))
         return;
     const UBYTE bypass = BoolToUBYTE(UBYTEToBool(message.GetDataBufferUBYTE(0)));
     if (bypass == *mBypass)
@@ -181,7 +181,7 @@ void cParametricEQUnit::SetBypassMessage(const cVQNetMessage& message)
 
 void cParametricEQUnit::SetWholeSettings(const cVQNetMessage& message)
 {
-    if (!HasLength(message, WholeSettingsLength()))
+    if (!HasPayloadLength(message, WholeSettingsLength()))
         return;
     std::vector<sBand> bands(mBands);
     for (UBYTE b = 0; b < mBands; ++b)
@@ -203,7 +203,7 @@ void cParametricEQUnit::SetWholeSettings(const cVQNetMessage& message)
 
 void cParametricEQUnit::SetBandRecord(UBYTE band, const cVQNetMessage& message)
 {
-    if (!HasLength(message, BAND_RECORD_LENGTH))
+    if (!HasPayloadLength(message, BAND_RECORD_LENGTH))
         return;
     sBand values;
     if (!ReadBandRecord(message, 0, values))
@@ -221,7 +221,7 @@ void cParametricEQUnit::SetAllowFullRange(const cVQNetMessage& message)
         DEBUG_ERR("Setting Full Freq Range for != 4 band PEQ");
         return;
     }
-    if (!HasLength(message, 1))
+    if (!HasPayloadLength(message, 1))
         return;
     const bool allow = UBYTEToBool(message.GetDataBufferUBYTE(0));
     if (allow == mAllowFullRange)
@@ -287,7 +287,7 @@ void cParametricEQUnit::ApplyStatus(const cVQNetMessage& message)
         DEBUG_ERR("PEQ - Mismatch version numbers: %d", version);
         return;
     }
-    if (!HasLength(message, GetStatusLength()))
+    if (!HasPayloadLength(message, GetStatusLength()))
         return;
     for (UBYTE b = 0; b < mBands; ++b)
     {
