@@ -10,13 +10,15 @@ cMasterMIDIStripMatcher::cMasterMIDIStripMatcher() : cMIDIStripMatcher(NAME)
 
 void cMasterMIDIStripMatcher::MIDISettingMessageReceived(int identifier, cVQNetMessage& message)
 {
-    std::vector<UBYTE> bytes;
-    if (!IsIdentifier(identifier) || !ReadSettingBytes(message, bytes))
+    if (!IsIdentifier(identifier))
     {
         // The base logs the refusal; nothing is stored.
         cMIDIStripMatcher::MIDISettingMessageReceived(identifier, message);
         return;
     }
+    std::vector<UBYTE> bytes;
+    if (!ReadSettingBytes(message, bytes))
+        return;
     mMIDISettings[identifier] = bytes;
     cMIDIStripMatcher::MIDISettingMessageReceived(identifier, message);
 }
