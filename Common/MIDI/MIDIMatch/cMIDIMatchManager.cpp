@@ -112,6 +112,11 @@ void cMIDIMatchManager::RemoveMIDIMatchIdentifierFromTree(int identifier)
 
 void cMIDIMatchManager::ProcessByte(UBYTE byte)
 {
+    if (mProcessing)
+    {
+        DEBUG_ERR("MIDI match: byte 0x%X refused while a match is being reported", byte);
+        return;
+    }
     mProcessing = true;
     ProcessNibble(static_cast<UBYTE>(byte >> 4), mRootBranchNode.get());
     ProcessNibble(static_cast<UBYTE>(byte & 0x0F), nullptr);
@@ -143,7 +148,7 @@ void cMIDIMatchManager::ProcessNibbleForCurrentProcessStates(UBYTE nibble,
                                                              std::vector<cMIDIMatchBranchNodeEndpoint*>& reached)
 {
     for (cMIDIMatchProcessState& state : mProcessStates)
-        state.ProcessNibble(nibble, newAttempts, reached);
+        state.ProcessNibble(nibble, newAttempts, reached, &mStepScratch);
     mProcessStates.erase(std::remove_if(mProcessStates.begin(), mProcessStates.end(),
                                         [](const cMIDIMatchProcessState& state) {
                                             return state.GetCurrentMatchBranchNode() == nullptr;

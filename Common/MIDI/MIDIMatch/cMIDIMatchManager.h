@@ -41,7 +41,7 @@ public:
     cMIDIMatchBranchNodeEndpoint* AddMIDIMatchNibbleListIdentifierToTree(const sMIDIMatchByteListIdentifier& pattern);
     // Removes a pattern with the nodes only it used; nothing for an absent identifier.
     void RemoveMIDIMatchIdentifierFromTree(int identifier);
-    // Feeds one byte of the stream.
+    // Feeds one byte of the stream; refused (logged) from inside a listener's call.
     void ProcessByte(UBYTE byte);
 
     bool HasIdentifier(int identifier) const { return mIdentifierMap.count(identifier) != 0; }
@@ -68,5 +68,6 @@ private:
     std::vector<cMIDIMatchProcessState> mNewAttempts;
     std::vector<cMIDIMatchBranchNodeEndpoint*> mReached;
     std::vector<cMIDIMatchBranchNode*> mStartNodes;
+    sMIDIMatchStepScratch mStepScratch;
     bool mProcessing;
 };

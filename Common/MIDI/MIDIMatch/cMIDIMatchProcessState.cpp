@@ -6,8 +6,11 @@
 #include <algorithm>
 
 cMIDIMatchProcessState::cMIDIMatchProcessState(cMIDIMatchBranchNode* node, UBYTE firstNibble)
-    : mCurrentMatchBranchNode(node), mNibblesSoFar{firstNibble}
+    : mCurrentMatchBranchNode(node)
 {
+    // Room for a few bytes' worth before the list first grows.
+    mNibblesSoFar.reserve(8);
+    mNibblesSoFar.push_back(firstNibble);
 }
 
 cMIDIMatchProcessState::cMIDIMatchProcessState(cMIDIMatchBranchNode* node, const std::vector<UBYTE>& nibblesSoFar,
@@ -22,14 +25,19 @@ bool cMIDIMatchProcessState::IsIllegalEndpoint(const cMIDIMatchBranchNodeEndpoin
 }
 
 void cMIDIMatchProcessState::ProcessNibble(UBYTE nibble, std::vector<cMIDIMatchProcessState>& newAttempts,
-                                           std::vector<cMIDIMatchBranchNodeEndpoint*>& reached)
+                                           std::vector<cMIDIMatchBranchNodeEndpoint*>& reached,
+                                           sMIDIMatchStepScratch* scratch)
 {
     if (!mCurrentMatchBranchNode)
         return;
     mNibblesSoFar.push_back(nibble);
-    // At most a wildcard child and one fixed child match, so these stay small.
-    std::vector<cMIDIMatchBranchNode*> next;
-    std::vector<cMIDIMatchBranchNodeEndpoint*> ended;
+    sMIDIMatchStepScratch own;
+    if (!scratch)
+        scratch = &own;
+    std::vector<cMIDIMatchBranchNode*>& next = scratch->mNext;
+    std::vector<cMIDIMatchBranchNodeEndpoint*>& ended = scratch->mEnded;
+    next.clear();
+    ended.clear();
     mCurrentMatchBranchNode->GetNextBranchNodes(nibble, next, ended);
     for (cMIDIMatchBranchNodeEndpoint* endpoint : ended)
     {

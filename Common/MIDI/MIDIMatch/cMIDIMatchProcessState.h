@@ -9,6 +9,14 @@
 class cMIDIMatchBranchNode;
 class cMIDIMatchBranchNodeEndpoint;
 
+// The lists one step of an attempt needs; a manager lends its own so that a step
+// allocates nothing.
+struct sMIDIMatchStepScratch
+{
+    std::vector<cMIDIMatchBranchNode*> mNext;
+    std::vector<cMIDIMatchBranchNodeEndpoint*> mEnded;
+};
+
 class cMIDIMatchProcessState
 {
 public:
@@ -22,8 +30,9 @@ public:
     // appends it to `reached`; moves on to the first matching child and appends a fork to
     // `newAttempts` for every further one. With no matching child the attempt has failed
     // (its node becomes null).
+    // `scratch` may be null (lists of its own are used then).
     void ProcessNibble(UBYTE nibble, std::vector<cMIDIMatchProcessState>& newAttempts,
-                       std::vector<cMIDIMatchBranchNodeEndpoint*>& reached);
+                       std::vector<cMIDIMatchBranchNodeEndpoint*>& reached, sMIDIMatchStepScratch* scratch = nullptr);
     // Drops barred patterns that the attempt can no longer complete, then bars the reached
     // patterns that it still could.
     void UpdateIllegalEndpoints(const std::vector<cMIDIMatchBranchNodeEndpoint*>& reached);

@@ -191,13 +191,14 @@ public:
         ++mCalls;
         mManager->RemoveMIDIMatchIdentifierFromTree(identifier);
         mAdded = mManager->AddMIDIMatchNibbleListIdentifierToTree(MatchPattern(identifier + 1, {0x90}));
+        mManager->ProcessByte(0xB0);
     }
     cMIDIMatchManager* mManager = nullptr;
     cMIDIMatchBranchNodeEndpoint* mAdded = nullptr;
     int mCalls = 0;
 };
 
-TEST_F(MIDIMatchManagerTest, AListenerCannotChangeTheTreeWhileAMatchIsReported)
+TEST_F(MIDIMatchManagerTest, AListenerCannotChangeOrFeedTheTreeWhileAMatchIsReported)
 {
     cMeddlingListener listener;
     cMIDIMatchManager manager(&listener);
@@ -209,7 +210,8 @@ TEST_F(MIDIMatchManagerTest, AListenerCannotChangeTheTreeWhileAMatchIsReported)
     EXPECT_EQ(listener.mAdded, nullptr);
     EXPECT_TRUE(manager.HasIdentifier(1));
     EXPECT_FALSE(manager.HasIdentifier(2));
-    EXPECT_EQ(mTrace.Count("while a match is being reported"), 2);
+    EXPECT_EQ(mTrace.Count("while a match is being reported"), 3);
+    EXPECT_EQ(manager.GetNumberOfProcessStates(), 0u);
     // Outside a report the same changes are made.
     manager.RemoveMIDIMatchIdentifierFromTree(1);
     EXPECT_FALSE(manager.HasIdentifier(1));
