@@ -20,24 +20,11 @@ public:
     size_t mBytes = 0;
 };
 
-sMIDIMatchByteListIdentifier Pattern(int identifier, const std::vector<int>& bytes)
+const UBYTE ANY = 0xFF;
+
+sMIDIMatchByteListIdentifier Pattern(int identifier, const std::vector<UBYTE>& bytes)
 {
-    sMIDIMatchByteListIdentifier pattern;
-    pattern.Identifier = identifier;
-    for (int byte : bytes)
-    {
-        if (byte < 0)
-        {
-            pattern.NibbleList.push_back(sMIDIMatchNibble::Any());
-            pattern.NibbleList.push_back(sMIDIMatchNibble::Any());
-        }
-        else
-        {
-            pattern.NibbleList.push_back(sMIDIMatchNibble::Fixed(static_cast<UBYTE>(byte >> 4)));
-            pattern.NibbleList.push_back(sMIDIMatchNibble::Fixed(static_cast<UBYTE>(byte & 0x0F)));
-        }
-    }
-    return pattern;
+    return sMIDIMatchByteListIdentifier::FromBytes(identifier, bytes, ANY);
 }
 
 void BM_MIDIMatchStripSettings(benchmark::State& state)
@@ -48,7 +35,8 @@ void BM_MIDIMatchStripSettings(benchmark::State& state)
     for (int strip = 0; strip < 32; ++strip)
         for (int control = 0; control < 10; ++control)
             manager.AddMIDIMatchNibbleListIdentifierToTree(
-                Pattern(strip + 32 * control, {0xB0 | (strip % 16), 10 * control + strip / 16, -1}));
+                Pattern(strip + 32 * control, {static_cast<UBYTE>(0xB0 | (strip % 16)),
+                                               static_cast<UBYTE>(10 * control + strip / 16), ANY}));
     std::mt19937 random(40);
     std::vector<UBYTE> stream;
     while (stream.size() < 4096)
@@ -87,9 +75,9 @@ void BM_MIDIMatchBranchingWildcards(benchmark::State& state)
     // so that the wildcard and the fixed child of a node both match and attempts fork.
     for (int identifier = 0; identifier < 16; ++identifier)
     {
-        std::vector<int> bytes;
+        std::vector<UBYTE> bytes;
         for (int i = 0; i < length; ++i)
-            bytes.push_back(random() % 3 == 0 ? -1 : static_cast<int>(random() % 4));
+            bytes.push_back(random() % 3 == 0 ? ANY : static_cast<UBYTE>(random() % 4));
         manager.AddMIDIMatchNibbleListIdentifierToTree(Pattern(identifier, bytes));
     }
     std::vector<UBYTE> stream(4096);

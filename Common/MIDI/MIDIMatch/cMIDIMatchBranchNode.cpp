@@ -33,9 +33,10 @@ void cMIDIMatchBranchNode::AddChildBranchNode(cMIDIMatchBranchNode* child)
     if (child->mMIDIMatchNibble.Wildcard)
     {
         // In front of every fixed child, behind the wildcard children already there.
-        const auto firstFixed =
-            std::find_if(mChildBranchNodes.begin(), mChildBranchNodes.end(),
-                         [](const std::unique_ptr<cMIDIMatchBranchNode>& node) { return !node->mMIDIMatchNibble.Wildcard; });
+        const auto firstFixed = std::find_if(mChildBranchNodes.begin(), mChildBranchNodes.end(),
+                                             [](const std::unique_ptr<cMIDIMatchBranchNode>& node) {
+                                                 return !node->mMIDIMatchNibble.Wildcard;
+                                             });
         mChildBranchNodes.emplace(firstFixed, child);
     }
     else

@@ -1,5 +1,13 @@
 #include "cMIDIRunningStatusFixer.h"
 
+void cMIDIRunningStatusFixer::EndRunningStatus(bool inSysex)
+{
+    mInSysex = inSysex;
+    mRunningStatus = 0;
+    mExpectedDataBytes = -1;
+    mDataByteCount = 0;
+}
+
 cMIDIRunningStatusFixer::eByteKind cMIDIRunningStatusFixer::Fix(UBYTE byte, std::vector<UBYTE>& out)
 {
     if (IsSystemRealTime(byte))
@@ -9,10 +17,7 @@ cMIDIRunningStatusFixer::eByteKind cMIDIRunningStatusFixer::Fix(UBYTE byte, std:
     }
     if (byte == 0xF0)
     {
-        mInSysex = true;
-        mRunningStatus = 0;
-        mExpectedDataBytes = -1;
-        mDataByteCount = 0;
+        EndRunningStatus(true);
         out.push_back(byte);
         return eByteKind::SYSEX_START;
     }
@@ -28,10 +33,7 @@ cMIDIRunningStatusFixer::eByteKind cMIDIRunningStatusFixer::Fix(UBYTE byte, std:
     }
     if (byte >= 0xF1)
     {
-        mInSysex = false;
-        mRunningStatus = 0;
-        mExpectedDataBytes = -1;
-        mDataByteCount = 0;
+        EndRunningStatus(false);
         out.push_back(byte);
         return eByteKind::SYSTEM_STATUS;
     }

@@ -45,6 +45,8 @@ private:
         CHANNEL_DATA
     };
     eByteKind Fix(UBYTE byte, std::vector<UBYTE>& out);
+    // A system status: no running status until the next channel status.
+    void EndRunningStatus(bool inSysex);
 
     UBYTE mRunningStatus = 0;
     int mExpectedDataBytes = -1;

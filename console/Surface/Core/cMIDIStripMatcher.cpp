@@ -67,25 +67,11 @@ void cMIDIStripMatcher::ApplySetting(int identifier, const std::vector<UBYTE>& b
     std::vector<UBYTE> fixed;
     fixer.FixRunningStatus(bytes, fixed);
 
-    sMIDIMatchByteListIdentifier pattern;
-    pattern.Identifier = identifier;
-    pattern.NibbleList.reserve(fixed.size() * 2);
+    const sMIDIMatchByteListIdentifier pattern = sMIDIMatchByteListIdentifier::FromBytes(identifier, fixed, ANY_BYTE);
     int valuePosition = -1;
-    for (size_t i = 0; i < fixed.size(); ++i)
-    {
+    for (size_t i = 0; i < fixed.size() && valuePosition < 0; ++i)
         if (fixed[i] == ANY_BYTE)
-        {
-            if (valuePosition < 0)
-                valuePosition = static_cast<int>(i);
-            pattern.NibbleList.push_back(sMIDIMatchNibble::Any());
-            pattern.NibbleList.push_back(sMIDIMatchNibble::Any());
-        }
-        else
-        {
-            pattern.NibbleList.push_back(sMIDIMatchNibble::Fixed(static_cast<UBYTE>(fixed[i] >> 4)));
-            pattern.NibbleList.push_back(sMIDIMatchNibble::Fixed(static_cast<UBYTE>(fixed[i] & 0x0F)));
-        }
-    }
+            valuePosition = static_cast<int>(i);
     mValuePositions[identifier] = valuePosition;
     mMIDIMatchManager->AddMIDIMatchNibbleListIdentifierToTree(pattern);
 }

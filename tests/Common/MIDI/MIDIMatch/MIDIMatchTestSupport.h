@@ -47,22 +47,7 @@ public:
 // Two nibbles per byte; 0xFF gives two wildcards.
 inline sMIDIMatchByteListIdentifier MatchPattern(int identifier, const tMatchBytes& bytes)
 {
-    sMIDIMatchByteListIdentifier pattern;
-    pattern.Identifier = identifier;
-    for (UBYTE byte : bytes)
-    {
-        if (byte == 0xFF)
-        {
-            pattern.NibbleList.push_back(sMIDIMatchNibble::Any());
-            pattern.NibbleList.push_back(sMIDIMatchNibble::Any());
-        }
-        else
-        {
-            pattern.NibbleList.push_back(sMIDIMatchNibble::Fixed(static_cast<UBYTE>(byte >> 4)));
-            pattern.NibbleList.push_back(sMIDIMatchNibble::Fixed(static_cast<UBYTE>(byte & 0x0F)));
-        }
-    }
-    return pattern;
+    return sMIDIMatchByteListIdentifier::FromBytes(identifier, bytes, 0xFF);
 }
 
 // Empty when `bytes` is the run of `stream` that ends at index `end` and matches the
