@@ -11,6 +11,9 @@ packages=(
   libarchive-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri
+  qml-module-qtquick-shapes
+  fonts-liberation fonts-dejavu-core fonts-dseg fonts-noto-core fonts-noto-mono
+  fonts-dancingscript fonts-quicksand
 )
 
 missing=()
