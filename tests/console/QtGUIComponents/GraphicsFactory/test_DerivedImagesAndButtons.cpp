@@ -1,4 +1,5 @@
 // Down and disabled images derived from up images, and the buttons that use them.
+#include "FactoryStyle.h"
 #include "FactoryTestSupport.h"
 #include "TraceCapture.h"
 #include "cProjectGraphicsFactory.h"
@@ -97,4 +98,42 @@ TEST(SmallElements, LedCircleAndUnknownGlow)
     const QImage glow = cProjectGraphicsFactory::SelectionGlow::GetPixmap(QSize(10, 10), QStringLiteral("GLOW_EFFECT"));
     EXPECT_EQ(PixelColour(glow, 5, 5), QColor(0, 0, 0));
     EXPECT_EQ(trace.Count("Unkown style \"GLOW_EFFECT\""), 1);
+}
+
+TEST(SmallElements, EditorArrowIsFilledOnlyWhenEnabled)
+{
+    const QColor blue(0x28, 0xAA, 0xE1);
+    EXPECT_EQ(PixelColour(cProjectGraphicsFactory::EditorArrow::GetPixmap(QSize(30, 30), "UP ENABLED"), 15, 20), blue);
+    EXPECT_EQ(PixelColour(cProjectGraphicsFactory::EditorArrow::GetPixmap(QSize(30, 30), "UP"), 15, 20),
+              QColor(0, 0, 0));
+    EXPECT_EQ(PixelColour(cProjectGraphicsFactory::EditorArrow::GetPixmap(QSize(30, 30), "DISABLED"), 15, 10),
+              QColor(0, 0, 0));
+}
+
+TEST(SmallElements, ProgressBarEndIsSquare)
+{
+    const QImage end = cProjectGraphicsFactory::ProgressBarEnd::GetPixmap(QSize(40, 10), QString());
+    EXPECT_EQ(end.size(), QSize(10, 10));
+    EXPECT_EQ(PixelColour(end, 5, 5), QColor(0, 0, 0));
+}
+
+TEST(SmallElements, ImageFromFileIgnoresTheSize)
+{
+    const QImage stripes =
+        cProjectGraphicsFactory::ImageFromFile::GetPixmap(QSize(3, 3), ":/IOScreen/IO/InvalidStripes.png");
+    EXPECT_EQ(stripes.size(), QSize(16, 16));
+    EXPECT_TRUE(cProjectGraphicsFactory::ImageFromFile::GetPixmap(QSize(3, 3), "/no/such/file.png").isNull());
+}
+
+TEST(StyleStrings, NumericFieldsReadAsZeroWhenAbsent)
+{
+    short minimum = 1;
+    short maximum = 1;
+    nFactoryStyle::DecodeMinMax(QStringLiteral("METER_STYLE_DEFAULT Mono  Min:**-12800** Max:**2560** "), minimum,
+                                maximum);
+    EXPECT_EQ(minimum, -12800);
+    EXPECT_EQ(maximum, 2560);
+    nFactoryStyle::DecodeMinMax(QStringLiteral("METER_STYLE_DEFAULT"), minimum, maximum);
+    EXPECT_EQ(minimum, 0);
+    EXPECT_EQ(maximum, 0);
 }

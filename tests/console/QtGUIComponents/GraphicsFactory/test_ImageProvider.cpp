@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 namespace
 {
 QImage Request(const QString& id, QSize requested, QSize* answered = nullptr)
@@ -165,4 +168,41 @@ TEST(QMLFactoryImageProvider, CalendarCellIsAskedForDirectly)
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(PixelColour(image, 15, 15), QColor(0x00, 0xAE, 0xEF));
     EXPECT_EQ(PixelColour(image, 0, 15), QColor(0xB9, 0xDF, 0xF9));
+}
+
+TEST(QMLFactoryImageProvider, ValueWidgetUsesTheStoredScreenValues)
+{
+    // Twice the pixel ratio at a high-DPI factor of 1 doubles the frame inset: (50,6)
+    // then lies outside the frame.
+    cProjectGraphicsFactory::SetScreenValues(2.0, 1.0);
+    const QImage doubled = cProjectGraphicsFactory::ValueWidgetBase::GetPixmap(QSize(100, 40), "VALUE_INACTIVE");
+    cProjectGraphicsFactory::SetScreenValues(0.0, -1.0);
+    EXPECT_EQ(cProjectGraphicsFactory::GetDevicePixelRatio(), 1.0);
+    EXPECT_EQ(cProjectGraphicsFactory::GetHighDpiFactor(), 1.0);
+    const QImage normal = cProjectGraphicsFactory::ValueWidgetBase::GetPixmap(QSize(100, 40), "VALUE_INACTIVE");
+    EXPECT_EQ(PixelColour(doubled, 50, 6).alpha(), 0);
+    EXPECT_EQ(PixelColour(normal, 50, 6), QColor(0x50, 0x50, 0x50));
+}
+
+TEST(QMLFactoryImageProvider, LoaderThreadsGetTheSameImages)
+{
+    cQMLFactoryImageProvider provider;
+    const QStringList ids = {QStringLiteral("BUTTON_LATCHING_GREY_RED*ON**UP*"), QStringLiteral("VALUE_ACTIVE GREEN"),
+                             QStringLiteral("CELL_STEREO_VS"), QStringLiteral("LED YELLOW *ON*"),
+                             QStringLiteral("ICON_USB")};
+    std::vector<std::vector<QImage>> results(4);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&provider, &ids, &results, t] {
+            for (const QString& id : ids)
+            {
+                QSize size;
+                results[t].push_back(provider.requestImage(id, &size, QSize(64, 32)));
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (int t = 1; t < 4; ++t)
+        for (int i = 0; i < ids.size(); ++i)
+            EXPECT_EQ(results[t][i], results[0][i]) << qPrintable(ids[i]);
 }
