@@ -3,13 +3,11 @@
 // dots. Asked for directly through the elements' cached getters and through the QML image
 // provider from four threads, each with a fresh cache (cold) and with every image cached
 // (warm).
-#include "cFontManager.h"
+#include "BenchGuiMain.h"
 #include "cProjectFontManager.h"
 #include "cProjectGraphicsFactory.h"
 #include "cProjectThemeColours.h"
 #include "cQMLFactoryImageProvider.h"
-
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -200,17 +198,16 @@ BENCHMARK(BM_FactoryScreenProviderWarm)->Unit(benchmark::kMicrosecond)->UseRealT
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    cProjectGraphicsFactory::InitResources();
-    gThemeColours = new cProjectThemeColours();
-    cProjectFontManager::Init(1.0f);
-    benchmark::RunSpecifiedBenchmarks();
-    cProjectFontManager::Cleanup();
-    delete gThemeColours;
-    gThemeColours = nullptr;
-    return 0;
+    return RunGuiBenchmarks(
+        argc, argv,
+        [] {
+            cProjectGraphicsFactory::InitResources();
+            gThemeColours = new cProjectThemeColours();
+            cProjectFontManager::Init(1.0f);
+        },
+        [] {
+            cProjectFontManager::Cleanup();
+            delete gThemeColours;
+            gThemeColours = nullptr;
+        });
 }

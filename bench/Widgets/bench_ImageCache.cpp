@@ -1,11 +1,11 @@
 // A full screen's worth of widget images through the graphics-factory cache, cold (a fresh
 // cache, every image drawn) and warm (every image a lookup), from one thread and from four;
 // and the switch image sets of a screen of switches through the switch image factory.
+#include "BenchGuiMain.h"
 #include "cGraphicsFactoryInterface.h"
 #include "cSwitchImageFactory.h"
 #include "cSwitchImages.h"
 
-#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -184,11 +184,5 @@ BENCHMARK(BM_SwitchSetsWarm)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return RunGuiBenchmarks(argc, argv);
 }
