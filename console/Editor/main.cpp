@@ -74,12 +74,13 @@ int main(int argc, char** argv)
     const bool qtScalesScreen = p > 1.0 || FuzzyEqualsOne(p);
     if (!qtScalesScreen)
         cScreenScaling::SetScalingFactor(scale);
-    InitGraphicsGlobals(qtScalesScreen ? 1.0f : static_cast<float>(scale));
     QSize minimumSize(MAIN_WINDOW_WIDTH, MAIN_WINDOW_HEIGHT);
-    if (p > 1.0 || FuzzyEqualsOne(p))
+    if (qtScalesScreen)
         QHighDpiScaling::setGlobalFactor(static_cast<qreal>(scale));
     else
         minimumSize = QSize(static_cast<int>(MAIN_WINDOW_WIDTH * scale), static_cast<int>(MAIN_WINDOW_HEIGHT * scale));
+    // After the high-DPI factor is fixed: the graphics set-up stores it for the factory.
+    InitGraphicsGlobals(qtScalesScreen ? 1.0f : static_cast<float>(scale));
     // The channel texts follow the rack's configuration (the user-interface holder will
     // call the configuration-change updates once it exists).
     static cDiscoveryConfigurationSource configurationSource;
