@@ -60,21 +60,6 @@ template <typename tPoint> QString NameOf(const tPoint& point, const cAudioPoint
     return names.GetStripName(names.GetStripKey(point));
 }
 
-QString UsbText(UWORD n)
-{
-    switch (n)
-    {
-    case 0:
-        return QStringLiteral("USB Rec L");
-    case 1:
-        return QStringLiteral("USB Rec R");
-    case 2:
-        return QStringLiteral("USB Play L");
-    default:
-        return QStringLiteral("USB Play R");
-    }
-}
-
 // The strip type whose name a mix-kind source shows.
 eChannelStripType MixSourceStripType(eAudioSourceType type)
 {
@@ -147,6 +132,21 @@ bool IsRightTarget(eAudioTargetType type)
 
 namespace nAudioPointTexts
 {
+QString UsbPlayRecText(int channel)
+{
+    switch (channel)
+    {
+    case 0:
+        return QStringLiteral("USB Rec L");
+    case 1:
+        return QStringLiteral("USB Rec R");
+    case 2:
+        return QStringLiteral("USB Play L");
+    default:
+        return QStringLiteral("USB Play R");
+    }
+}
+
 QString UnhandledSourceText(const sAudioSource& source)
 {
     return QStringLiteral("Unhandled Send Point. SourceType: %1  Num: %2")
@@ -236,7 +236,7 @@ QString GetSourceDescription(const sAudioSource& source, const cAudioPointNames&
     case SOURCE_VYM8_OUTPUT:
         return QStringLiteral("Vym8 Output: %1").arg(Plus1(n));
     case SOURCE_USB:
-        return UsbText(n);
+        return UsbPlayRecText(n);
     case SOURCE_SIG_GEN:
         return Tr(SEND_CONTEXT, "SigGen");
     default:
@@ -316,7 +316,7 @@ QString GetSourceShortDescription(const sAudioSource& source, const cAudioPointN
     case SOURCE_VYM8_OUTPUT:
         return QStringLiteral("Vym Out: %1").arg(Plus1(n));
     case SOURCE_USB:
-        return UsbText(n);
+        return UsbPlayRecText(n);
     case SOURCE_SIG_GEN:
         return Tr(SEND_CONTEXT, "SigGen");
     default:

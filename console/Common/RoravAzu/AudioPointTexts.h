@@ -42,6 +42,10 @@ QString GetSourceShortDescription(const sAudioSource& source, const cAudioPointN
 QString GetTargetDescription(const sAudioTarget& target, const cAudioPointNames& names);
 QString GetTargetShortDescription(const sAudioTarget& target, const cAudioPointNames& names);
 
+// The USB recording and playback channels: 0 and 1 record left and right, 2 and any other
+// value play left and right (untranslated).
+QString UsbPlayRecText(int channel);
+
 // The text of a kind that has none of its own.
 QString UnhandledSourceText(const sAudioSource& source);
 QString UnhandledTargetText(const sAudioTarget& target);

@@ -1,6 +1,7 @@
 #include "cProjectUIUtility.h"
 
 #include "AudioPointStripKeys.h"
+#include "AudioPointTexts.h"
 #include "DebugTrace.h"
 #include "ProjectConstants.h"
 #include "cProjectConfigurationSource.h"
@@ -447,17 +448,7 @@ QString cProjectUIUtility::GetMainChannelTypeDescription(UBYTE main)
 
 QString cProjectUIUtility::GetUSBPlayRecDescription(int channel)
 {
-    switch (channel)
-    {
-    case 0:
-        return QStringLiteral("USB Rec L");
-    case 1:
-        return QStringLiteral("USB Rec R");
-    case 2:
-        return QStringLiteral("USB Play L");
-    default:
-        return QStringLiteral("USB Play R");
-    }
+    return nAudioPointTexts::UsbPlayRecText(channel);
 }
 
 UBYTE cProjectUIUtility::GetMaximumNumberOfChannelStripType(eChannelStripType type)
