@@ -29,6 +29,7 @@ class cDroppingCoefficientWriter;
 class cDynamicsManager;
 class cInputChannel;
 class cInputMixerDriver;
+class cMixMixerDriver;
 class cNameColourManagerSet;
 class cNonVolatileStorageManager;
 class cPEQAttributesNetObject;
@@ -75,6 +76,7 @@ public:
     cChannelIntermediates& GetIntermediates() const { return *mIntermediates; }
     cRoleManager* GetRoleManager() const { return mRoleManager.get(); }
     cInputMixerDriver* GetInputMixerDriver() const { return mInputMixerDriver.get(); }
+    cMixMixerDriver* GetMixMixerDriver() const { return mMixMixerDriver.get(); }
     cDynamicsManager* GetDynamicsManager() const { return mDynamicsManager.get(); }
     cSignalGeneratorDriver* GetSignalGenerator() const { return mSignalGenerator.get(); }
     // Null for an index beyond the inputs.
@@ -116,6 +118,7 @@ private:
     sIPStereoConfigurationData mFallbackInputConfiguration;
     std::unique_ptr<cChannelGangingMaster> mChannelGanging;
     std::unique_ptr<cInputMixerDriver> mInputMixerDriver;
+    std::unique_ptr<cMixMixerDriver> mMixMixerDriver;
     std::unique_ptr<cSignalGeneratorDriver> mSignalGenerator;
     std::unique_ptr<cParametricEQDriver> mTalkbackHPF;
     std::unique_ptr<cDynamicsManager> mDynamicsManager;
