@@ -20,13 +20,13 @@ class cNonVolatileStorageManager;
 class cMixMixerDriver : public cAudioDriver
 {
 public:
-    static const UBYTE NUMBER_OF_MIXES = 56;
-    static const ULONG DEFAULT_SEND_SOURCE = 2;
-    static const ULONG GROUP_SEND_SOURCE = 3;
+    static constexpr UBYTE NUMBER_OF_MIXES = 56;
+    static constexpr ULONG DEFAULT_SEND_SOURCE = 2;
+    static constexpr ULONG GROUP_SEND_SOURCE = 3;
     // Gains below this (about -103.92 dB, off included) write a zero coefficient.
-    static const SWORD LOWEST_AUDIBLE_GAIN = -26603;
+    static constexpr SWORD LOWEST_AUDIBLE_GAIN = -26603;
     // The S3.24 lookup word shifted to the form the mix processor takes.
-    static const int OUTPUT_COEFFICIENT_SHIFT = 2;
+    static constexpr int OUTPUT_COEFFICIENT_SHIFT = 2;
 
     // The mixer is built on the rack identification's mixer configuration (defaults when
     // there is none); its start-up coefficients are written at once.
