@@ -203,6 +203,8 @@ void cAudioCoreDM::DropWaitingProcessingLinks()
     for (const auto& attributes : mPEQAttributes)
         if (attributes)
             names.insert(attributes->GetName());
+    if (mMixMixerDriver)
+        names.insert(cMixMixer::OBJECT_NAME);
     gSystemBuilder->RemovePendingLinks(names);
 }
 
