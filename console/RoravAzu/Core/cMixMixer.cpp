@@ -2,6 +2,7 @@
 #include "cMixMixer.h"
 
 #include "DebugTrace.h"
+#include "MainMixChannels.h"
 #include "MainMixMode.h"
 #include "MixerConfigurationSettings.h"
 #include "VQConvert.h"
@@ -189,43 +190,8 @@ UBYTE cMixMixer::SetupStereoAuxAttribs(UBYTE mix)
 UBYTE cMixMixer::SetupMainsAttribs(UBYTE mix)
 {
     mFirstMain = mix;
-    static const eMixType LR[] = {MT_MAIN_LEFT, MT_MAIN_RIGHT};
-    static const eMixType LRM_SUM[] = {MT_MAIN_LEFT, MT_MAIN_RIGHT, MT_MAIN_MONO_SUM, MT_UNUSED};
-    static const eMixType LRM[] = {MT_MAIN_LEFT, MT_MAIN_RIGHT, MT_MAIN_MONO, MT_UNUSED};
-    static const eMixType LCR[] = {MT_MAIN_LEFT, MT_MAIN_RIGHT, MT_MAIN_CENTRE, MT_UNUSED};
-    static const eMixType SURROUND[] = {MT_MAIN_LEFT, MT_MAIN_RIGHT,         MT_MAIN_CENTRE,
-                                        MT_MAIN_LFE,  MT_MAIN_LEFT_SURROUND, MT_MAIN_RIGHT_SURROUND};
     const eMixType* channels = nullptr;
-    int count = 0;
-    switch (mMixerConfiguration.mMainMixMode)
-    {
-    case nMixerConfig::NONE:
-        break;
-    case nMixerConfig::LR:
-        channels = LR;
-        count = 2;
-        break;
-    case nMixerConfig::LRM_SUM:
-        channels = LRM_SUM;
-        count = 4;
-        break;
-    case nMixerConfig::LRM:
-        channels = LRM;
-        count = 4;
-        break;
-    case nMixerConfig::LCR:
-    case nMixerConfig::LCR_PLUS:
-        channels = LCR;
-        count = 4;
-        break;
-    case nMixerConfig::SURR_5P1:
-        channels = SURROUND;
-        count = 6;
-        break;
-    default:
-        DEBUG_ERR("Unknown Main Mix Mode");
-        break;
-    }
+    const int count = nMainMixChannels::GetKinds(mMixerConfiguration.mMainMixMode, channels);
     for (int c = 0; c < count && mix < NUMBER_OF_MIXES; ++c, ++mix)
     {
         sMixAttributes& record = mRecords[mix];

@@ -4,6 +4,7 @@
 #include "cMixMixer.h"
 
 #include "DebugTrace.h"
+#include "MixerAnnouncements.h"
 #include "VQConvert.h"
 #include "cMixMixerMIDIReporter.h"
 
@@ -11,7 +12,6 @@ namespace
 {
 const UWORD SWITCH_LENGTH = 1;
 const UWORD WORD_LENGTH = 2;
-const UWORD ANNOUNCE_TO_ALL = 0xFFFF;
 } // namespace
 
 void cMixMixer::EntrypointMessage(cVQNetMessage& message)
@@ -421,30 +421,16 @@ void cMixMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinat
 
 void cMixMixer::AnnounceCurrentValue(UWORD parameter)
 {
-    if (!GetCurrentValue(parameter, mAnnounceMessage))
-        return;
-    mAnnounceMessage.mConnectionId = ANNOUNCE_TO_ALL;
-    mAnnounceMessage.mSource = GetHandle();
-    mAnnounceMessage.mMethod = parameter;
-    InformOtherObjects(mAnnounceMessage);
+    if (GetCurrentValue(parameter, mAnnounceMessage))
+        nMixerAnnouncements::AnnounceFilled(*this, mAnnounceMessage, parameter);
 }
 
 void cMixMixer::AnnounceByte(UWORD parameter, UBYTE value)
 {
-    mAnnounceMessage.SetLength(1);
-    mAnnounceMessage.SetDataBufferUBYTE(value, 0);
-    mAnnounceMessage.mConnectionId = ANNOUNCE_TO_ALL;
-    mAnnounceMessage.mSource = GetHandle();
-    mAnnounceMessage.mMethod = parameter;
-    InformOtherObjects(mAnnounceMessage);
+    nMixerAnnouncements::AnnounceByte(*this, mAnnounceMessage, parameter, value);
 }
 
 void cMixMixer::AnnounceWord(UWORD parameter, UWORD value)
 {
-    mAnnounceMessage.SetLength(2);
-    mAnnounceMessage.SetDataBufferUWORD(value, 0);
-    mAnnounceMessage.mConnectionId = ANNOUNCE_TO_ALL;
-    mAnnounceMessage.mSource = GetHandle();
-    mAnnounceMessage.mMethod = parameter;
-    InformOtherObjects(mAnnounceMessage);
+    nMixerAnnouncements::AnnounceWord(*this, mAnnounceMessage, parameter, value);
 }
