@@ -7,6 +7,8 @@
 #include "cDynamicsManager.h"
 #include "cInputChannel.h"
 #include "cInputMixerDriver.h"
+#include "cMixMixerDriver.h"
+#include "cMixMixer.h"
 #include "cInputToMatrixProxy.h"
 #include "cKZIdentification.h"
 #include "cNameColourManagerSet.h"
@@ -64,8 +66,10 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     mInputMixerDriver = std::make_unique<cInputMixerDriver>(mStore, nullptr, mRecallFilter, mSceneUpdateFilter,
                                                             *mWriter, nullptr, mChannelGanging.get());
     cProcessingObjectCatalog::Add(cInputToMatrixProxy::OBJECT_NAME);
-    // Places of: the FX return and FX send mixer drivers; the FPGA mix processor and the
-    // mix mixer driver; the DCA
+    // Places of: the FX return and FX send mixer drivers; the FPGA mix processor.
+    mMixMixerDriver = std::make_unique<cMixMixerDriver>(mStore, nullptr, mChannelGanging.get(), *mWriter);
+    cProcessingObjectCatalog::Add(cMixMixer::OBJECT_NAME);
+    // Places of: the DCA
     // object telling the mixers its settings; the FPGA input, dynamics and monitor
     // processors and the monitor mixer driver; the two external talk-to-PAFL attenuators;
     // the signal generator, "FX Global Tap Tempo" and the RTA.
@@ -141,6 +145,9 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     if (mSignalGenerator)
         cProcessingObjectCatalog::Remove(cSignalGeneratorManager::NAME);
     mSignalGenerator.reset();
+    if (mMixMixerDriver)
+        cProcessingObjectCatalog::Remove(cMixMixer::OBJECT_NAME);
+    mMixMixerDriver.reset();
     cProcessingObjectCatalog::Remove(cInputToMatrixProxy::OBJECT_NAME);
     mInputMixerDriver.reset();
     cProcessingObjectCatalog::Remove(cChannelGangingBase::OBJECT_NAME);
@@ -196,6 +203,8 @@ void cAudioCoreDM::DropWaitingProcessingLinks()
     for (const auto& attributes : mPEQAttributes)
         if (attributes)
             names.insert(attributes->GetName());
+    if (mMixMixerDriver)
+        names.insert(cMixMixer::OBJECT_NAME);
     gSystemBuilder->RemovePendingLinks(names);
 }
 
@@ -256,14 +265,15 @@ void cAudioCoreDM::LoadOfflineVorlixDevice(UBYTE position)
     DEBUG_ERR("Load offline expander %d: no expander port driver", position);
 }
 
-void cAudioCoreDM::NewMixerConfiguration(const sMixerConfigurationSettings*)
+void cAudioCoreDM::NewMixerConfiguration(const sMixerConfigurationSettings* old)
 {
     if (!gKZIdentification)
         return;
     // Place of the FPGA mix configuration.
     mInputMixerDriver->NewMixerConfiguration();
-    // Places of: the automatic mic mixer; the
-    // mix mixer (given the old record); the FX PAFL channels; the FX return and FX send
+    // Place of the automatic mic mixer.
+    mMixMixerDriver->NewMixerConfiguration(old ? *old : gKZIdentification->GetMixerConfiguration());
+    // Places of: the FX PAFL channels; the FX return and FX send
     // mixers; the PAFL LEDs; the monitor sources.
     mIntermediates->DestroyMixIntermediates();
     // Places of: deleting the mix channels and selectors, and making them again on the

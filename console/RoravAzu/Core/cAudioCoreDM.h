@@ -6,11 +6,11 @@
 // places between the steps marked in cAudioCoreDM.cpp.
 //
 // Built so far, in order: the 13 channel name and colour managers, the channel gangs, the
-// input mixer with its matrix proxy, the talkback high-pass filter and its intermediate,
-// the three shared PEQ attribute objects, the 96 input channels (their low-pass filters and
-// equalisers), the per-channel input intermediates, the FX return EQ intermediates, the
-// mix intermediates, the role manager. It hands the coefficient writer to the drivers
-// that write the DSP (a writer that drops every word unless one is given).
+// input mixer with its matrix proxy, the mix mixer, the talkback high-pass filter and its
+// intermediate, the three shared PEQ attribute objects, the 96 input channels (their
+// low-pass filters and equalisers), the per-channel input intermediates, the FX return EQ
+// intermediates, the mix intermediates, the role manager. It hands the coefficient writer
+// to the drivers that write the DSP (a writer that drops every word unless one is given).
 //
 // Thread rules: built and deleted on the GUI thread under the registry's poll lock (by
 // cKZBox); configuration changes and every other call on the message thread.
@@ -29,6 +29,7 @@ class cDroppingCoefficientWriter;
 class cDynamicsManager;
 class cInputChannel;
 class cInputMixerDriver;
+class cMixMixerDriver;
 class cNameColourManagerSet;
 class cNonVolatileStorageManager;
 class cPEQAttributesNetObject;
@@ -75,6 +76,7 @@ public:
     cChannelIntermediates& GetIntermediates() const { return *mIntermediates; }
     cRoleManager* GetRoleManager() const { return mRoleManager.get(); }
     cInputMixerDriver* GetInputMixerDriver() const { return mInputMixerDriver.get(); }
+    cMixMixerDriver* GetMixMixerDriver() const { return mMixMixerDriver.get(); }
     cDynamicsManager* GetDynamicsManager() const { return mDynamicsManager.get(); }
     cSignalGeneratorDriver* GetSignalGenerator() const { return mSignalGenerator.get(); }
     // Null for an index beyond the inputs.
@@ -116,6 +118,7 @@ private:
     sIPStereoConfigurationData mFallbackInputConfiguration;
     std::unique_ptr<cChannelGangingMaster> mChannelGanging;
     std::unique_ptr<cInputMixerDriver> mInputMixerDriver;
+    std::unique_ptr<cMixMixerDriver> mMixMixerDriver;
     std::unique_ptr<cSignalGeneratorDriver> mSignalGenerator;
     std::unique_ptr<cParametricEQDriver> mTalkbackHPF;
     std::unique_ptr<cDynamicsManager> mDynamicsManager;

@@ -21,6 +21,7 @@
 #include "sChannelGang.h"
 
 class cInputMixer;
+class cMixMixer;
 struct sIPStereoConfigurationData;
 
 class cChannelGangingBase : public cNetObject
@@ -45,6 +46,7 @@ public:
     // The mixers register themselves when they are built; null until then (their copies
     // are skipped).
     void SetInputMixer(cInputMixer* mixer) { mInputMixer = mixer; }
+    void SetMixMixer(cMixMixer* mixer) { mMixMixer = mixer; }
     // Method 14 is ignored while set (the ganging flag of the rack's recall filter).
     void SetRecallSafe(bool safe) { mRecallSafe = safe; }
     bool IsRecallSafe() const { return mRecallSafe; }
@@ -96,12 +98,14 @@ private:
     void LinkMixProcessing(bool remove, const sChannelGang& gang, UBYTE a, UBYTE b, const char* kind,
                            const char* sideA, const char* sideB);
     void SyncInputSettings(const sChannelGang& gang, UBYTE leader, UBYTE member);
+    void SyncMixSettings(const sChannelGang& gang, UBYTE leader, UBYTE member);
     void SendGang(UBYTE gang, UWORD connectionId, UWORD handle, UWORD method);
 
     sChannelGang* mGangs;
     sMixerConfigurationSettings mMixerConfiguration;
     const sIPStereoConfigurationData& mInputConfiguration;
     cInputMixer* mInputMixer;
+    cMixMixer* mMixMixer = nullptr;
     bool mRecallSafe;
     bool mPreventLinking;
     bool mTrackingChanges;

@@ -6,6 +6,7 @@
 #include "IntermediateNames.h"
 #include "cAudioDriver.h"
 #include "cInputMixer.h"
+#include "cMixMixer.h"
 #include "cProcessingObjectCatalog.h"
 #include "cSystemBuilder.h"
 
@@ -130,7 +131,8 @@ void cChannelGangingBase::LinkGang(UBYTE gang, bool remove)
             continue;
         if (inputGang)
             SyncInputSettings(record, leader % NUMBER_OF_INPUTS, member % NUMBER_OF_INPUTS);
-        // The mix mixer copies its settings here once it registers.
+        else
+            SyncMixSettings(record, leader, member);
     }
 }
 
@@ -153,6 +155,30 @@ void cChannelGangingBase::SyncInputSettings(const sChannelGang& gang, UBYTE lead
     }
     if (flags.gangedRouting)
         mInputMixer->SyncMainRouting(leader, member);
+}
+
+void cChannelGangingBase::SyncMixSettings(const sChannelGang& gang, UBYTE leader, UBYTE member)
+{
+    if (!mMixMixer)
+        return;
+    const UBYTE from = mMixerConfiguration.GetNumberOfMixChannel(gang.mChannelStripType, leader);
+    const UBYTE to = mMixerConfiguration.GetNumberOfMixChannel(gang.mChannelStripType, member);
+    if (from >= cMixMixer::NUMBER_OF_MIXES || to >= cMixMixer::NUMBER_OF_MIXES)
+        return;
+    const sChannelGang::sAttributes& flags = gang.mAttributes;
+    if (flags.gangedMainGain)
+        mMixMixer->SyncMainGain(from, to);
+    if (flags.gangedMainMute)
+        mMixMixer->SyncMainMute(from, to);
+    // The pans are copied by the pan law's own synchronisation, which is still to come.
+    const bool matrix =
+        gang.mChannelStripType == MONO_MATRIX_CHANNEL || gang.mChannelStripType == STEREO_MATRIX_CHANNEL;
+    if (flags.gangedRouting)
+    {
+        mMixMixer->SyncMainRouting(from, to);
+        if (!matrix)
+            mMixMixer->SyncMatrix(from, to);
+    }
 }
 
 void cChannelGangingBase::LinkProcessing(bool remove, const sChannelGang& gang, UBYTE leader, UBYTE member)

@@ -2,6 +2,7 @@
 #include "cInputMixer.h"
 
 #include "DebugTrace.h"
+#include "MixerAnnouncements.h"
 #include "InputConfigurationSettings.h"
 #include "MixerConfigurationSettings.h"
 #include "VQConvert.h"
@@ -12,11 +13,6 @@
 #include "cInputMixerDriver.h"
 #include "cInputToMatrixProxy.h"
 #include "cRoravAzuSceneSafesOrRecallFilter.h"
-
-namespace
-{
-const UWORD ANNOUNCE_TO_ALL = 0xFFFF;
-} // namespace
 
 cInputMixer::cInputMixer(cInputMixerDriver* driver, cNonVolatileStorageManager& store,
                          const sMixerConfigurationSettings& mixerConfiguration,
@@ -123,32 +119,18 @@ cInputMixer::GetSceneSafesRecallFilters(const cRoravAzuSceneSafesOrRecallFilter&
 
 void cInputMixer::AnnounceByte(UWORD method, UBYTE value)
 {
-    mAnnounceMessage.SetLength(1);
-    mAnnounceMessage.SetDataBufferUBYTE(value, 0);
-    mAnnounceMessage.mConnectionId = ANNOUNCE_TO_ALL;
-    mAnnounceMessage.mSource = GetHandle();
-    mAnnounceMessage.mMethod = method;
-    InformOtherObjects(mAnnounceMessage);
+    nMixerAnnouncements::AnnounceByte(*this, mAnnounceMessage, method, value);
 }
 
 void cInputMixer::AnnounceWord(UWORD method, UWORD value)
 {
-    mAnnounceMessage.SetLength(2);
-    mAnnounceMessage.SetDataBufferUWORD(value, 0);
-    mAnnounceMessage.mConnectionId = ANNOUNCE_TO_ALL;
-    mAnnounceMessage.mSource = GetHandle();
-    mAnnounceMessage.mMethod = method;
-    InformOtherObjects(mAnnounceMessage);
+    nMixerAnnouncements::AnnounceWord(*this, mAnnounceMessage, method, value);
 }
 
 void cInputMixer::AnnounceCurrentValue(UWORD method)
 {
-    if (!GetCurrentValue(method, mAnnounceMessage))
-        return;
-    mAnnounceMessage.mConnectionId = ANNOUNCE_TO_ALL;
-    mAnnounceMessage.mSource = GetHandle();
-    mAnnounceMessage.mMethod = method;
-    InformOtherObjects(mAnnounceMessage);
+    if (GetCurrentValue(method, mAnnounceMessage))
+        nMixerAnnouncements::AnnounceFilled(*this, mAnnounceMessage, method);
 }
 
 void cInputMixer::MuteChanged(UBYTE input)

@@ -2,6 +2,7 @@
 #include "cMixer.h"
 
 #include "DebugTrace.h"
+#include "MainMixChannels.h"
 #include "MixerConfigurationSettings.h"
 #include "cMixerDriver.h"
 #include "cNonVolatileStorageManager.h"
@@ -219,46 +220,11 @@ UBYTE cMixer::SetupStereoAuxAttribs(UBYTE bus)
 
 UBYTE cMixer::SetupMainsAttribs(UBYTE bus)
 {
-    static const eMixType LR[] = {MT_MAIN_LEFT, MT_MAIN_RIGHT};
-    static const eMixType LRM_SUM[] = {MT_MAIN_LEFT, MT_MAIN_RIGHT, MT_MAIN_MONO_SUM, MT_UNUSED};
-    static const eMixType LRM[] = {MT_MAIN_LEFT, MT_MAIN_RIGHT, MT_MAIN_MONO, MT_UNUSED};
-    static const eMixType LCR[] = {MT_MAIN_LEFT, MT_MAIN_RIGHT, MT_MAIN_CENTRE, MT_UNUSED};
-    static const eMixType SURROUND[] = {MT_MAIN_LEFT, MT_MAIN_RIGHT,         MT_MAIN_CENTRE,
-                                        MT_MAIN_LFE,  MT_MAIN_LEFT_SURROUND, MT_MAIN_RIGHT_SURROUND};
     mFirstMain = bus;
-    const eMixType* types = nullptr;
-    int count = 0;
-    switch (mMixerConfiguration.mMainMixMode)
-    {
-    case nMixerConfig::NONE:
-        return bus;
-    case nMixerConfig::LR:
-        types = LR;
-        count = 2;
-        break;
-    case nMixerConfig::LRM_SUM:
-        types = LRM_SUM;
-        count = 4;
-        break;
-    case nMixerConfig::LRM:
-        types = LRM;
-        count = 4;
-        break;
-    case nMixerConfig::LCR:
-    case nMixerConfig::LCR_PLUS:
-        types = LCR;
-        count = 4;
-        break;
-    case nMixerConfig::SURR_5P1:
-        types = SURROUND;
-        count = 6;
-        break;
-    default:
-        DEBUG_ERR("Unknown Main Mix Mode");
-        return bus;
-    }
+    const eMixType* kinds = nullptr;
+    const int count = nMainMixChannels::GetKinds(mMixerConfiguration.mMainMixMode, kinds);
     for (int i = 0; i < count && bus < NUMBER_OF_MIXES; ++i)
-        mMixType[bus++] = types[i];
+        mMixType[bus++] = kinds[i];
     return bus;
 }
 

@@ -6,6 +6,9 @@
 #include "cGlobalTapTempoInterface.h"
 #include "cInputDriverBase.h"
 #include "cInputMixer.h"
+#include "cAudioCoreDM.h"
+#include "cMixMixer.h"
+#include "cMixMixerDriver.h"
 #include "cKZIdentification.h"
 #include "cNonVolatileStorageManager.h"
 #include "cProcessingObjectCatalog.h"
@@ -96,6 +99,8 @@ cRoravAzuMIDIManager::~cRoravAzuMIDIManager()
     Unregister();
     if (mInputMixer)
         mInputMixer->SetMIDIManager(nullptr);
+    if (mMixMixer)
+        mMixMixer->SetMIDIManager(nullptr);
     delete mPending;
 }
 
@@ -103,6 +108,10 @@ void cRoravAzuMIDIManager::SetAsMainMIDIManager()
 {
     if (mInputMixer)
         mInputMixer->SetMIDIManager(this);
+    cMixMixerDriver* mixDriver = mAudioCoreDM ? mAudioCoreDM->GetMixMixerDriver() : nullptr;
+    mMixMixer = mixDriver ? mixDriver->GetMixMixer() : nullptr;
+    if (mMixMixer)
+        mMixMixer->SetMIDIManager(this);
 }
 
 void cRoravAzuMIDIManager::CreateAssignments(const char* sceneManagerName)
@@ -307,6 +316,7 @@ void cRoravAzuMIDIManager::UpdateSettingsFromMIDI()
         return;
     mMIDIChangesPending = false;
     ApplyInputs();
+    ApplyMixes();
     DropUnbuiltMixers();
 }
 
@@ -354,17 +364,51 @@ void cRoravAzuMIDIManager::ApplyInputs()
     }
 }
 
+void cRoravAzuMIDIManager::ApplyMixes()
+{
+    // Without a mix mixer what MIDI asked is cleared, so that it cannot apply later by
+    // surprise.
+    sPendingTables& p = *mPending;
+    const auto take = [](auto& table, size_t index) {
+        const bool changed = table.mChanged[index];
+        table.mChanged[index] = false;
+        return changed;
+    };
+    for (UBYTE mix = 0; mix < NUMBER_OF_MIXES; ++mix)
+    {
+        if (take(p.mMixMute, mix) && mMixMixer)
+            mMixMixer->MIDISetMixMute(mix, p.mMixMute.mValue[mix] != 0);
+        if (take(p.mMixGain, mix) && mMixMixer)
+            mMixMixer->MIDISetMixGain(mix, LevelToGain(p.mMixGain.mValue[mix]));
+        for (UBYTE dca = 0; dca < NUMBER_OF_DCA_SLOTS; ++dca)
+        {
+            const size_t index = mix * NUMBER_OF_DCA_SLOTS + dca;
+            if (take(p.mMixDCAAssign, index) && mMixMixer)
+                mMixMixer->MIDISetDCAGroupAssign(dca, mix, p.mMixDCAAssign.mValue[index] != 0);
+        }
+        if (take(p.mMixMainOn, mix) && mMixMixer)
+            mMixMixer->MIDISetMainOnSwitch(mix, p.mMixMainOn.mValue[mix] != 0);
+        for (UBYTE destination = 0; destination < NUMBER_OF_MIXES; ++destination)
+        {
+            const size_t index = mix * NUMBER_OF_MIXES + destination;
+            if (!take(p.mMixSendGain, index) || !mMixMixer)
+                continue;
+            const UWORD level = LevelToGain(p.mMixSendGain.mValue[index]);
+            const eMixType type = mMixMixer->GetMixType(destination);
+            if (type == MT_MONO_MATRIX || type == MT_STEREO_MATRIX_LEFT || type == MT_STEREO_MATRIX_RIGHT)
+                mMixMixer->MIDISetMatrixGain(mix, destination, level);
+            else
+                mMixMixer->MIDISetAuxGain(mix, destination, level);
+        }
+    }
+}
+
 void cRoravAzuMIDIManager::DropUnbuiltMixers()
 {
-    // The mix, DCA and FX mixers are not part of this engine yet: what MIDI asked of them
-    // is cleared so that it cannot apply later by surprise.
+    // The DCA and FX mixers are not part of this engine yet: what MIDI asked of them is
+    // cleared so that it cannot apply later by surprise.
     sPendingTables& p = *mPending;
     auto clear = [](auto& table) { std::memset(table.mChanged, 0, sizeof(table.mChanged)); };
-    clear(p.mMixMute);
-    clear(p.mMixGain);
-    clear(p.mMixDCAAssign);
-    clear(p.mMixMainOn);
-    clear(p.mMixSendGain);
     clear(p.mDCAMute);
     clear(p.mDCAGain);
     clear(p.mFXSendMute);

@@ -25,6 +25,7 @@
 // message handlers on the same thread, so nothing locks.
 #include "ChannelStripTypes.h"
 #include "cInputMixerMIDIReporter.h"
+#include "cMixMixerMIDIReporter.h"
 #include "cMIDIManager.h"
 
 #include <functional>
@@ -33,10 +34,11 @@ class cAudioCoreDM;
 class cGlobalTapTempoInterface;
 class cInputDriverBase;
 class cInputMixer;
+class cMixMixer;
 class cNonVolatileStorageManager;
 struct sMixerConfigurationSettings;
 
-class cRoravAzuMIDIManager : public cMIDIManager, public cInputMixerMIDIReporter
+class cRoravAzuMIDIManager : public cMIDIManager, public cInputMixerMIDIReporter, public cMixMixerMIDIReporter
 {
 public:
     static constexpr const char* NAME = "MIDI Manager";
@@ -110,11 +112,11 @@ public:
     void SendInputMainOn(UBYTE input, bool on) override;
     void SendInputDCAGroupAssign(UBYTE input, UBYTE dca, bool on) override;
     void SendInputSendGain(UBYTE input, UBYTE mix, UWORD gain) override;
-    void SendMixMute(UBYTE mix, bool mute);
-    void SendMixMainGain(UBYTE mix, UWORD gain);
-    void SendMixMainOn(UBYTE mix, bool on);
-    void SendMixDCAGroupAssign(UBYTE mix, UBYTE dca, bool on);
-    void SendMixSendGain(UBYTE mix, UBYTE destination, UWORD gain);
+    void SendMixMute(UBYTE mix, bool mute) override;
+    void SendMixMainGain(UBYTE mix, UWORD gain) override;
+    void SendMixMainOn(UBYTE mix, bool on) override;
+    void SendMixDCAGroupAssign(UBYTE mix, UBYTE dca, bool on) override;
+    void SendMixSendGain(UBYTE mix, UBYTE destination, UWORD gain) override;
     void SendDCAMute(UBYTE dca, bool mute);
     void SendDCAGain(UBYTE dca, UWORD gain);
     void SendFXSendMute(UBYTE send, bool mute);
@@ -156,6 +158,7 @@ private:
     void MidiTimingClock();
     void UpdateSettingsFromMIDI();
     void ApplyInputs();
+    void ApplyMixes();
     void DropUnbuiltMixers();
     void CurrentSceneNumber(const cVQNetMessage& message);
     void SetMIDIChannelNumber(const cVQNetMessage& message);
@@ -193,6 +196,8 @@ public:
 private:
     cInputMixer* mInputMixer;
     cAudioCoreDM* mAudioCoreDM;
+    // The audio core's mix mixer, once this is the main MIDI manager; null without one.
+    cMixMixer* mMixMixer = nullptr;
     const sMixerConfigurationSettings* mMixerConfiguration;
     cInputDriverBase* mLocalInputDriver;
     cInputDriverBase* mExpanderInputDriver;

@@ -11,6 +11,8 @@
 #include "cDroppingCoefficientWriter.h"
 #include "cIntermediate.h"
 #include "cInputChannel.h"
+#include "cMixMixer.h"
+#include "cMixMixerDriver.h"
 #include "cPEQAttributesNetObject.h"
 #include "cParametricEQDriver.h"
 #include "cParametricEQIntermediate.h"
@@ -241,6 +243,24 @@ TEST_F(AudioCoreTest, ANewMixerConfigurationRebuildsTheMixIntermediates)
     EXPECT_EQ(set.GetMixIntermediate(MIK_INSERT, 22)->GetFirstObjectName(), "Insert, Main Channel 01 Left");
     EXPECT_EQ(LinksMentioning("Insert, Mono Aux Channel 01 "), 3 + 0);
     Stop(box);
+}
+
+TEST_F(AudioCoreTest, TheMixMixerIsBuiltAndFollowsANewMixerConfiguration)
+{
+    cProcessingObjectCatalog::Clear();
+    std::unique_ptr<cKZBox> box = Start();
+    Pump();
+    EXPECT_TRUE(cProcessingObjectCatalog::IsBuilt(cMixMixer::OBJECT_NAME));
+    ASSERT_NE(gRegistryRouter->FindObjectByName(cMixMixer::OBJECT_NAME), nullptr);
+    cMixMixer* mixer = box->GetAudioCore()->GetMixMixerDriver()->GetMixMixer();
+    sMixerConfigurationSettings configuration = gKZIdentification->GetMixerConfiguration();
+    configuration.mMonoGroups = 12;
+    configuration.UpdateCache();
+    SendMixerConfiguration(configuration);
+    EXPECT_EQ(mixer->GetMixType(11), MT_MONO_GROUP);
+    EXPECT_EQ(mixer->GetFirstMonoAux(), 12);
+    Stop(box);
+    EXPECT_FALSE(cProcessingObjectCatalog::IsBuilt(cMixMixer::OBJECT_NAME));
 }
 
 TEST_F(AudioCoreTest, TheCoefficientWriterReachesTheAudioCore)

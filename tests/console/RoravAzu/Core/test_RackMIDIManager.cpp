@@ -12,6 +12,8 @@
 #include "cInputMixer.h"
 #include "cInputMixerDriver.h"
 #include "cMIDIMMCMediatorNetObj.h"
+#include "cMixMixer.h"
+#include "cMixMixerDriver.h"
 #include "cNetworkSettings.h"
 #include "cNonVolatileStorageManager.h"
 #include "cRoravAzuMIDIManager.h"
@@ -357,6 +359,31 @@ TEST_F(RackMIDIManagerTest, InputChangesMadeByMessageGoOutAsMIDI)
         SetInput(test.parameter, test.payload);
         EXPECT_EQ(Sent(), test.sent);
     }
+}
+
+TEST_F(RackMIDIManagerTest, MixChangesGoOutAsMIDIAndMIDIReachesTheMixMixer)
+{
+    sMixerConfigurationSettings configuration;
+    configuration.mMonoGroups = 2;
+    configuration.mMainMixMode = nMixerConfig::LR;
+    configuration.mMainStereo = true;
+    configuration.UpdateCache();
+    SendMixerConfiguration(configuration);
+    cMixMixer* mixer = mBox->GetAudioCore()->GetMixMixerDriver()->GetMixMixer();
+    const UBYTE noteOn = static_cast<UBYTE>(0x90 | mManager->GetMIDIChannelForChannelType(MONO_GROUP_CHANNEL));
+
+    Sent();
+    cVQNetMessage message = Message(mixer->GetHandle(), INVALID_HANDLE, cMixMixer::P_MUTE + 1, 1);
+    message.SetDataBufferUBYTE(1, 0);
+    Post(message);
+    Pump();
+    EXPECT_EQ(Sent(), (tBytes{noteOn, 0x01, 0x7F, 0x01, 0x00}));
+
+    Block({noteOn, 0x00, 0x64});
+    EXPECT_FALSE(mixer->GetMixMute(0)) << "applied on the tick, not before";
+    Tick();
+    EXPECT_TRUE(mixer->GetMixMute(0));
+    EXPECT_TRUE(Sent().empty()) << "a change made by MIDI sends no MIDI";
 }
 
 TEST_F(RackMIDIManagerTest, AChangeByMessageDropsAWaitingMIDIValue)

@@ -1,0 +1,283 @@
+#pragma once
+// "Mix Mixer": everything set on a mix bus as a source. Per mix number it keeps a record
+// (sMixAttributes) in the memory image: master level and mute, routing to the mains, sends
+// to auxes and FX sends (from groups), sends to matrices, DCA assignments. It turns them,
+// with the DCA levels and mutes and solo in place, into the mix-to-mix coefficients of the
+// mixing matrix (one raw gain per source and destination, written through the driver only
+// when it changed) and into each mix's output coefficient.
+//
+// Gains are SWORD in 1/256 dB, -32767 = off; every sum saturates (the mixer base's
+// arithmetic) so a loud request never wraps into near-silence. Every message is checked for
+// its length, and every mix, destination and DCA index for its range, before it is used.
+//
+// The operations are spread over files by topic: cMixMixer.cpp (construction, layout,
+// configuration changes, raw gains), cMixMixerGains.cpp (the gain law and the level,
+// mute and DCA operations), cMixMixerMessages.cpp (the message set and subscriber
+// answers), cMixMixerSetters.cpp (switches, send levels, gangs, synchronisation, solo in
+// place safes).
+//
+// Thread rules: a net object; everything runs on the message thread (construction and
+// destruction under the registry's poll lock by the audio core).
+#include "cNetObject.h"
+#include "sMixAttributes.h"
+#include "sMixSceneSafeRecallFilter.h"
+#include "sChannelGang.h"
+
+#include <functional>
+#include <vector>
+
+class cChannelGangingBase;
+class cDCALevelsAndMutesInterface;
+class cMixMixerDriver;
+class cMixMixerMIDIReporter;
+class cNonVolatileStorageManager;
+struct sMixerConfigurationSettings;
+
+class cMixMixer : public cNetObject
+{
+public:
+    static constexpr const char* OBJECT_NAME = "Mix Mixer";
+    static constexpr const char* MAIN_PAFL_GAINS_NAME = "Main PAFL Gains";
+    static constexpr UBYTE NUMBER_OF_MIXES = sMixAttributes::NUMBER_OF_MIXES;
+    static constexpr UBYTE NUMBER_OF_DCAS = sMixAttributes::NUMBER_OF_DCAS;
+    static constexpr UBYTE NUMBER_OF_PAFL_BUSES = sMixAttributes::NUMBER_OF_PAFL_BUSES;
+    static constexpr SWORD OFF = sMixAttributes::OFF;
+    // A stereo half into a mono destination.
+    static constexpr SWORD STEREO_TO_MONO_DROP = -1536;
+    static constexpr UWORD START_SENTINEL = 0x7FEF;
+    static constexpr UWORD END_SENTINEL = 0xBFBE;
+    static constexpr UBYTE SIP_STATUS_VERSION = 1;
+    static constexpr UBYTE MAIN_PAFL_GAIN_LINKS = 26;
+    static constexpr UBYTE NOT_A_MIX = 255;
+
+    // Methods and parameters (the method of a parameter message is its number).
+    static constexpr UWORD M_GET_SIP_STATUS = 256;
+    static constexpr UWORD M_SET_SIP_STATUS = 257;
+    static constexpr UWORD P_RAW_GAIN = 4096;            // + source + 56 x destination
+    static constexpr UWORD P_MIX_GAIN = 7232;            // + mix
+    static constexpr UWORD P_MUTE = 7288;                // + mix
+    static constexpr UWORD P_MAIN_ON = 7344;             // + mix
+    static constexpr UWORD P_MAIN_MONO_ON = 7400;        // + mix
+    static constexpr UWORD P_IMAGE_CONTROL_1 = 7456;     // + mix
+    static constexpr UWORD P_IMAGE_CONTROL_2 = 7512;     // + mix
+    static constexpr UWORD P_LCR_MODE = 7568;            // + mix
+    static constexpr UWORD P_DIVERGENCE = 7624;          // + mix
+    static constexpr UWORD P_LFE_SEND = 7680;            // + mix
+    static constexpr UWORD P_NON_LFE_LEVEL = 7736;       // + mix
+    static constexpr UWORD P_AUX_ON = 7792;              // + 56 x mix + destination
+    static constexpr UWORD P_AUX_PRE = 10928;            // + 56 x mix + destination
+    static constexpr UWORD P_AUX_GAIN = 14064;           // + 56 x mix + destination
+    static constexpr UWORD P_AUX_PAN = 17200;            // + 56 x mix + destination
+    static constexpr UWORD P_MATRIX_ON = 20336;          // + 56 x mix + matrix
+    static constexpr UWORD P_MATRIX_PRE = 23472;         // + 56 x mix + matrix
+    static constexpr UWORD P_MATRIX_GAIN = 26608;        // + 56 x mix + matrix
+    static constexpr UWORD P_MATRIX_PAN = 29744;         // + 56 x mix + matrix
+    static constexpr UWORD P_PAFL = 32880;               // + 2 x mix + bus
+    static constexpr UWORD P_PAFL_MIRROR = 32992;        // + 2 x mix + bus
+    static constexpr UWORD P_DCA_ASSIGN = 33104;         // + 56 x DCA + mix
+    static constexpr UWORD P_TARGET_PAFL_MIX = 34448;    // + bus
+    static constexpr UWORD P_MAIN_PAFL_LEFT_GAIN = 34450;  // + 2 x channel + bus
+    static constexpr UWORD P_MAIN_PAFL_RIGHT_GAIN = 34462; // + 2 x channel + bus
+    static constexpr UWORD P_MUTED_BY_DCA_OR_SIP = 34474; // + mix, announced only
+    static constexpr UWORD P_WEDGE = 34530;              // + mix
+    static constexpr UWORD P_IEM = 34586;                // + mix
+    static constexpr UWORD P_ALL_AUX_ON = 34642;         // + destination
+    static constexpr UWORD P_ALL_MATRIX_ON = 34698;      // + matrix
+    static constexpr UWORD P_ALL_AUX_PRE = 34754;        // + destination
+    static constexpr UWORD P_ALL_MATRIX_PRE = 34810;     // + matrix
+    static constexpr UWORD P_BALANCE = 34866;            // + mix
+    static constexpr UWORD P_SIP_SAFE = 34922;           // + mix
+    static constexpr UWORD NUMBER_OF_PARAMETERS = 30882;
+
+    // `configuration` is the rack identification's live record, read in place. dca and
+    // ganging may be null (no DCA object: solo in place off; no gangs).
+    cMixMixer(cMixMixerDriver* driver, cNonVolatileStorageManager& store,
+              const sMixerConfigurationSettings& configuration, cDCALevelsAndMutesInterface* dca,
+              cChannelGangingBase* ganging);
+    ~cMixMixer() override;
+
+    void EntrypointMessage(cVQNetMessage& message) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
+
+    void SetMIDIManager(cMixMixerMIDIReporter* manager) { mMIDIManager = manager; }
+
+    // Layout and records (cMixMixer.cpp).
+    const sMixAttributes* GetRecord(UBYTE mix) const { return IsValidMix(mix) ? &mRecords[mix] : nullptr; }
+    eMixType GetMixType(UBYTE mix) const { return IsValidMix(mix) ? mRecords[mix].mMixType : MT_UNUSED; }
+    UBYTE GetFirstMonoFXSend() const { return mFirstMonoFXSend; }
+    UBYTE GetFirstMonoAux() const { return mFirstMonoAux; }
+    UBYTE GetFirstStereoFXSend() const { return mFirstStereoFXSend; }
+    UBYTE GetFirstStereoAux() const { return mFirstStereoAux; }
+    UBYTE GetFirstMain() const { return mFirstMain; }
+    UBYTE GetFirstPAFL() const { return mFirstPAFL; }
+    UBYTE GetFirstMonoMatrix() const { return mFirstMonoMatrix; }
+    SWORD GetRawGain(UBYTE source, UBYTE destination) const;
+    void SetUpMixAttributes();
+    // `old`: the configuration before the change (the live record holds the new one).
+    void NewMixerConfiguration(const sMixerConfigurationSettings& old);
+    // How many leading mix numbers keep their place from `old` to the live configuration.
+    UBYTE CountKeptMixes(const sMixerConfigurationSettings& old) const;
+    void InformObjectsOfNewSettings();
+    void CreateAssignments();
+
+    // Raw send gains: a changed gain is stored, written and announced; an unchanged one
+    // costs nothing. Out-of-range indexes are logged and ignored.
+    void SetRawGain(UBYTE source, UBYTE destination, SWORD gain);
+    void SetRawGainAlways(UBYTE source, UBYTE destination, SWORD gain);
+    void InformObjectsOfNewRawGain(UBYTE source, UBYTE destination);
+
+    // The gain law (cMixMixerGains.cpp).
+    SWORD CalculateTotalMainGain(UBYTE mix) const;
+    // Sends to auxes, FX sends and mains: (source, destination); to matrices: (matrix,
+    // source). Off for anything the law does not accept.
+    SWORD CalculateGain(UBYTE first, UBYTE second, SWORD total) const;
+    void SetThisMixsGains(UBYTE mix);
+    // Rewrites the mix's output coefficient.
+    void SetMixGain(UBYTE mix);
+    // The master level.
+    void SetMixGain(UBYTE mix, SWORD gain);
+    void MIDISetMixGain(UBYTE mix, UWORD value);
+    void SyncMainGain(UBYTE from, UBYTE to);
+    void SetMixMute(UBYTE mix, bool mute);
+    void MIDISetMixMute(UBYTE mix, bool mute);
+    void SyncMainMute(UBYTE from, UBYTE to);
+    void MuteChanged(UBYTE mix);
+    bool GetMixMute(UBYTE mix) const { return IsValidMix(mix) && mRecords[mix].mMute; }
+    void MIDISetMainOnSwitch(UBYTE mix, bool on);
+    void SetAuxGain(UBYTE source, UBYTE destination, SWORD gain);
+    void MIDISetAuxGain(UBYTE source, UBYTE destination, UWORD value);
+    void SetMatrixGain(UBYTE source, UBYTE matrix, SWORD gain);
+    void MIDISetMatrixGain(UBYTE source, UBYTE matrix, UWORD value);
+    void SetDCAGroupGain(UBYTE dca, SWORD gain);
+    void SetDCAGroupMute(UBYTE dca, bool mute);
+    void SetDCAGroupAssign(UBYTE dca, UBYTE mix, bool on);
+    void MIDISetDCAGroupAssign(UBYTE dca, UBYTE mix, bool on);
+    bool AreAnyGroupsInDCAGroup(UBYTE dca) const;
+    bool AreAnyMixesInDCAGroup(UBYTE dca) const;
+    bool IsChannelMutedByDCAOrSIP(UBYTE mix) const;
+    void MutedByDCAChanged(UBYTE mix, bool muted);
+
+    // Switches, send settings, gangs and synchronisation (cMixMixerSetters.cpp).
+    void SetMainOnSwitch(UBYTE mix, bool on);
+    void SetMainMonoOnSwitch(UBYTE mix, bool on);
+    void SetAuxOnSwitch(UBYTE mix, UBYTE destination, bool on);
+    void SetAuxPreSwitch(UBYTE mix, UBYTE destination, bool pre);
+    void SetMatrixOnSwitch(UBYTE mix, UBYTE matrix, bool on);
+    void SetMatrixPreSwitch(UBYTE mix, UBYTE matrix, bool pre);
+    void SetWedgeOnSwitch(UBYTE mix, bool on);
+    void SetIEMOnSwitch(UBYTE mix, bool on);
+    void SetSIPSafe(UBYTE mix, bool safe);
+    // The DCA object's solo-in-place state changed.
+    void SoloInPlaceStateChanged();
+    void SetTrackingChanges(bool on);
+    bool IsTrackingChanges() const { return mTrackingChanges; }
+    bool GetDirty() const;
+    const sMixSceneSafeRecallFilter* GetMixSceneSafeRecallFilter(UBYTE mix) const
+    {
+        return IsValidMix(mix) ? &mChangedSettings[mix] : nullptr;
+    }
+    void SyncMainOn(UBYTE from, UBYTE to);
+    void SyncMainMonoOn(UBYTE from, UBYTE to);
+    void SyncMainLFESend(UBYTE from, UBYTE to);
+    void SyncAuxOnSwitches(UBYTE from, UBYTE to);
+    void SyncAuxPreSwitches(UBYTE from, UBYTE to);
+    void SyncAuxGains(UBYTE from, UBYTE to);
+    void SyncDCAGroupSwitches(UBYTE from, UBYTE to);
+    void SyncMainRouting(UBYTE from, UBYTE to);
+    void SyncMatrix(UBYTE from, UBYTE to);
+
+private:
+    static bool IsValidMix(unsigned mix) { return mix < NUMBER_OF_MIXES; }
+    static bool IsValidDCA(unsigned dca) { return dca < NUMBER_OF_DCAS; }
+    bool IsGroup(UBYTE mix) const;
+    bool IsStereoLeft(UBYTE mix) const { return mix + 1 < NUMBER_OF_MIXES && mRecords[mix].IsStereoLeft(); }
+    // The right halves that a send setting towards `mix` also reaches.
+    bool IsStereoSendDestinationLeft(UBYTE destination) const;
+    bool IsStereoMatrixLeft(UBYTE matrix) const;
+    // The source whose matrix settings also go to the next mix number.
+    bool HasMatrixPartner(UBYTE mix) const;
+    void Mark(UBYTE mix, int flag);
+    void MarkAlways(UBYTE mix, int flag);
+
+    // Layout steps: each takes the next free mix number and returns the one after its run.
+    UBYTE PlaceRun(UBYTE mix, int count, eMixType left, eMixType right, bool stereo, bool numbered);
+    UBYTE SetupMonoGroupAttribs(UBYTE mix);
+    UBYTE SetupStereoGroupAttribs(UBYTE mix);
+    UBYTE SetupMonoFXSendAttribs(UBYTE mix);
+    UBYTE SetupMonoAuxAttribs(UBYTE mix);
+    UBYTE SetupStereoFXSendAttribs(UBYTE mix);
+    UBYTE SetupStereoAuxAttribs(UBYTE mix);
+    UBYTE SetupMainsAttribs(UBYTE mix);
+    UBYTE SetupPAFLAttribs(UBYTE mix);
+    UBYTE SetupMonoMatrixAttribs(UBYTE mix);
+    UBYTE SetupStereoMatrixAttribs(UBYTE mix);
+    void ResetRecords(UBYTE keepSIPSafe);
+    void ApplyLayoutPanDefaults();
+    void SetAllOutputCoefficients();
+
+    // The gain law's rules (cMixMixerGains.cpp).
+    SWORD GroupToMonoSend(const sMixAttributes& source, UBYTE destination, SWORD total) const;
+    SWORD GroupToStereoSend(const sMixAttributes& source, UBYTE destination, SWORD total, bool left) const;
+    SWORD GroupToMain(const sMixAttributes& source, int channel, SWORD total) const;
+    SWORD MixToMatrix(UBYTE matrix, UBYTE source, SWORD total) const;
+    void SendToMatrices(UBYTE mix, bool withPartner, SWORD total);
+    void ApplyMasterLevel(UBYTE mix, SWORD gain);
+    void ApplyMute(UBYTE mix, bool mute, bool mark);
+    void ApplyMainOn(UBYTE mix, bool on, bool mono);
+    void ApplyDCAAssign(UBYTE dca, UBYTE mix, bool on);
+
+    // Gangs: calls `apply` with each other member's mix number when `mix` is in a gang that
+    // ties `flag`.
+    void ForEachGangMember(UBYTE mix, bool sChannelGang::sAttributes::*flag,
+                           const std::function<void(UBYTE member)>& apply);
+
+    // Messages (cMixMixerMessages.cpp).
+    bool HandleParameterMessage(cVQNetMessage& message);
+    void ReceiveMixGain(cVQNetMessage& message, UBYTE mix);
+    void ReceiveMute(cVQNetMessage& message, UBYTE mix);
+    void ReceiveMainOn(cVQNetMessage& message, UBYTE mix, bool mono);
+    void ReceiveSendSetting(cVQNetMessage& message, UWORD base);
+    void ReceiveDCAAssign(cVQNetMessage& message);
+    void ReceiveSetAll(cVQNetMessage& message, UWORD base);
+    void ReceiveMonitor(cVQNetMessage& message, bool iem);
+    void ReceiveSIPSafe(cVQNetMessage& message);
+    void GetSIPStatus(const cVQNetMessage& request);
+    void SetSIPStatus(const cVQNetMessage& message);
+    // Fills `message` with the current value of a parameter; false for parameters without
+    // a stored value.
+    bool GetCurrentValue(UWORD parameter, cVQNetMessage& message) const;
+    void AnnounceCurrentValue(UWORD parameter);
+    void AnnounceByte(UWORD parameter, UBYTE value);
+    void AnnounceWord(UWORD parameter, UWORD value);
+    static UWORD SendParameter(UWORD base, UBYTE mix, UBYTE destination)
+    {
+        return static_cast<UWORD>(base + NUMBER_OF_MIXES * mix + destination);
+    }
+
+    cMixMixerDriver* mDriver;
+    const sMixerConfigurationSettings& mMixerConfiguration;
+    cDCALevelsAndMutesInterface* mDCA;
+    cChannelGangingBase* mGanging;
+    cMixMixerMIDIReporter* mMIDIManager;
+    UWORD* mStartSentinel;
+    sMixAttributes* mRecords;
+    UWORD* mEndSentinel;
+    // Working memory when the image had no room.
+    std::vector<sMixAttributes> mFallbackRecords;
+    UBYTE mFirstMonoFXSend;
+    UBYTE mFirstMonoAux;
+    UBYTE mFirstStereoFXSend;
+    UBYTE mFirstStereoAux;
+    UBYTE mFirstMain;
+    UBYTE mFirstPAFL;
+    UBYTE mFirstMonoMatrix;
+    // [source][destination]: the gain last written for each mix-to-mix send.
+    SWORD mRawGain[NUMBER_OF_MIXES][NUMBER_OF_MIXES];
+    SWORD mDCAGain[NUMBER_OF_DCAS];
+    bool mDCAMute[NUMBER_OF_DCAS];
+    sMixSceneSafeRecallFilter mChangedSettings[NUMBER_OF_MIXES];
+    bool mTrackingChanges;
+    bool mUpdatingScene;
+    cVQNetMessage mAnnounceMessage;
+    cVQNetMessage mUpdateMessage;
+};
