@@ -3,6 +3,7 @@
 #include "DebugTrace.h"
 #include "Syscall.h"
 #include "VQConvert.h"
+#include "cProcessingObjectCatalog.h"
 #include "cSystemBuilder.h"
 
 #include <cstring>
@@ -152,6 +153,18 @@ void cRoravAzuDiscoveryObjectBase::QueueLink(const char* remoteName, UWORD remot
     gSystemBuilder->AddLinkCommandToList(command, bidirect);
 }
 
+void cRoravAzuDiscoveryObjectBase::QueueEngineObjectLink(const char* remoteName, UWORD remoteParameter,
+                                                         UWORD ownParameter, bool bidirect)
+{
+    const bool local = GetHostPrefix()[0] == '\0';
+    if (local && !cProcessingObjectCatalog::IsBuilt(remoteName))
+    {
+        DEBUG_NOTIF("%s : %s is not built here; not linked", GetName(), remoteName);
+        return;
+    }
+    QueueLink(remoteName, remoteParameter, ownParameter, bidirect);
+}
+
 void cRoravAzuDiscoveryObjectBase::CreateAssignmentsAfterStoreBootStatus()
 {
     QueueLink(KZ_BOX_IDENTIFICATION, IDENTIFICATION_AUDIO_CORE_CREATED, P_AUDIO_CORE_CREATED, false);
@@ -160,14 +173,14 @@ void cRoravAzuDiscoveryObjectBase::CreateAssignmentsAfterStoreBootStatus()
 void cRoravAzuDiscoveryObjectBase::CreateAssignmentsAfterAudioCoreCreated()
 {
     if (mCreateChannelSelector)
-        QueueLink(CHANNEL_SELECTOR_MANAGER, PARAMETER_BASE, P_CHANNEL_SELECTOR, false);
+        QueueEngineObjectLink(CHANNEL_SELECTOR_MANAGER, PARAMETER_BASE, P_CHANNEL_SELECTOR, false);
     QueueLink(KZ_BOX_IDENTIFICATION, IDENTIFICATION_INPUT_CONFIGURATION, P_INPUT_CONFIGURATION, false);
     QueueLink(KZ_BOX_IDENTIFICATION, IDENTIFICATION_MIXER_CONFIGURATION, P_MIXER_CONFIGURATION, false);
     for (UWORD n = 0; n < NUMBER_OF_MIX_CHANNELS; ++n)
-        QueueLink(CHANNEL_MAPPER, static_cast<UWORD>(MAPPER_TALKBACK_FIRST + n), static_cast<UWORD>(P_TALKBACK_FIRST + n),
+        QueueEngineObjectLink(CHANNEL_MAPPER, static_cast<UWORD>(MAPPER_TALKBACK_FIRST + n), static_cast<UWORD>(P_TALKBACK_FIRST + n),
                   true);
     for (UWORD n = 0; n < NUMBER_OF_MIX_CHANNELS; ++n)
-        QueueLink(CHANNEL_MAPPER, static_cast<UWORD>(MAPPER_SIG_GEN_FIRST + n), static_cast<UWORD>(P_SIG_GEN_FIRST + n),
+        QueueEngineObjectLink(CHANNEL_MAPPER, static_cast<UWORD>(MAPPER_SIG_GEN_FIRST + n), static_cast<UWORD>(P_SIG_GEN_FIRST + n),
                   true);
     QueueLink(MIDI_MANAGER, PARAMETER_BASE, P_MIDI_CHANNEL, true);
 }

@@ -90,6 +90,10 @@ protected:
 
 private:
     void QueueLink(const char* remoteName, UWORD remoteParameter, UWORD ownParameter, bool bidirect);
+    // As QueueLink, for an engine object that this process may not build when the rack is
+    // local (offline): a link to an object that never appears would keep the system builder
+    // waiting for ever, and every link queued after it.
+    void QueueEngineObjectLink(const char* remoteName, UWORD remoteParameter, UWORD ownParameter, bool bidirect);
     void InformFlag(UWORD parameter, bool value);
 
     bool mConnectionCancelled;

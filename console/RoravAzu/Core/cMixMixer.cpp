@@ -22,10 +22,11 @@ namespace
 const size_t HEAD_SIZE = 4;
 } // namespace
 
+// No ticks until the mix crossfade ramps run on them: a scanned object without a tick handler only logs.
 cMixMixer::cMixMixer(cMixMixerDriver* driver, cNonVolatileStorageManager& store,
                      const sMixerConfigurationSettings& configuration, cDCALevelsAndMutesInterface* dca,
                      cChannelGangingBase* ganging)
-    : cNetObject(OBJECT_NAME, NUMBER_OF_PARAMETERS, true, false),
+    : cNetObject(OBJECT_NAME, NUMBER_OF_PARAMETERS),
       mDriver(driver),
       mMixerConfiguration(configuration),
       mDCA(dca),

@@ -1,6 +1,7 @@
 #include "ApplicationTestSupport.h"
 
 #include "Syscall.h"
+#include "TestWait.h"
 #include "cRegistryRouter.h"
 #include "cSystemBuilder.h"
 #include "cSystemBusyStatusNode.h"
@@ -45,6 +46,20 @@ TEST_F(ApplicationTest, OfflineStartAndStopRunInOrder)
     EXPECT_EQ(gSystemBusyStatusNode, nullptr);
     EXPECT_FALSE(SyscallGetStartTicks());
     EXPECT_FALSE(launcher.IsStarted());
+}
+
+// Offline, the rack discovery object links to engine objects this process may not build
+// yet; such a link would keep the system builder waiting for ever, and every link queued
+// after it (the MIDI-over-TCP clients' links, the editor interface's release).
+TEST_F(ApplicationTest, OfflineTheBuilderIsNeverHeldByALinkToAnObjectNothingBuilds)
+{
+    cApplicationLauncher launcher(nullptr, 1.0);
+    launcher.runOfflineSlot();
+    ASSERT_NE(cApplication::Instance(), nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return mTrace.Count("Channel Selector Manager is not built here; not linked") == 1; }));
+    EXPECT_TRUE(WaitUntil([&] { return gSystemBuilder && !gSystemBuilder->HasPendingLinks(); }));
+    EXPECT_EQ(mTrace.Count("Can't find = \"Channel Selector Manager\""), 0);
+    launcher.disconnectFromRemoteUnitSlot();
 }
 
 TEST_F(ApplicationTest, ConnectKeepsSixteenCharactersAndARunningObjectIsStoppedAtExit)

@@ -144,8 +144,12 @@ TEST_F(MixMixerLawTest, AGroupsSendToAMainGivesItsWordsAndTheOutputWord)
     EXPECT_EQ(words.at({0, MAIN_L}), MatrixWord(-7 * DB));
     EXPECT_EQ(words.at({0, MAIN_R}), MatrixWord(-7 * DB));
     for (const auto& write : mWriter.mWrites)
+    {
         if (write.mOperation == cRecordingCoefficientWriter::RCW_MIX_MIX)
+        {
             EXPECT_EQ(write.mSendSourceIndex, cMixMixerDriver::GROUP_SEND_SOURCE);
+        }
+    }
     EXPECT_EQ(OutputWords().at(0), OutputWord(-3 * DB));
 
     mMixer->SetMainOnSwitch(0, false);

@@ -1,7 +1,7 @@
 #pragma once
-// Which of the rack engine's objects this engine builds, by the fixed start of their names
-// ("Compressor, Input Channel", "AutoMicMixer"). Objects that link to a rack object link
-// only when it is built: a link to an object that never appears would keep the system
+// Which of the engines' objects this process builds, by the fixed start of their names
+// ("Compressor, Input Channel", "AutoMicMixer"). Objects that link to an engine object in
+// this process link only when it is built: a link to an object that never appears would keep the system
 // builder waiting for ever, and every link queued after it with it (the editor interface
 // is released only when the builder is idle). Each object set adds its names when it is
 // created and removes them when it goes.
