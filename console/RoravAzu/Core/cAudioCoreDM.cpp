@@ -5,6 +5,7 @@
 #include "cChannelIntermediates.h"
 #include "cDroppingCoefficientWriter.h"
 #include "cDynamicsManager.h"
+#include "cFollowPanSettings.h"
 #include "cInputChannel.h"
 #include "cInputMixerDriver.h"
 #include "cMixMixerDriver.h"
@@ -60,11 +61,13 @@ void cAudioCoreDM::CreateAudioCoreObjects()
         mStore, gKZIdentification ? gKZIdentification->GetMixerConfiguration() : sMixerConfigurationSettings(),
         gKZIdentification ? gKZIdentification->GetInputStereoConfiguration() : mFallbackInputConfiguration);
     cProcessingObjectCatalog::Add(cChannelGangingBase::OBJECT_NAME);
-    // Place of the follow-pan settings.
-    // Until the DCA object and the follow-pan settings exist the input mixer runs without
-    // them (no DCA levels, solo in place off, no follow pan).
+    mFollowPanSettings = std::make_unique<cFollowPanSettings>(
+        mStore, gKZIdentification ? gKZIdentification->GetMixerConfiguration() : sMixerConfigurationSettings());
+    cProcessingObjectCatalog::Add(cFollowPanSettings::OBJECT_NAME);
+    // Until the DCA object exists the input mixer runs without it (no DCA levels, solo in
+    // place off).
     mInputMixerDriver = std::make_unique<cInputMixerDriver>(mStore, nullptr, mRecallFilter, mSceneUpdateFilter,
-                                                            *mWriter, nullptr, mChannelGanging.get());
+                                                            *mWriter, mFollowPanSettings.get(), mChannelGanging.get());
     cProcessingObjectCatalog::Add(cInputToMatrixProxy::OBJECT_NAME);
     // Places of: the FX return and FX send mixer drivers; the FPGA mix processor.
     mMixMixerDriver = std::make_unique<cMixMixerDriver>(mStore, nullptr, mChannelGanging.get(), *mWriter);
@@ -150,6 +153,9 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     mMixMixerDriver.reset();
     cProcessingObjectCatalog::Remove(cInputToMatrixProxy::OBJECT_NAME);
     mInputMixerDriver.reset();
+    if (mFollowPanSettings)
+        cProcessingObjectCatalog::Remove(cFollowPanSettings::OBJECT_NAME);
+    mFollowPanSettings.reset();
     cProcessingObjectCatalog::Remove(cChannelGangingBase::OBJECT_NAME);
     mChannelGanging.reset();
     mNameColourManagers.reset();
@@ -282,7 +288,8 @@ void cAudioCoreDM::NewMixerConfiguration(const sMixerConfigurationSettings* old)
     // Places of: the input channels; the scene safe and role managers (the role manager
     // fits its filters once it keeps them); the channel selectors, part 1.
     mChannelGanging->NewMixerConfiguration(gKZIdentification->GetMixerConfiguration());
-    // Places of: the follow-pan settings; the automatic mic mixer's PAFL assignments; the channel mapper;
+    mFollowPanSettings->NewMixerConfiguration();
+    // Places of: the automatic mic mixer's PAFL assignments; the channel mapper;
     // the channel selectors, part 2.
     mDynamicsManager->NewMixerConfiguration();
     // Places of: the source selectors; the custom-controller service.
