@@ -34,6 +34,11 @@ const UBYTE TALKBACK_HPF_BANDS = 1;
 // monitor block): unity there is 2^30.
 const UWORD TALKBACK_HPF_COEFFICIENT_BASE = 95;
 const ULONG TALKBACK_HPF_COEFFICIENT_SCALE = 0x40000000;
+// The objects every input channel builds, by name prefix.
+const char* const INPUT_CHANNEL_OBJECT_PREFIXES[] = {
+    cInputChannel::HIGH_PASS_NAME_PREFIX, cInputChannel::LOW_PASS_NAME_PREFIX,
+    cInputChannel::GATE_SIDE_CHAIN_FILTER_NAME_PREFIX, cInputChannel::GATE_NAME_PREFIX,
+    cInputChannel::PARAMETRIC_EQ_NAME_PREFIX, cInputChannel::COMPRESSOR_NAME_PREFIX};
 const char* const PEQ_ATTRIBUTE_NAMES[cAudioCoreDM::NUMBER_OF_PEQ_ATTRIBUTES] = {
     cPEQAttributesNetObject::INPUT_NAME, cPEQAttributesNetObject::MIX_NAME, cPEQAttributesNetObject::FX_CHANNEL_NAME};
 } // namespace
@@ -186,9 +191,8 @@ void cAudioCoreDM::CreateInputChannels()
         if (i % 2 == 1 && pairs.mInputPairIsStereo[i / 2] != 0)
             mInputChannels[i]->SetAudioObjectsAllowInformOtherObjects(false);
     }
-    cProcessingObjectCatalog::Add(cInputChannel::LOW_PASS_NAME_PREFIX);
-    cProcessingObjectCatalog::Add(cInputChannel::PARAMETRIC_EQ_NAME_PREFIX);
-    cProcessingObjectCatalog::Add(cInputChannel::COMPRESSOR_NAME_PREFIX);
+    for (const char* prefix : INPUT_CHANNEL_OBJECT_PREFIXES)
+        cProcessingObjectCatalog::Add(prefix);
 }
 
 void cAudioCoreDM::DropWaitingProcessingLinks()
@@ -218,9 +222,8 @@ void cAudioCoreDM::DestroyInputChannels()
 {
     if (!mInputChannels[0])
         return;
-    cProcessingObjectCatalog::Remove(cInputChannel::LOW_PASS_NAME_PREFIX);
-    cProcessingObjectCatalog::Remove(cInputChannel::PARAMETRIC_EQ_NAME_PREFIX);
-    cProcessingObjectCatalog::Remove(cInputChannel::COMPRESSOR_NAME_PREFIX);
+    for (const char* prefix : INPUT_CHANNEL_OBJECT_PREFIXES)
+        cProcessingObjectCatalog::Remove(prefix);
     for (auto& channel : mInputChannels)
         channel.reset();
 }

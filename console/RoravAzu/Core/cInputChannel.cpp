@@ -3,6 +3,12 @@
 #include "cAudioObject.h"
 #include "cCompressor.h"
 #include "cCompressorDriver.h"
+#include "cGate.h"
+#include "cGateDriver.h"
+#include "cHighPassFilter.h"
+#include "cHighPassFilterDriver.h"
+#include "cSideChainPEQDriver.h"
+#include "cSideChainPEQNetObject.h"
 #include "cPEQAttributesNetObject.h"
 #include "cParametricEQDriver.h"
 #include "cParametricEQUnit.h"
@@ -32,11 +38,23 @@ cInputChannel::cInputChannel(UBYTE index, cNonVolatileStorageManager& store, cCo
     setup.mProcessor = FPGA_INPUT_PROCESSOR;
     setup.mChannel = index;
 
+    mHighPassFilter = std::make_unique<cHighPassFilterDriver>(
+        Name(HIGH_PASS_NAME_PREFIX, index).c_str(), store, writer,
+        static_cast<UWORD>(base + cHighPassFilterDriver::COEFFICIENT_OFFSET), &INPUT_FLAG_ADDRESS_LIST, index);
+
     setup.mCoefficientBase = static_cast<UWORD>(base + LOW_PASS_COEFFICIENT_OFFSET);
     setup.mLowPassMode = true;
     setup.mFlagList = &INPUT_FLAG_ADDRESS_LIST;
     mLowPassFilter = std::make_unique<cParametricEQDriver>(Name(LOW_PASS_NAME_PREFIX, index).c_str(), LOW_PASS_BANDS,
                                                            store, setup);
+
+    cSideChainPEQDriver::sSetup sideChain;
+    sideChain.mBaseAddress = static_cast<UWORD>(base + cSideChainPEQDriver::COEFFICIENT_OFFSET);
+    sideChain.mWriter = writer;
+    mGateSideChainFilter = std::make_unique<cSideChainPEQDriver>(Name(GATE_SIDE_CHAIN_FILTER_NAME_PREFIX, index).c_str(),
+                                                                 store, sideChain);
+    mGate = std::make_unique<cGateDriver>(Name(GATE_NAME_PREFIX, index).c_str(), store, writer,
+                                          cGateDriver::InputAddressList(index));
 
     setup.mCoefficientBase = static_cast<UWORD>(base + PARAMETRIC_EQ_COEFFICIENT_OFFSET);
     setup.mLowPassMode = false;
@@ -59,8 +77,11 @@ cInputChannel::~cInputChannel() = default;
 void cInputChannel::Reset()
 {
     mParametricEQ->Reset();
+    // Places of the digital attenuation and the stereo image.
+    mHighPassFilter->Reset();
     mLowPassFilter->Reset();
-    // Places of the gate side-chain filter and the gate.
+    mGateSideChainFilter->Reset();
+    mGate->Reset();
     mCompressor->Reset();
 }
 
@@ -71,11 +92,24 @@ void cInputChannel::SetAudioObjectsAllowInformOtherObjects(bool allow)
             driver->GetUnit()->SetAllowInformOtherObjects(allow);
     if (mCompressor->GetCompressor())
         mCompressor->GetCompressor()->SetAllowInformOtherObjects(allow);
+    if (mHighPassFilter->GetFilter())
+        mHighPassFilter->GetFilter()->SetAllowInformOtherObjects(allow);
+    if (mGateSideChainFilter->GetFilter())
+        mGateSideChainFilter->GetFilter()->SetAllowInformOtherObjects(allow);
+    if (mGate->GetGate())
+        mGate->GetGate()->SetAllowInformOtherObjects(allow);
 }
 
 void cInputChannel::SetFilterRecallFilter(bool filtered)
 {
+    mHighPassFilter->SetRecallFilter(filtered);
     mLowPassFilter->SetRecallFilter(filtered);
+}
+
+void cInputChannel::SetGateRecallFilter(bool filtered)
+{
+    mGateSideChainFilter->SetRecallFilter(filtered);
+    mGate->SetRecallFilter(filtered);
 }
 
 void cInputChannel::SetParametricEQRecallFilter(bool filtered)

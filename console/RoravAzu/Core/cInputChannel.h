@@ -3,8 +3,10 @@
 // per input, in channel order, and keeps them for the life of the engine; the order of
 // creation, channel by channel and block by block, is the layout of the memory image.
 //
-// Built so far: the low-pass filter ("Lowpass Filter Input Channel %02d", one band, its
-// in/out on bit 1 of the channel's flag word), the parametric equaliser ("Parametric EQ,
+// Built so far: the high-pass filter ("Highpass Filter Input Channel %02d", in/out on bit 0
+// of the channel's flag word), the low-pass filter ("Lowpass Filter Input Channel %02d",
+// one band, in/out on bit 1), the gate's side-chain filter ("SCF Gate, Input Channel
+// %02d"), the gate ("Gate, Input Channel %02d"), the parametric equaliser ("Parametric EQ,
 // Input Channel %02d", four bands sharing "Input Type PEQ Attributes") and the compressor
 // ("Compressor, Input Channel %02d"). The places of the other blocks are marked where they
 // belong in the order.
@@ -19,10 +21,16 @@ class cCoefficientWriter;
 class cNonVolatileStorageManager;
 class cCompressorDriver;
 class cParametricEQDriver;
+class cGateDriver;
+class cHighPassFilterDriver;
+class cSideChainPEQDriver;
 
 class cInputChannel
 {
 public:
+    static constexpr const char* HIGH_PASS_NAME_PREFIX = "Highpass Filter Input Channel";
+    static constexpr const char* GATE_SIDE_CHAIN_FILTER_NAME_PREFIX = "SCF Gate, Input Channel";
+    static constexpr const char* GATE_NAME_PREFIX = "Gate, Input Channel";
     static constexpr const char* LOW_PASS_NAME_PREFIX = "Lowpass Filter Input Channel";
     static constexpr const char* PARAMETRIC_EQ_NAME_PREFIX = "Parametric EQ, Input Channel";
     static constexpr const char* COMPRESSOR_NAME_PREFIX = "Compressor, Input Channel";
@@ -45,17 +53,24 @@ public:
     void SetFilterRecallFilter(bool filtered);
     void SetParametricEQRecallFilter(bool filtered);
     void SetCompressorRecallFilter(bool filtered);
+    // The gate with its side-chain filter.
+    void SetGateRecallFilter(bool filtered);
 
     UBYTE GetIndex() const { return mIndex; }
+    cHighPassFilterDriver* GetHighPassFilter() const { return mHighPassFilter.get(); }
     cParametricEQDriver* GetLowPassFilter() const { return mLowPassFilter.get(); }
+    cSideChainPEQDriver* GetGateSideChainFilter() const { return mGateSideChainFilter.get(); }
+    cGateDriver* GetGate() const { return mGate.get(); }
     cParametricEQDriver* GetParametricEQ() const { return mParametricEQ.get(); }
     cCompressorDriver* GetCompressor() const { return mCompressor.get(); }
 
 private:
     UBYTE mIndex;
-    // Places of the preamp model, stereo image, digital attenuation and high-pass filter.
+    // Places of the preamp model, stereo image and digital attenuation.
+    std::unique_ptr<cHighPassFilterDriver> mHighPassFilter;
     std::unique_ptr<cParametricEQDriver> mLowPassFilter;
-    // Places of the gate side-chain filter and the gate.
+    std::unique_ptr<cSideChainPEQDriver> mGateSideChainFilter;
+    std::unique_ptr<cGateDriver> mGate;
     std::unique_ptr<cParametricEQDriver> mParametricEQ;
     std::unique_ptr<cCompressorDriver> mCompressor;
     // Places of the direct output, both inserts, both side-chain sources, the
