@@ -36,9 +36,10 @@ const UWORD TALKBACK_HPF_COEFFICIENT_BASE = 95;
 const ULONG TALKBACK_HPF_COEFFICIENT_SCALE = 0x40000000;
 // The objects every input channel builds, by name prefix.
 const char* const INPUT_CHANNEL_OBJECT_PREFIXES[] = {
-    cInputChannel::HIGH_PASS_NAME_PREFIX, cInputChannel::LOW_PASS_NAME_PREFIX,
+    cInputChannel::PREAMP_MODEL_NAME_PREFIX, cInputChannel::HIGH_PASS_NAME_PREFIX, cInputChannel::LOW_PASS_NAME_PREFIX,
     cInputChannel::GATE_SIDE_CHAIN_FILTER_NAME_PREFIX, cInputChannel::GATE_NAME_PREFIX,
-    cInputChannel::PARAMETRIC_EQ_NAME_PREFIX, cInputChannel::COMPRESSOR_NAME_PREFIX};
+    cInputChannel::PARAMETRIC_EQ_NAME_PREFIX, cInputChannel::COMPRESSOR_NAME_PREFIX,
+    cInputChannel::GATE_SOURCE_NAME_PREFIX, cInputChannel::COMPRESSOR_SOURCE_NAME_PREFIX};
 const char* const PEQ_ATTRIBUTE_NAMES[cAudioCoreDM::NUMBER_OF_PEQ_ATTRIBUTES] = {
     cPEQAttributesNetObject::INPUT_NAME, cPEQAttributesNetObject::MIX_NAME, cPEQAttributesNetObject::FX_CHANNEL_NAME};
 } // namespace
@@ -234,10 +235,13 @@ void cAudioCoreDM::PairInputChannels(const sIPStereoConfigurationData* old, cons
     for (size_t pair = 0; pair < NUMBER_OF_INPUT_CHANNELS / 2; ++pair)
     {
         const bool stereo = pairs.mInputPairIsStereo[pair] != 0;
-        if (stereo == (previous.mInputPairIsStereo[pair] != 0))
-            continue;
         cInputChannel& left = *mInputChannels[2 * pair];
         cInputChannel& right = *mInputChannels[2 * pair + 1];
+        const bool changed = stereo != (previous.mInputPairIsStereo[pair] != 0);
+        left.UpdateSidecChainSources(changed);
+        right.UpdateSidecChainSources(changed);
+        if (!changed)
+            continue;
         right.SetAudioObjectsAllowInformOtherObjects(!stereo);
         // A new pair starts from defaults on both legs, so the right leg holds nothing the
         // left does not.
@@ -288,7 +292,9 @@ void cAudioCoreDM::NewMixerConfiguration(const sMixerConfigurationSettings* old)
     // Places of: deleting the mix channels and selectors, and making them again on the
     // mix-channel storage mark with the reset threshold (CreateAndResetMixChannels).
     mIntermediates->CreateMixIntermediates(gKZIdentification->GetMixerConfiguration());
-    // Places of: the input channels; the scene safe and role managers (the role manager
+    for (auto& channel : mInputChannels)
+        channel->NewMixerConfiguration();
+    // Places of: the scene safe and role managers (the role manager
     // fits its filters once it keeps them); the channel selectors, part 1.
     mChannelGanging->NewMixerConfiguration(gKZIdentification->GetMixerConfiguration());
     mFollowPanSettings->NewMixerConfiguration();
@@ -309,7 +315,8 @@ void cAudioCoreDM::NewInputStereoConfiguration(const sIPStereoConfigurationData*
     mIntermediates->CreateInputIntermediates(gKZIdentification->GetInputStereoConfiguration());
     mInputMixerDriver->NewInputStereoConfiguration();
     // Places of: the channel selectors; the channel mapper; the input
-    // channels, the automatic mic mixer and the mix channels; the side-chain sources.
+    // channels, the automatic mic mixer and the mix channels. Pairing also carries the
+    // key sources over.
     PairInputChannels(old, gKZIdentification->GetInputStereoConfiguration());
     // Place of the preamp options of newly paired inputs.
     mDynamicsManager->NewInputStereoConfiguration();

@@ -104,7 +104,8 @@ private:
     // links from their attribute objects) go with them, so none waits for ever.
     void DropWaitingProcessingLinks();
     // The right legs of pairs whose state changed inform again (split) or fall silent
-    // (paired); a new pair starts from defaults.
+    // (paired); a new pair starts from defaults. The key sources of a changed pair return
+    // to their own channels; the others identify their channels again.
     void PairInputChannels(const sIPStereoConfigurationData* old, const sIPStereoConfigurationData& pairs);
 
     cNonVolatileStorageManager& mStore;

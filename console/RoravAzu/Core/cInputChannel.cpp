@@ -7,7 +7,10 @@
 #include "cGateDriver.h"
 #include "cHighPassFilter.h"
 #include "cHighPassFilterDriver.h"
+#include "cPreampModel.h"
+#include "cPreampModelDriver.h"
 #include "cSideChainPEQDriver.h"
+#include "cSideChainSelectDriver.h"
 #include "cSideChainPEQNetObject.h"
 #include "cPEQAttributesNetObject.h"
 #include "cParametricEQDriver.h"
@@ -29,10 +32,14 @@ std::string Name(const char* prefix, UBYTE index)
 }
 } // namespace
 
-cInputChannel::cInputChannel(UBYTE index, cNonVolatileStorageManager& store, cCoefficientWriter* writer)
+cInputChannel::cInputChannel(UBYTE index, cNonVolatileStorageManager& store, cCoefficientWriter* writer,
+                             cSideChainKeyRouter* router)
     : mIndex(index)
 {
     const UWORD base = static_cast<UWORD>(index * CHANNEL_ADDRESS_STRIDE);
+    mPreampModel = std::make_unique<cPreampModelDriver>(Name(PREAMP_MODEL_NAME_PREFIX, index).c_str(), writer,
+                                                        cPreampModelDriver::InputAddressList(index), store);
+
     cParametricEQDriver::sSetup setup;
     setup.mWriter = writer;
     setup.mProcessor = FPGA_INPUT_PROCESSOR;
@@ -70,12 +77,29 @@ cInputChannel::cInputChannel(UBYTE index, cNonVolatileStorageManager& store, cCo
     compressor.mSideChainBase = GetInputCompressorSideChainAddress(index);
     compressor.mFlagWordIndex = index;
     mCompressor = std::make_unique<cCompressorDriver>(Name(COMPRESSOR_NAME_PREFIX, index).c_str(), store, compressor);
+
+    cSideChainSelectDriver::sSetup source;
+    source.mRouter = router;
+    source.mOwnerKind = AUDIO_CHANNEL_INPUT;
+    source.mOwnerNumber = index;
+    source.mWriter = writer;
+    source.mProcessor = FPGA_INPUT_PROCESSOR;
+    source.mCompressor = false;
+    source.mStereoBit = INPUT_FLAG_ADDRESS_LIST.mGateSideChainStereo;
+    source.mInternalBit = INPUT_FLAG_ADDRESS_LIST.mGateSideChainInternal;
+    mGateSource = std::make_unique<cSideChainSelectDriver>(Name(GATE_SOURCE_NAME_PREFIX, index).c_str(), store, source);
+    source.mCompressor = true;
+    source.mStereoBit = INPUT_FLAG_ADDRESS_LIST.mCompressorSideChainStereo;
+    source.mInternalBit = INPUT_FLAG_ADDRESS_LIST.mCompressorSideChainInternal;
+    mCompressorSource =
+        std::make_unique<cSideChainSelectDriver>(Name(COMPRESSOR_SOURCE_NAME_PREFIX, index).c_str(), store, source);
 }
 
 cInputChannel::~cInputChannel() = default;
 
 void cInputChannel::Reset()
 {
+    mPreampModel->Reset();
     mParametricEQ->Reset();
     // Places of the digital attenuation and the stereo image.
     mHighPassFilter->Reset();
@@ -100,6 +124,29 @@ void cInputChannel::SetAudioObjectsAllowInformOtherObjects(bool allow)
         mGate->GetGate()->SetAllowInformOtherObjects(allow);
 }
 
+void cInputChannel::UpdateSidecChainSources(bool reset)
+{
+    if (reset)
+    {
+        mGateSource->Reset();
+        mCompressorSource->Reset();
+        return;
+    }
+    mCompressorSource->IdentifyAndRefresh();
+    mGateSource->IdentifyAndRefresh();
+}
+
+void cInputChannel::NewMixerConfiguration()
+{
+    mCompressorSource->RefreshSource();
+    mGateSource->RefreshSource();
+}
+
+void cInputChannel::SetPreampModelRecallFilter(bool filtered)
+{
+    mPreampModel->SetRecallFilter(filtered);
+}
+
 void cInputChannel::SetFilterRecallFilter(bool filtered)
 {
     mHighPassFilter->SetRecallFilter(filtered);
@@ -110,6 +157,7 @@ void cInputChannel::SetGateRecallFilter(bool filtered)
 {
     mGateSideChainFilter->SetRecallFilter(filtered);
     mGate->SetRecallFilter(filtered);
+    mGateSource->SetRecallFilter(filtered);
 }
 
 void cInputChannel::SetParametricEQRecallFilter(bool filtered)
@@ -120,4 +168,5 @@ void cInputChannel::SetParametricEQRecallFilter(bool filtered)
 void cInputChannel::SetCompressorRecallFilter(bool filtered)
 {
     mCompressor->SetRecallFilter(filtered);
+    mCompressorSource->SetRecallFilter(filtered);
 }

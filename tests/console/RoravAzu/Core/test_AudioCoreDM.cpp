@@ -312,9 +312,11 @@ TEST_F(AudioCoreTest, LinksToObjectsTheEngineDoesNotBuildAreNotQueued)
     {
         const std::string ends = std::string(command.mSourcePath) + "|" + command.mDestinationPath;
         bool built = false;
-        for (const char* name : {"Talkback Highpass Filter", "Parametric EQ, Input Channel",
-                                 "Lowpass Filter Input Channel", "Highpass Filter Input Channel", "SCF Gate, Input Channel",
-                                 "Gate, Input Channel", "Compressor, Input Channel", "MIDI Manager"})
+        for (const char* name :
+             {"Talkback Highpass Filter", "Parametric EQ, Input Channel", "Lowpass Filter Input Channel",
+              "Highpass Filter Input Channel", "SCF Gate, Input Channel", "Gate, Input Channel",
+              "Compressor, Input Channel", "Preamp Model Input Channel", "side chain source, Input Channel",
+              "MIDI Manager"})
             built = built || ends.find(name) != std::string::npos;
         EXPECT_TRUE(built) << ends;
     }
