@@ -100,10 +100,14 @@ TEST_F(GateTest, AFreshGateWritesTheWordsOfItsDefaults)
     EXPECT_FALSE(mGate->IsChanged());
 
     // The block is kept: the next start writes the same words without telling anybody.
+    Send(*mGate, *mA, cGate::P_IN, {1});
     mDriver.reset();
+    OpenImage();
     mWriter.mWrites.clear();
     Build();
-    EXPECT_EQ(Words(), words);
+    std::map<UWORD, ULONG> kept = words;
+    kept[IN] = UNITY;
+    EXPECT_EQ(Words(), kept);
 }
 
 TEST_F(GateTest, EveryParameterIsStoredWrittenAndEchoedEvenWhenUnchanged)

@@ -74,12 +74,15 @@ TEST_F(HighPassFilterTest, AFreshFilterIsBypassedTwelveDecibelButterworthAtOneHu
     EXPECT_FALSE(mFilter->IsChanged());
 
     // A kept block puts back the same words and bit, telling nobody.
-    const auto before = mWriter.Commands();
+    Send(*mFilter, *mA, cHighPassFilter::P_FREQUENCY, Word(26007));
+    Send(*mFilter, *mA, cHighPassFilter::P_BYPASS, {0});
     mDriver.reset();
+    OpenImage();
     mWriter.mWrites.clear();
     Build();
-    EXPECT_EQ(Written(SECTION_0), Framed(HighPass(0.707106781187, f)));
-    EXPECT_EQ(Written(FLAG_WORD), (std::vector<ULONG>{1}));
+    EXPECT_EQ(Written(SECTION_0), Framed(HighPass(0.707106781187, UWORDToFreq(26007))));
+    EXPECT_EQ(Written(FLAG_WORD), (std::vector<ULONG>{0}));
+    EXPECT_FALSE(mFilter->IsChanged());
 }
 
 TEST_F(HighPassFilterTest, SlopesAndTheirSections)
