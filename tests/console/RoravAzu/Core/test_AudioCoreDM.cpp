@@ -9,6 +9,9 @@
 #include "cProcessingObjectCatalog.h"
 #include "cChannelIntermediates.h"
 #include "cDroppingCoefficientWriter.h"
+#include "cFollowPanSettings.h"
+#include "cInputMixer.h"
+#include "cInputMixerDriver.h"
 #include "cIntermediate.h"
 #include "cInputChannel.h"
 #include "cMixMixer.h"
@@ -471,5 +474,39 @@ TEST_F(AudioCoreTest, TheGangsFollowANewInputStereoConfiguration)
     SendInputStereoConfiguration(pairs);
     EXPECT_FALSE(ganging->IsInputInGang(5));
     EXPECT_TRUE(ganging->IsInputInGang(2));
+    Stop(box);
+}
+
+TEST_F(AudioCoreTest, TheInputMixerFollowsPansFromTheFollowPanSettings)
+{
+    std::unique_ptr<cKZBox> box = Start();
+    ASSERT_TRUE(Exists("Follow Pan Settings"));
+    sMixerConfigurationSettings configuration = gKZIdentification->GetMixerConfiguration();
+    if (configuration.mStereoAuxes == 0)
+    {
+        configuration.mStereoAuxes = 1;
+        configuration.UpdateCache();
+        SendMixerConfiguration(configuration);
+    }
+    cFollowPanSettings* followPan = box->GetAudioCore()->GetFollowPanSettings();
+    ASSERT_NE(followPan, nullptr);
+    ASSERT_FALSE(followPan->GetFollowPanSettings().empty());
+    EXPECT_EQ(followPan->GetFollowPanSettings().front().mKey, sChannelStripKey(STEREO_AUX_CHANNEL, 0));
+
+    // Stereo aux 0 follows, mirrored; input 0's main pan then moves its send pan.
+    cVQNetMessage follow = Message(followPan->GetHandle(), INVALID_HANDLE, cFollowPanSettings::SETTINGS_PARAMETER, 4);
+    follow.SetDataBufferUBYTE(STEREO_AUX_CHANNEL, 0);
+    follow.SetDataBufferUBYTE(0, 1);
+    follow.SetDataBufferUBYTE(1, 2);
+    follow.SetDataBufferUBYTE(1, 3);
+    Post(follow);
+    Pump();
+    cInputMixer* mixer = box->GetAudioCore()->GetInputMixerDriver()->GetInputMixer();
+    const UBYTE bus = gKZIdentification->GetMixerConfiguration().GetNumberOfMixChannel(STEREO_AUX_CHANNEL, 0);
+    cVQNetMessage pan = Message(mixer->GetHandle(), INVALID_HANDLE, cInputMixer::P_IMAGE_CONTROL_1, 2);
+    pan.SetDataBufferUWORD(10, 0);
+    Post(pan);
+    Pump();
+    EXPECT_EQ(mixer->GetRecord(0)->mAuxPan[bus].mCurrent, 64 << 8);
     Stop(box);
 }
