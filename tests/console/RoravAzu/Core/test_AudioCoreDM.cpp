@@ -10,6 +10,17 @@
 #include "cChannelIntermediates.h"
 #include "cDroppingCoefficientWriter.h"
 #include "cFollowPanSettings.h"
+#include "cGate.h"
+#include "cGateDriver.h"
+#include "cHighPassFilter.h"
+#include "cHighPassFilterDriver.h"
+#include "cPreampModel.h"
+#include "cPreampModelDriver.h"
+#include "cSideChainPEQDriver.h"
+#include "cSideChainPEQNetObject.h"
+#include "cSideChainPEQUnit.h"
+#include "cSideChainSelect.h"
+#include "cSideChainSelectDriver.h"
 #include "cInputMixer.h"
 #include "cInputMixerDriver.h"
 #include "cIntermediate.h"
@@ -508,5 +519,57 @@ TEST_F(AudioCoreTest, TheInputMixerFollowsPansFromTheFollowPanSettings)
     Post(pan);
     Pump();
     EXPECT_EQ(mixer->GetRecord(0)->mAuxPan[bus].mCurrent, 64 << 8);
+    Stop(box);
+}
+
+TEST_F(AudioCoreTest, APairsFiltersGateKeySourcesAndPreampFollowTheirIntermediates)
+{
+    cProcessingObjectCatalog::Clear();
+    std::unique_ptr<cKZBox> box = Start();
+    cAudioCoreDM& core = *box->GetAudioCore();
+    sIPStereoConfigurationData pairs;
+    pairs.mInputPairIsStereo[0] = 1;
+    SendInputStereoConfiguration(pairs);
+    for (int i = 0; i < 400 && gSystemBuilder->IsBusy(); ++i)
+        Tick();
+    ASSERT_FALSE(gSystemBuilder->IsBusy());
+    cInputChannel& left = *core.GetInputChannel(0);
+    cInputChannel& right = *core.GetInputChannel(1);
+    EXPECT_TRUE(left.GetGateSource()->GetSelect()->IsOwnStereo());
+
+    auto send = [this](const char* name, UWORD method, std::vector<UBYTE> bytes) {
+        cNetObject* target = gRegistryRouter->FindObjectByName(name);
+        ASSERT_NE(target, nullptr) << name;
+        cVQNetMessage message = Message(target->GetHandle(), INVALID_HANDLE, method, static_cast<UWORD>(bytes.size()));
+        for (size_t i = 0; i < bytes.size(); ++i)
+            message.SetDataBufferUBYTE(bytes[i], static_cast<int>(i));
+        Post(message);
+        Pump();
+    };
+
+    send("Highpass Filter Input Channel 01 - Intermediate", cHighPassFilter::P_FREQUENCY, {0x65, 0x97});
+    EXPECT_EQ(left.GetHighPassFilter()->GetFilter()->GetFrequency(), 26007);
+    EXPECT_EQ(right.GetHighPassFilter()->GetFilter()->GetFrequency(), 26007);
+    for (int w = 0; w < cHighPassFilter::NUMBER_OF_WORDS; ++w)
+        EXPECT_EQ(right.GetHighPassFilter()->GetFilter()->GetWord(w), left.GetHighPassFilter()->GetFilter()->GetWord(w));
+
+    send("Gate, Input Channel 01 - Intermediate", cGate::P_THRESHOLD, {0x70, 0x00});
+    EXPECT_EQ(left.GetGate()->GetGate()->GetThreshold(), -4096);
+    EXPECT_EQ(right.GetGate()->GetGate()->GetThreshold(), -4096);
+
+    send("SCF Gate, Input Channel 01 - Intermediate", 4104, {0x65, 0x97}); // band 0 frequency
+    EXPECT_EQ(left.GetGateSideChainFilter()->GetFilter()->GetUnit().GetBand(0).mFrequency, 26007);
+    const auto leftBand = left.GetGateSideChainFilter()->GetFilter()->GetUnit().GetBand(0);
+    const auto rightBand = right.GetGateSideChainFilter()->GetFilter()->GetUnit().GetBand(0);
+    for (int w = 0; w < 5; ++w)
+        EXPECT_EQ(rightBand.mWords[w], leftBand.mWords[w]);
+
+    send("SC Select Gate, Input Channel 01 - Intermediate", cSideChainSelect::P_SOURCE, {1, 7});
+    EXPECT_EQ(left.GetGateSource()->GetSelect()->GetSource(), sChannelStripKey(INPUT_CHANNEL, 7));
+    EXPECT_EQ(right.GetGateSource()->GetSelect()->GetSource(), sChannelStripKey(INPUT_CHANNEL, 7));
+
+    send("Preamp Model Input Channel 01 - Intermediate", cPreampModel::P_MODE, {nPreampModel::PMM_DUAL_STAGE_VALVE});
+    EXPECT_EQ(left.GetPreampModel()->GetModel()->GetSettings().mMode, nPreampModel::PMM_DUAL_STAGE_VALVE);
+    EXPECT_EQ(right.GetPreampModel()->GetModel()->GetSettings().mMode, nPreampModel::PMM_DUAL_STAGE_VALVE);
     Stop(box);
 }
