@@ -55,8 +55,9 @@ bool cFollowPanSettingsBase::UnpackVQNetMessage(containerType& settings, const c
 
 QTextStream& operator<<(QTextStream& stream, const sFollowPanSetting& setting)
 {
-    stream << static_cast<int>(setting.mKey.mChannelStripType) << ',' << static_cast<int>(setting.mKey.mChannelStripTypeNumber) << ','
-           << (setting.mFollow ? 1 : 0) << ',' << (setting.mInvert ? 1 : 0) << '\n';
+    stream << static_cast<int>(setting.mKey.mChannelStripType) << ','
+           << static_cast<int>(setting.mKey.mChannelStripTypeNumber) << ',' << (setting.mFollow ? 1 : 0) << ','
+           << (setting.mInvert ? 1 : 0) << '\n';
     return stream;
 }
 

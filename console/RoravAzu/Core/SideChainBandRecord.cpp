@@ -54,7 +54,8 @@ void ApplyBandRecord(cSideChainPEQUnit& unit, UBYTE band, const cVQNetMessage& m
                          message.GetDataBufferUBYTE(offset + Q_TYPE),
                          UBYTEToBool(message.GetDataBufferUBYTE(offset + BYPASS)),
                          message.GetDataBufferULONG(offset + WORDS), message.GetDataBufferULONG(offset + WORDS + 4),
-                         message.GetDataBufferULONG(offset + WORDS + 8), message.GetDataBufferULONG(offset + WORDS + 12),
+                         message.GetDataBufferULONG(offset + WORDS + 8),
+                         message.GetDataBufferULONG(offset + WORDS + 12),
                          message.GetDataBufferULONG(offset + WORDS + 16), send);
 }
 

@@ -58,8 +58,8 @@ cInputChannel::cInputChannel(UBYTE index, cNonVolatileStorageManager& store, cCo
     cSideChainPEQDriver::sSetup sideChain;
     sideChain.mBaseAddress = static_cast<UWORD>(base + cSideChainPEQDriver::COEFFICIENT_OFFSET);
     sideChain.mWriter = writer;
-    mGateSideChainFilter = std::make_unique<cSideChainPEQDriver>(Name(GATE_SIDE_CHAIN_FILTER_NAME_PREFIX, index).c_str(),
-                                                                 store, sideChain);
+    const std::string sideChainName = Name(GATE_SIDE_CHAIN_FILTER_NAME_PREFIX, index);
+    mGateSideChainFilter = std::make_unique<cSideChainPEQDriver>(sideChainName.c_str(), store, sideChain);
     mGate = std::make_unique<cGateDriver>(Name(GATE_NAME_PREFIX, index).c_str(), store, writer,
                                           cGateDriver::InputAddressList(index));
 

@@ -3,12 +3,13 @@
 // per input, in channel order, and keeps them for the life of the engine; the order of
 // creation, channel by channel and block by block, is the layout of the memory image.
 //
-// Built so far: the modelled preamp ("Preamp Model Input Channel %02d"), the high-pass filter ("Highpass Filter Input Channel %02d", in/out on bit 0
-// of the channel's flag word), the low-pass filter ("Lowpass Filter Input Channel %02d",
-// one band, in/out on bit 1), the gate's side-chain filter ("SCF Gate, Input Channel
-// %02d"), the gate ("Gate, Input Channel %02d"), the parametric equaliser ("Parametric EQ,
-// Input Channel %02d", four bands sharing "Input Type PEQ Attributes") and the compressor
-// ("Compressor, Input Channel %02d") and the key sources of the gate and the compressor
+// Built so far: the modelled preamp ("Preamp Model Input Channel %02d"), the high-pass
+// filter ("Highpass Filter Input Channel %02d", in/out on bit 0 of the channel's flag
+// word), the low-pass filter ("Lowpass Filter Input Channel %02d", one band, in/out on bit
+// 1), the gate's side-chain filter ("SCF Gate, Input Channel %02d"), the gate ("Gate,
+// Input Channel %02d"), the parametric equaliser ("Parametric EQ, Input Channel %02d", four
+// bands sharing "Input Type PEQ Attributes"), the compressor ("Compressor, Input Channel
+// %02d") and the key sources of the gate and the compressor
 // ("Gate side chain source, Input Channel %02d", "Compressor side chain source, Input
 // Channel %02d"). The places of the other blocks are marked where they belong in the order.
 //

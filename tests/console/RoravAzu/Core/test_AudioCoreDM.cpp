@@ -551,7 +551,8 @@ TEST_F(AudioCoreTest, APairsFiltersGateKeySourcesAndPreampFollowTheirIntermediat
     EXPECT_EQ(left.GetHighPassFilter()->GetFilter()->GetFrequency(), 26007);
     EXPECT_EQ(right.GetHighPassFilter()->GetFilter()->GetFrequency(), 26007);
     for (int w = 0; w < cHighPassFilter::NUMBER_OF_WORDS; ++w)
-        EXPECT_EQ(right.GetHighPassFilter()->GetFilter()->GetWord(w), left.GetHighPassFilter()->GetFilter()->GetWord(w));
+        EXPECT_EQ(right.GetHighPassFilter()->GetFilter()->GetWord(w),
+                  left.GetHighPassFilter()->GetFilter()->GetWord(w));
 
     send("Gate, Input Channel 01 - Intermediate", cGate::P_THRESHOLD, {0x70, 0x00});
     EXPECT_EQ(left.GetGate()->GetGate()->GetThreshold(), -4096);
