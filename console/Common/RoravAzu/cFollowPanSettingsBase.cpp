@@ -63,7 +63,7 @@ QTextStream& operator<<(QTextStream& stream, const sFollowPanSetting& setting)
 
 QString& operator>>(QString& line, sFollowPanSetting& setting)
 {
-    const QStringList parts = line.split(',', QString::KeepEmptyParts);
+    const QStringList parts = line.split(',');
     if (parts.size() != 4)
     {
         DEBUG_ERR("Invalid input string");

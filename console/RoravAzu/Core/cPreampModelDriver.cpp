@@ -59,12 +59,17 @@ void cPreampModelDriver::ChangeHarmonicGainCoeff(ULONG word)
     Write(PE_HARMONIC_GAIN, word);
 }
 
+void cPreampModelDriver::WritePolynomial(UBYTE first, ULONG w1, ULONG w2, ULONG w3, ULONG w4)
+{
+    Write(first, w1);
+    Write(static_cast<UBYTE>(first + 1), w2);
+    Write(static_cast<UBYTE>(first + 2), w3);
+    Write(static_cast<UBYTE>(first + 3), w4);
+}
+
 void cPreampModelDriver::ChangeStg1PolyCoeff(ULONG w1, ULONG w2, ULONG w3, ULONG w4)
 {
-    Write(PE_STAGE_1_POLY, w1);
-    Write(PE_STAGE_1_POLY + 1, w2);
-    Write(PE_STAGE_1_POLY + 2, w3);
-    Write(PE_STAGE_1_POLY + 3, w4);
+    WritePolynomial(PE_STAGE_1_POLY, w1, w2, w3, w4);
 }
 
 void cPreampModelDriver::ChangeHiGainStg1Coeff(ULONG word)
@@ -80,10 +85,7 @@ void cPreampModelDriver::ChangeStg1Clip(ULONG upper, ULONG lower)
 
 void cPreampModelDriver::ChangeStg2PolyCoeff(ULONG w1, ULONG w2, ULONG w3, ULONG w4)
 {
-    Write(PE_STAGE_2_POLY, w1);
-    Write(PE_STAGE_2_POLY + 1, w2);
-    Write(PE_STAGE_2_POLY + 2, w3);
-    Write(PE_STAGE_2_POLY + 3, w4);
+    WritePolynomial(PE_STAGE_2_POLY, w1, w2, w3, w4);
 }
 
 void cPreampModelDriver::ChangeHiGainStg2Coeff(ULONG word)

@@ -59,6 +59,8 @@ public:
 
 private:
     void Write(UBYTE entry, ULONG word);
+    // Four polynomial words from entry `first` on.
+    void WritePolynomial(UBYTE first, ULONG w1, ULONG w2, ULONG w3, ULONG w4);
 
     cCoefficientWriter* mWriter;
     tAddressList mAddresses;

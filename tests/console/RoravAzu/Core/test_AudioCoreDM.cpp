@@ -416,11 +416,7 @@ TEST_F(AudioCoreTest, InputEqualisersFollowTheirIntermediatesAndTheSharedAttribu
     EXPECT_TRUE(Exists("Lowpass Filter Input Channel 01"));
     EXPECT_TRUE(core.GetInputChannel(0)->GetLowPassFilter()->GetUnit()->GetBypass());
 
-    sIPStereoConfigurationData pairs;
-    pairs.mInputPairIsStereo[0] = 1;
-    SendInputStereoConfiguration(pairs);
-    for (int i = 0; i < 400 && gSystemBuilder->IsBusy(); ++i)
-        Tick();
+    PairFirstInputsAndSettleLinks();
     ASSERT_FALSE(gSystemBuilder->IsBusy());
     cParametricEQUnit* left = core.GetInputChannel(0)->GetParametricEQ()->GetUnit();
     cParametricEQUnit* right = core.GetInputChannel(1)->GetParametricEQ()->GetUnit();
@@ -527,11 +523,7 @@ TEST_F(AudioCoreTest, APairsFiltersGateKeySourcesAndPreampFollowTheirIntermediat
     cProcessingObjectCatalog::Clear();
     std::unique_ptr<cKZBox> box = Start();
     cAudioCoreDM& core = *box->GetAudioCore();
-    sIPStereoConfigurationData pairs;
-    pairs.mInputPairIsStereo[0] = 1;
-    SendInputStereoConfiguration(pairs);
-    for (int i = 0; i < 400 && gSystemBuilder->IsBusy(); ++i)
-        Tick();
+    PairFirstInputsAndSettleLinks();
     ASSERT_FALSE(gSystemBuilder->IsBusy());
     cInputChannel& left = *core.GetInputChannel(0);
     cInputChannel& right = *core.GetInputChannel(1);

@@ -23,14 +23,6 @@ const UWORD DEPTH_2 = 51;
 const UWORD IN = 52;
 const ULONG UNITY = 0x10000000;
 
-ULONG Masked(ULONG word)
-{
-    return word & 0xFFFFFFF0;
-}
-ULONG Level(int level)
-{
-    return Masked(COEFF_LOOKUP.GetCoeffS3d24(static_cast<SWORD>(level), 0, 0));
-}
 // The one-pole coefficient of a time word, at the single-precision sample period.
 ULONG TimeCoefficient(UWORD word)
 {
@@ -85,10 +77,10 @@ TEST_F(GateTest, AFreshGateWritesTheWordsOfItsDefaults)
 {
     const std::map<UWORD, ULONG> words = Words();
     ASSERT_EQ(words.size(), 8u);
-    EXPECT_EQ(words.at(THRESHOLD_1), Level(-9216 - 7690));
-    EXPECT_EQ(words.at(THRESHOLD_2), Level(-9216 - 8458));
+    EXPECT_EQ(words.at(THRESHOLD_1), GainWord(-9216 - 7690));
+    EXPECT_EQ(words.at(THRESHOLD_2), GainWord(-9216 - 8458));
     EXPECT_EQ(words.at(DEPTH_1), UNITY);
-    EXPECT_EQ(words.at(DEPTH_2), Level(-5120));
+    EXPECT_EQ(words.at(DEPTH_2), GainWord(-5120));
     EXPECT_EQ(words.at(ATTACK), Masked(TimeCoefficient(12072)));
     EXPECT_EQ(words.at(RELEASE), Masked(TimeCoefficient(28852)));
     const ULONG samples = static_cast<ULONG>(std::trunc(UWORDToTime(31374) / 1.0416666555101983e-05));
@@ -124,7 +116,7 @@ TEST_F(GateTest, EveryParameterIsStoredWrittenAndEchoedEvenWhenUnchanged)
     Send(*mGate, *mA, cGate::P_IN, {1});
     EXPECT_EQ(Words().at(IN), UNITY);
     Send(*mGate, *mA, cGate::P_THRESHOLD, Word(GainToUWORD(-2560)));
-    EXPECT_EQ(Words().at(THRESHOLD_1), Level(-2560 - 7690));
+    EXPECT_EQ(Words().at(THRESHOLD_1), GainWord(-2560 - 7690));
     EXPECT_EQ(mGate->GetThreshold(), -2560);
     EXPECT_TRUE(mGate->IsChanged());
 }
@@ -139,8 +131,8 @@ TEST_F(GateTest, DepthOfEitherTypeAndNoBoostFromAnOffOrNegativeDepth)
         ULONG mDepth2;
     };
     const sCase cases[] = {
-        {0, GainToUWORD(2560), UNITY, Level(-2560)},
-        {1, GainToUWORD(2560), Level(-2560), UNITY},
+        {0, GainToUWORD(2560), UNITY, GainWord(-2560)},
+        {1, GainToUWORD(2560), GainWord(-2560), UNITY},
         {0, 0, UNITY, 0},                  // off closes the gate
         {1, 0, 0, UNITY},
         {0, GainToUWORD(-1536), UNITY, UNITY}, // a negative depth stays at unity

@@ -15,18 +15,7 @@ using namespace nPreampModel;
 namespace
 {
 const double Q28 = 268435456.0;
-ULONG Masked(ULONG word)
-{
-    return word & 0xFFFFFFF0;
-}
-ULONG Gain(int level)
-{
-    return Masked(COEFF_LOOKUP.GetCoeffS3d24(static_cast<SWORD>(level), 0, 0));
-}
-ULONG Real(double value)
-{
-    return Masked(static_cast<ULONG>(static_cast<SLONG>(std::trunc(value * Q28))));
-}
+
 } // namespace
 
 class PreampModelTest : public ProcessingTest
@@ -55,6 +44,8 @@ protected:
                     entries[e] = write.mWord;
         return entries;
     }
+    // A real value as a written Q28 word.
+    static ULONG Real(double value) { return Masked(static_cast<ULONG>(static_cast<SLONG>(std::trunc(value * Q28)))); }
     void Set(UWORD parameter, UWORD value, bool byte)
     {
         Send(*mModel, *mA, parameter, byte ? std::vector<UBYTE>{static_cast<UBYTE>(value)} : Word(value));
@@ -92,7 +83,7 @@ TEST_F(PreampModelTest, TheDualStageModelIsWrittenOnlyWhileIn)
     Set(cPreampModel::P_IN, 1, true);
     std::map<int, ULONG> e = Entries();
     EXPECT_EQ(e.at(14), 0u);             // in trim off
-    EXPECT_EQ(e.at(15), Gain(-1536));     // out trim -6 dB
+    EXPECT_EQ(e.at(15), GainWord(-1536));     // out trim -6 dB
     EXPECT_EQ(e.at(5), 0x10000000u);     // valve type 0: no high gain
     // Valve type 0 at 0 dB harmonic gain: the stage 1 scale is -2 dB.
     EXPECT_EQ(e.at(1), Real((0.2 - 3 * 0.8) * std::pow(10.0, -512.0 / 5120.0)));
@@ -106,7 +97,7 @@ TEST_F(PreampModelTest, TheDualStageModelIsWrittenOnlyWhileIn)
     Set(cPreampModel::P_HI_DRIVE, 1, true);
     Set(cPreampModel::P_STAGE_2_BIAS, 30, false); // beyond the table: its last row
     e = Entries();
-    EXPECT_EQ(e.at(5), Gain(2304));
+    EXPECT_EQ(e.at(5), GainWord(2304));
     EXPECT_EQ(e.at(1), Real((0.4 - 3 * 0.9) * std::pow(10.0, -256.0 / 5120.0)));
     EXPECT_EQ(e.at(8), Real((0.2 - 3 * 0.8) * 0.37));
     EXPECT_EQ(e.at(6), Real(0.08));
@@ -138,12 +129,12 @@ TEST_F(PreampModelTest, TubeStageCasesAndTheirDrive)
         Set(cPreampModel::P_TUBE_STAGE_TYPE, c.mType, false);
         Set(cPreampModel::P_TUBE_STAGE_DRIVE, c.mDrive, false);
         const std::map<int, ULONG> e = Entries();
-        EXPECT_EQ(e.at(0), Gain(UWORDToGain(static_cast<UWORD>(c.mHarmonic)))) << std::hex << c.mType;
+        EXPECT_EQ(e.at(0), GainWord(UWORDToGain(static_cast<UWORD>(c.mHarmonic)))) << std::hex << c.mType;
         EXPECT_EQ(e.at(6), Real(c.mUpper)) << std::hex << c.mType;
         EXPECT_EQ(e.at(7), Real(c.mLower)) << std::hex << c.mType;
     }
     // Case 6 holds +2 dB of HF.
-    EXPECT_EQ(Entries().at(13), Gain(512));
+    EXPECT_EQ(Entries().at(13), GainWord(512));
 }
 
 TEST_F(PreampModelTest, DriveMappings)
