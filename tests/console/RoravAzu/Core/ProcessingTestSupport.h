@@ -93,7 +93,7 @@ protected:
     // A word as the processor receives it: its low 4 bits cleared.
     static ULONG Masked(ULONG word) { return word & 0xFFFFFFF0; }
     // The 3.24 gain word of a level in 1/256 dB, as written.
-    static ULONG GainWord(int level)
+    static ULONG WrittenLevelWord(int level)
     {
         return Masked(COEFF_LOOKUP.GetCoeffS3d24(static_cast<SWORD>(level), 0, 0));
     }

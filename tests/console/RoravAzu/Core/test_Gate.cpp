@@ -77,10 +77,10 @@ TEST_F(GateTest, AFreshGateWritesTheWordsOfItsDefaults)
 {
     const std::map<UWORD, ULONG> words = Words();
     ASSERT_EQ(words.size(), 8u);
-    EXPECT_EQ(words.at(THRESHOLD_1), GainWord(-9216 - 7690));
-    EXPECT_EQ(words.at(THRESHOLD_2), GainWord(-9216 - 8458));
+    EXPECT_EQ(words.at(THRESHOLD_1), WrittenLevelWord(-9216 - 7690));
+    EXPECT_EQ(words.at(THRESHOLD_2), WrittenLevelWord(-9216 - 8458));
     EXPECT_EQ(words.at(DEPTH_1), UNITY);
-    EXPECT_EQ(words.at(DEPTH_2), GainWord(-5120));
+    EXPECT_EQ(words.at(DEPTH_2), WrittenLevelWord(-5120));
     EXPECT_EQ(words.at(ATTACK), Masked(TimeCoefficient(12072)));
     EXPECT_EQ(words.at(RELEASE), Masked(TimeCoefficient(28852)));
     const ULONG samples = static_cast<ULONG>(std::trunc(UWORDToTime(31374) / 1.0416666555101983e-05));
@@ -116,7 +116,7 @@ TEST_F(GateTest, EveryParameterIsStoredWrittenAndEchoedEvenWhenUnchanged)
     Send(*mGate, *mA, cGate::P_IN, {1});
     EXPECT_EQ(Words().at(IN), UNITY);
     Send(*mGate, *mA, cGate::P_THRESHOLD, Word(GainToUWORD(-2560)));
-    EXPECT_EQ(Words().at(THRESHOLD_1), GainWord(-2560 - 7690));
+    EXPECT_EQ(Words().at(THRESHOLD_1), WrittenLevelWord(-2560 - 7690));
     EXPECT_EQ(mGate->GetThreshold(), -2560);
     EXPECT_TRUE(mGate->IsChanged());
 }
@@ -131,8 +131,8 @@ TEST_F(GateTest, DepthOfEitherTypeAndNoBoostFromAnOffOrNegativeDepth)
         ULONG mDepth2;
     };
     const sCase cases[] = {
-        {0, GainToUWORD(2560), UNITY, GainWord(-2560)},
-        {1, GainToUWORD(2560), GainWord(-2560), UNITY},
+        {0, GainToUWORD(2560), UNITY, WrittenLevelWord(-2560)},
+        {1, GainToUWORD(2560), WrittenLevelWord(-2560), UNITY},
         {0, 0, UNITY, 0},                  // off closes the gate
         {1, 0, 0, UNITY},
         {0, GainToUWORD(-1536), UNITY, UNITY}, // a negative depth stays at unity

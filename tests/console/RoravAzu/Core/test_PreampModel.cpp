@@ -83,7 +83,7 @@ TEST_F(PreampModelTest, TheDualStageModelIsWrittenOnlyWhileIn)
     Set(cPreampModel::P_IN, 1, true);
     std::map<int, ULONG> e = Entries();
     EXPECT_EQ(e.at(14), 0u);             // in trim off
-    EXPECT_EQ(e.at(15), GainWord(-1536));     // out trim -6 dB
+    EXPECT_EQ(e.at(15), WrittenLevelWord(-1536));     // out trim -6 dB
     EXPECT_EQ(e.at(5), 0x10000000u);     // valve type 0: no high gain
     // Valve type 0 at 0 dB harmonic gain: the stage 1 scale is -2 dB.
     EXPECT_EQ(e.at(1), Real((0.2 - 3 * 0.8) * std::pow(10.0, -512.0 / 5120.0)));
@@ -97,7 +97,7 @@ TEST_F(PreampModelTest, TheDualStageModelIsWrittenOnlyWhileIn)
     Set(cPreampModel::P_HI_DRIVE, 1, true);
     Set(cPreampModel::P_STAGE_2_BIAS, 30, false); // beyond the table: its last row
     e = Entries();
-    EXPECT_EQ(e.at(5), GainWord(2304));
+    EXPECT_EQ(e.at(5), WrittenLevelWord(2304));
     EXPECT_EQ(e.at(1), Real((0.4 - 3 * 0.9) * std::pow(10.0, -256.0 / 5120.0)));
     EXPECT_EQ(e.at(8), Real((0.2 - 3 * 0.8) * 0.37));
     EXPECT_EQ(e.at(6), Real(0.08));
@@ -129,12 +129,12 @@ TEST_F(PreampModelTest, TubeStageCasesAndTheirDrive)
         Set(cPreampModel::P_TUBE_STAGE_TYPE, c.mType, false);
         Set(cPreampModel::P_TUBE_STAGE_DRIVE, c.mDrive, false);
         const std::map<int, ULONG> e = Entries();
-        EXPECT_EQ(e.at(0), GainWord(UWORDToGain(static_cast<UWORD>(c.mHarmonic)))) << std::hex << c.mType;
+        EXPECT_EQ(e.at(0), WrittenLevelWord(UWORDToGain(static_cast<UWORD>(c.mHarmonic)))) << std::hex << c.mType;
         EXPECT_EQ(e.at(6), Real(c.mUpper)) << std::hex << c.mType;
         EXPECT_EQ(e.at(7), Real(c.mLower)) << std::hex << c.mType;
     }
     // Case 6 holds +2 dB of HF.
-    EXPECT_EQ(Entries().at(13), GainWord(512));
+    EXPECT_EQ(Entries().at(13), WrittenLevelWord(512));
 }
 
 TEST_F(PreampModelTest, DriveMappings)
