@@ -5,6 +5,7 @@
 #include "cChannelIntermediates.h"
 #include "cDroppingCoefficientWriter.h"
 #include "cDynamicsManager.h"
+#include "cFollowPanSettings.h"
 #include "cInputChannel.h"
 #include "cInputMixerDriver.h"
 #include "cMixMixerDriver.h"
@@ -33,6 +34,12 @@ const UBYTE TALKBACK_HPF_BANDS = 1;
 // monitor block): unity there is 2^30.
 const UWORD TALKBACK_HPF_COEFFICIENT_BASE = 95;
 const ULONG TALKBACK_HPF_COEFFICIENT_SCALE = 0x40000000;
+// The objects every input channel builds, by name prefix.
+const char* const INPUT_CHANNEL_OBJECT_PREFIXES[] = {
+    cInputChannel::PREAMP_MODEL_NAME_PREFIX, cInputChannel::HIGH_PASS_NAME_PREFIX, cInputChannel::LOW_PASS_NAME_PREFIX,
+    cInputChannel::GATE_SIDE_CHAIN_FILTER_NAME_PREFIX, cInputChannel::GATE_NAME_PREFIX,
+    cInputChannel::PARAMETRIC_EQ_NAME_PREFIX, cInputChannel::COMPRESSOR_NAME_PREFIX,
+    cInputChannel::GATE_SOURCE_NAME_PREFIX, cInputChannel::COMPRESSOR_SOURCE_NAME_PREFIX};
 const char* const PEQ_ATTRIBUTE_NAMES[cAudioCoreDM::NUMBER_OF_PEQ_ATTRIBUTES] = {
     cPEQAttributesNetObject::INPUT_NAME, cPEQAttributesNetObject::MIX_NAME, cPEQAttributesNetObject::FX_CHANNEL_NAME};
 } // namespace
@@ -60,11 +67,13 @@ void cAudioCoreDM::CreateAudioCoreObjects()
         mStore, gKZIdentification ? gKZIdentification->GetMixerConfiguration() : sMixerConfigurationSettings(),
         gKZIdentification ? gKZIdentification->GetInputStereoConfiguration() : mFallbackInputConfiguration);
     cProcessingObjectCatalog::Add(cChannelGangingBase::OBJECT_NAME);
-    // Place of the follow-pan settings.
-    // Until the DCA object and the follow-pan settings exist the input mixer runs without
-    // them (no DCA levels, solo in place off, no follow pan).
+    mFollowPanSettings = std::make_unique<cFollowPanSettings>(
+        mStore, gKZIdentification ? gKZIdentification->GetMixerConfiguration() : sMixerConfigurationSettings());
+    cProcessingObjectCatalog::Add(cFollowPanSettings::OBJECT_NAME);
+    // Until the DCA object exists the input mixer runs without it (no DCA levels, solo in
+    // place off).
     mInputMixerDriver = std::make_unique<cInputMixerDriver>(mStore, nullptr, mRecallFilter, mSceneUpdateFilter,
-                                                            *mWriter, nullptr, mChannelGanging.get());
+                                                            *mWriter, mFollowPanSettings.get(), mChannelGanging.get());
     cProcessingObjectCatalog::Add(cInputToMatrixProxy::OBJECT_NAME);
     // Places of: the FX return and FX send mixer drivers; the FPGA mix processor.
     mMixMixerDriver = std::make_unique<cMixMixerDriver>(mStore, nullptr, mChannelGanging.get(), *mWriter);
@@ -150,6 +159,9 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     mMixMixerDriver.reset();
     cProcessingObjectCatalog::Remove(cInputToMatrixProxy::OBJECT_NAME);
     mInputMixerDriver.reset();
+    if (mFollowPanSettings)
+        cProcessingObjectCatalog::Remove(cFollowPanSettings::OBJECT_NAME);
+    mFollowPanSettings.reset();
     cProcessingObjectCatalog::Remove(cChannelGangingBase::OBJECT_NAME);
     mChannelGanging.reset();
     mNameColourManagers.reset();
@@ -180,9 +192,8 @@ void cAudioCoreDM::CreateInputChannels()
         if (i % 2 == 1 && pairs.mInputPairIsStereo[i / 2] != 0)
             mInputChannels[i]->SetAudioObjectsAllowInformOtherObjects(false);
     }
-    cProcessingObjectCatalog::Add(cInputChannel::LOW_PASS_NAME_PREFIX);
-    cProcessingObjectCatalog::Add(cInputChannel::PARAMETRIC_EQ_NAME_PREFIX);
-    cProcessingObjectCatalog::Add(cInputChannel::COMPRESSOR_NAME_PREFIX);
+    for (const char* prefix : INPUT_CHANNEL_OBJECT_PREFIXES)
+        cProcessingObjectCatalog::Add(prefix);
 }
 
 void cAudioCoreDM::DropWaitingProcessingLinks()
@@ -212,9 +223,8 @@ void cAudioCoreDM::DestroyInputChannels()
 {
     if (!mInputChannels[0])
         return;
-    cProcessingObjectCatalog::Remove(cInputChannel::LOW_PASS_NAME_PREFIX);
-    cProcessingObjectCatalog::Remove(cInputChannel::PARAMETRIC_EQ_NAME_PREFIX);
-    cProcessingObjectCatalog::Remove(cInputChannel::COMPRESSOR_NAME_PREFIX);
+    for (const char* prefix : INPUT_CHANNEL_OBJECT_PREFIXES)
+        cProcessingObjectCatalog::Remove(prefix);
     for (auto& channel : mInputChannels)
         channel.reset();
 }
@@ -225,10 +235,13 @@ void cAudioCoreDM::PairInputChannels(const sIPStereoConfigurationData* old, cons
     for (size_t pair = 0; pair < NUMBER_OF_INPUT_CHANNELS / 2; ++pair)
     {
         const bool stereo = pairs.mInputPairIsStereo[pair] != 0;
-        if (stereo == (previous.mInputPairIsStereo[pair] != 0))
-            continue;
         cInputChannel& left = *mInputChannels[2 * pair];
         cInputChannel& right = *mInputChannels[2 * pair + 1];
+        const bool changed = stereo != (previous.mInputPairIsStereo[pair] != 0);
+        left.UpdateSidecChainSources(changed);
+        right.UpdateSidecChainSources(changed);
+        if (!changed)
+            continue;
         right.SetAudioObjectsAllowInformOtherObjects(!stereo);
         // A new pair starts from defaults on both legs, so the right leg holds nothing the
         // left does not.
@@ -279,10 +292,13 @@ void cAudioCoreDM::NewMixerConfiguration(const sMixerConfigurationSettings* old)
     // Places of: deleting the mix channels and selectors, and making them again on the
     // mix-channel storage mark with the reset threshold (CreateAndResetMixChannels).
     mIntermediates->CreateMixIntermediates(gKZIdentification->GetMixerConfiguration());
-    // Places of: the input channels; the scene safe and role managers (the role manager
+    for (auto& channel : mInputChannels)
+        channel->NewMixerConfiguration();
+    // Places of: the scene safe and role managers (the role manager
     // fits its filters once it keeps them); the channel selectors, part 1.
     mChannelGanging->NewMixerConfiguration(gKZIdentification->GetMixerConfiguration());
-    // Places of: the follow-pan settings; the automatic mic mixer's PAFL assignments; the channel mapper;
+    mFollowPanSettings->NewMixerConfiguration();
+    // Places of: the automatic mic mixer's PAFL assignments; the channel mapper;
     // the channel selectors, part 2.
     mDynamicsManager->NewMixerConfiguration();
     // Places of: the source selectors; the custom-controller service.
@@ -299,7 +315,8 @@ void cAudioCoreDM::NewInputStereoConfiguration(const sIPStereoConfigurationData*
     mIntermediates->CreateInputIntermediates(gKZIdentification->GetInputStereoConfiguration());
     mInputMixerDriver->NewInputStereoConfiguration();
     // Places of: the channel selectors; the channel mapper; the input
-    // channels, the automatic mic mixer and the mix channels; the side-chain sources.
+    // channels, the automatic mic mixer and the mix channels. Pairing also carries the
+    // key sources over.
     PairInputChannels(old, gKZIdentification->GetInputStereoConfiguration());
     // Place of the preamp options of newly paired inputs.
     mDynamicsManager->NewInputStereoConfiguration();

@@ -6,11 +6,11 @@
 // places between the steps marked in cAudioCoreDM.cpp.
 //
 // Built so far, in order: the 13 channel name and colour managers, the channel gangs, the
-// input mixer with its matrix proxy, the mix mixer, the talkback high-pass filter and its
-// intermediate, the three shared PEQ attribute objects, the 96 input channels (their
-// low-pass filters and equalisers), the per-channel input intermediates, the FX return EQ
-// intermediates, the mix intermediates, the role manager. It hands the coefficient writer
-// to the drivers that write the DSP (a writer that drops every word unless one is given).
+// follow-pan settings, the input mixer with its matrix proxy, the mix mixer, the talkback
+// high-pass filter and its intermediate, the three shared PEQ attribute objects, the 96
+// input channels, the per-channel input intermediates, the FX return EQ intermediates,
+// the mix intermediates, the role manager. It hands the coefficient writer to the drivers
+// that write the DSP (a writer that drops every word unless one is given).
 //
 // Thread rules: built and deleted on the GUI thread under the registry's poll lock (by
 // cKZBox); configuration changes and every other call on the message thread.
@@ -27,6 +27,7 @@ class cChannelIntermediates;
 class cCoefficientWriter;
 class cDroppingCoefficientWriter;
 class cDynamicsManager;
+class cFollowPanSettings;
 class cInputChannel;
 class cInputMixerDriver;
 class cMixMixerDriver;
@@ -78,6 +79,7 @@ public:
     cInputMixerDriver* GetInputMixerDriver() const { return mInputMixerDriver.get(); }
     cMixMixerDriver* GetMixMixerDriver() const { return mMixMixerDriver.get(); }
     cDynamicsManager* GetDynamicsManager() const { return mDynamicsManager.get(); }
+    cFollowPanSettings* GetFollowPanSettings() const { return mFollowPanSettings.get(); }
     cSignalGeneratorDriver* GetSignalGenerator() const { return mSignalGenerator.get(); }
     // Null for an index beyond the inputs.
     cInputChannel* GetInputChannel(size_t index) const
@@ -102,7 +104,8 @@ private:
     // links from their attribute objects) go with them, so none waits for ever.
     void DropWaitingProcessingLinks();
     // The right legs of pairs whose state changed inform again (split) or fall silent
-    // (paired); a new pair starts from defaults.
+    // (paired); a new pair starts from defaults. The key sources of a changed pair return
+    // to their own channels; the others identify their channels again.
     void PairInputChannels(const sIPStereoConfigurationData* old, const sIPStereoConfigurationData& pairs);
 
     cNonVolatileStorageManager& mStore;
@@ -117,6 +120,7 @@ private:
     // What the gangs read when there is no rack identification.
     sIPStereoConfigurationData mFallbackInputConfiguration;
     std::unique_ptr<cChannelGangingMaster> mChannelGanging;
+    std::unique_ptr<cFollowPanSettings> mFollowPanSettings;
     std::unique_ptr<cInputMixerDriver> mInputMixerDriver;
     std::unique_ptr<cMixMixerDriver> mMixMixerDriver;
     std::unique_ptr<cSignalGeneratorDriver> mSignalGenerator;

@@ -3,6 +3,7 @@
 #include "cCoeffLookup.h"
 #include "cCoefficientWriter.h"
 #include "cCompressor.h"
+#include "SaturatedWord.h"
 
 #include <cmath>
 #include <cstdint>
@@ -19,18 +20,9 @@ const ULONG SOFT_KNEE_C = 141328896;
 const ULONG UNITY = 0x10000000;
 const UBYTE DUCK_HOLD_STEPS_PER_SAMPLE = 16;
 
-// Truncated toward zero into a signed 32-bit word; a value beyond the word saturates
-// instead of wrapping (a long hold must not turn into a short one).
 ULONG Signed32(double value)
 {
-    if (std::isnan(value))
-        return 0;
-    const double t = std::trunc(value);
-    if (t >= static_cast<double>(std::numeric_limits<int32_t>::max()))
-        return static_cast<ULONG>(std::numeric_limits<int32_t>::max());
-    if (t <= static_cast<double>(std::numeric_limits<int32_t>::min()))
-        return static_cast<ULONG>(std::numeric_limits<int32_t>::min());
-    return static_cast<ULONG>(static_cast<int32_t>(t));
+    return SaturatedSigned32(value);
 }
 
 // The time words: truncated toward zero. A time so short that its word leaves the signed

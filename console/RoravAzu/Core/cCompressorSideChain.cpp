@@ -3,49 +3,24 @@
 #include "cCompressor.h"
 
 #include "DebugTrace.h"
+#include "SideChainBandRecord.h"
 #include "VQConvert.h"
 
 using namespace nCompressor;
 
-namespace
-{
-const int BAND_RECORD_GAIN = 0;
-const int BAND_RECORD_FREQUENCY = 2;
-const int BAND_RECORD_WIDTH = 4;
-const int BAND_RECORD_TYPE = 6;
-const int BAND_RECORD_Q_TYPE = 7;
-const int BAND_RECORD_BYPASS = 8;
-const int BAND_RECORD_WORDS = 9;
-const int PACKAGE_BANDS = 4;
-} // namespace
-
 void cCompressor::FillBandRecord(cVQNetMessage& message, int offset, UBYTE band) const
 {
-    const cSideChainPEQUnit::sBand values = mSideChain->GetBand(band);
-    message.SetDataBufferUWORD(GainToUWORD(values.mGain), offset + BAND_RECORD_GAIN);
-    message.SetDataBufferUWORD(values.mFrequency, offset + BAND_RECORD_FREQUENCY);
-    message.SetDataBufferUWORD(values.mWidthIndex, offset + BAND_RECORD_WIDTH);
-    message.SetDataBufferUBYTE(static_cast<UBYTE>(values.mType), offset + BAND_RECORD_TYPE);
-    message.SetDataBufferUBYTE(values.mQType, offset + BAND_RECORD_Q_TYPE);
-    message.SetDataBufferUBYTE(BoolToUBYTE(values.mBypass), offset + BAND_RECORD_BYPASS);
-    PopulateSideChainCoeffData(message, band, offset + BAND_RECORD_WORDS);
+    nSideChainRecord::FillBandRecord(message, offset, *mSideChain, band);
 }
 
 void cCompressor::PopulateSideChainCoeffData(cVQNetMessage& message, UBYTE band, int offset) const
 {
-    const cSideChainPEQUnit::sBand values = mSideChain->GetBand(band);
-    for (int w = 0; w < cSideChainPEQUnit::WORDS_PER_BAND; ++w)
-        message.SetDataBufferULONG(values.mWords[w], offset + 4 * w);
+    nSideChainRecord::FillBandWords(message, offset, *mSideChain, band);
 }
 
 void cCompressor::FillSideChainPackage(cVQNetMessage& message) const
 {
-    message.SetLength(SIDE_CHAIN_PACKAGE_LENGTH);
-    message.SetDataBufferUBYTE(BoolToUBYTE(mSideChain->GetBypassed()), 0);
-    message.SetDataBufferUBYTE(BoolToUBYTE(mSideChain->GetBandPass()), 1);
-    message.SetDataBufferUWORD(mSideChain->GetBandPassFreq(), 2);
-    for (UBYTE b = 0; b < SIDE_CHAIN_BANDS; ++b)
-        FillBandRecord(message, PACKAGE_BANDS + BAND_RECORD_LENGTH * b, b);
+    nSideChainRecord::FillPackage(message, *mSideChain);
 }
 
 void cCompressor::InformObjectsOfNewSideChainSettings()
@@ -149,24 +124,8 @@ void cCompressor::HandleSideChain(cVQNetMessage& message)
 
 void cCompressor::SetSideChainParametric(const cVQNetMessage& message)
 {
-    const bool bypassed = GetModel() == COMP_AMPLIFIER_76 ? true : UBYTEToBool(message.GetDataBufferUBYTE(0));
-    mSideChain->PartialSetParametricData(bypassed, UBYTEToBool(message.GetDataBufferUBYTE(1)),
-                                         message.GetDataBufferUWORD(2));
-    for (UBYTE b = 0; b < SIDE_CHAIN_BANDS; ++b)
-    {
-        const int at = PACKAGE_BANDS + BAND_RECORD_LENGTH * b;
-        mSideChain->SetBandFullData(
-            b, UWORDToGain(message.GetDataBufferUWORD(at + BAND_RECORD_GAIN)),
-            message.GetDataBufferUWORD(at + BAND_RECORD_FREQUENCY), message.GetDataBufferUWORD(at + BAND_RECORD_WIDTH),
-            static_cast<nPEQ::eParametricEQType>(message.GetDataBufferUBYTE(at + BAND_RECORD_TYPE)),
-            message.GetDataBufferUBYTE(at + BAND_RECORD_Q_TYPE),
-            UBYTEToBool(message.GetDataBufferUBYTE(at + BAND_RECORD_BYPASS)),
-            message.GetDataBufferULONG(at + BAND_RECORD_WORDS), message.GetDataBufferULONG(at + BAND_RECORD_WORDS + 4),
-            message.GetDataBufferULONG(at + BAND_RECORD_WORDS + 8),
-            message.GetDataBufferULONG(at + BAND_RECORD_WORDS + 12),
-            message.GetDataBufferULONG(at + BAND_RECORD_WORDS + 16), false);
-    }
-    mSideChain->SendAllCoefsToDriver();
+    // Amp76 listens to its key unfiltered.
+    nSideChainRecord::ApplyPackage(*mSideChain, message, GetModel() == COMP_AMPLIFIER_76);
 }
 
 void cCompressor::SetSideChainBandFullData(const cVQNetMessage& message, UBYTE band)
@@ -176,12 +135,5 @@ void cCompressor::SetSideChainBandFullData(const cVQNetMessage& message, UBYTE b
         DEBUG_ERR("Band out of range: %d", band);
         return;
     }
-    mSideChain->SetBandFullData(
-        band, UWORDToGain(message.GetDataBufferUWORD(BAND_RECORD_GAIN)),
-        message.GetDataBufferUWORD(BAND_RECORD_FREQUENCY), message.GetDataBufferUWORD(BAND_RECORD_WIDTH),
-        static_cast<nPEQ::eParametricEQType>(message.GetDataBufferUBYTE(BAND_RECORD_TYPE)),
-        message.GetDataBufferUBYTE(BAND_RECORD_Q_TYPE), UBYTEToBool(message.GetDataBufferUBYTE(BAND_RECORD_BYPASS)),
-        message.GetDataBufferULONG(BAND_RECORD_WORDS), message.GetDataBufferULONG(BAND_RECORD_WORDS + 4),
-        message.GetDataBufferULONG(BAND_RECORD_WORDS + 8), message.GetDataBufferULONG(BAND_RECORD_WORDS + 12),
-        message.GetDataBufferULONG(BAND_RECORD_WORDS + 16), true);
+    nSideChainRecord::ApplyBandRecord(*mSideChain, band, message, 0, true);
 }

@@ -69,6 +69,15 @@ protected:
         Post(command);
         Pump();
     }
+    // Inputs 1 and 2 become a pair; the system builder makes every link that follows.
+    void PairFirstInputsAndSettleLinks()
+    {
+        sIPStereoConfigurationData pairs;
+        pairs.mInputPairIsStereo[0] = 1;
+        SendInputStereoConfiguration(pairs);
+        for (int i = 0; i < 400 && gSystemBuilder->IsBusy(); ++i)
+            Tick();
+    }
     void Tick()
     {
         Post(Message(REGISTRY_HANDLE, INVALID_HANDLE, M_REG_TICK));

@@ -5,6 +5,7 @@
 #include "RecordingCoefficientWriter.h"
 
 #include "cBiquadFunctions.h"
+#include "cCoeffLookup.h"
 #include "cNonVolatileStorageManager.h"
 #include "cSystemBuilder.h"
 
@@ -87,6 +88,14 @@ protected:
     {
         for (int shift = 24; shift >= 0; shift -= 8)
             bytes.push_back(static_cast<UBYTE>(value >> shift));
+    }
+
+    // A word as the processor receives it: its low 4 bits cleared.
+    static ULONG Masked(ULONG word) { return word & 0xFFFFFFF0; }
+    // The 3.24 gain word of a level in 1/256 dB, as written.
+    static ULONG WrittenLevelWord(int level)
+    {
+        return Masked(COEFF_LOOKUP.GetCoeffS3d24(static_cast<SWORD>(level), 0, 0));
     }
 
     // A section's words in the order b0, b1, b2, -a1, -a2.

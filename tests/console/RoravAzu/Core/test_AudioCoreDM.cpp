@@ -9,6 +9,20 @@
 #include "cProcessingObjectCatalog.h"
 #include "cChannelIntermediates.h"
 #include "cDroppingCoefficientWriter.h"
+#include "cFollowPanSettings.h"
+#include "cGate.h"
+#include "cGateDriver.h"
+#include "cHighPassFilter.h"
+#include "cHighPassFilterDriver.h"
+#include "cPreampModel.h"
+#include "cPreampModelDriver.h"
+#include "cSideChainPEQDriver.h"
+#include "cSideChainPEQNetObject.h"
+#include "cSideChainPEQUnit.h"
+#include "cSideChainSelect.h"
+#include "cSideChainSelectDriver.h"
+#include "cInputMixer.h"
+#include "cInputMixerDriver.h"
 #include "cIntermediate.h"
 #include "cInputChannel.h"
 #include "cMixMixer.h"
@@ -311,12 +325,14 @@ TEST_F(AudioCoreTest, LinksToObjectsTheEngineDoesNotBuildAreNotQueued)
     for (const sParameterLinkingCommand& command : gSystemBuilder->GetPendingLinks())
     {
         const std::string ends = std::string(command.mSourcePath) + "|" + command.mDestinationPath;
-        EXPECT_TRUE(ends.find("Talkback Highpass Filter") != std::string::npos
-                    || ends.find("Parametric EQ, Input Channel") != std::string::npos
-                    || ends.find("Lowpass Filter Input Channel") != std::string::npos
-                    || ends.find("Compressor, Input Channel") != std::string::npos
-                    || ends.find("MIDI Manager") != std::string::npos)
-            << ends;
+        bool built = false;
+        for (const char* name :
+             {"Talkback Highpass Filter", "Parametric EQ, Input Channel", "Lowpass Filter Input Channel",
+              "Highpass Filter Input Channel", "SCF Gate, Input Channel", "Gate, Input Channel",
+              "Compressor, Input Channel", "Preamp Model Input Channel", "side chain source, Input Channel",
+              "MIDI Manager"})
+            built = built || ends.find(name) != std::string::npos;
+        EXPECT_TRUE(built) << ends;
     }
     for (int i = 0; i < 200 && gSystemBuilder->IsBusy(); ++i)
         Tick();
@@ -325,24 +341,19 @@ TEST_F(AudioCoreTest, LinksToObjectsTheEngineDoesNotBuildAreNotQueued)
     EXPECT_GT(gSystemBuilder->GetMade(), 0u);
 
     // An object set that joins makes its intermediates link to it.
-    cProcessingObjectCatalog::Add("Gate, Input Channel");
+    cProcessingObjectCatalog::Add("Delay, Input Channel");
     sIPStereoConfigurationData pairs;
     pairs.mInputPairIsStereo[0] = 1;
     SendInputStereoConfiguration(pairs);
     EXPECT_TRUE(gSystemBuilder->HasPendingLinks());
-    int gateLinks = 0;
+    int delayLinks = 0;
     for (const sParameterLinkingCommand& command : gSystemBuilder->GetPendingLinks())
     {
         const std::string ends = std::string(command.mSourcePath) + "|" + command.mDestinationPath;
-        if (ends.find("Gate, Input Channel") != std::string::npos)
-            ++gateLinks;
-        else
-            EXPECT_TRUE(ends.find("Parametric EQ, Input Channel") != std::string::npos
-                        || ends.find("Lowpass Filter Input Channel") != std::string::npos
-                        || ends.find("Compressor, Input Channel") != std::string::npos)
-                << ends;
+        if (ends.find("Delay, Input Channel") != std::string::npos)
+            ++delayLinks;
     }
-    EXPECT_GT(gateLinks, 0);
+    EXPECT_GT(delayLinks, 0);
     Stop(box);
 }
 
@@ -405,11 +416,7 @@ TEST_F(AudioCoreTest, InputEqualisersFollowTheirIntermediatesAndTheSharedAttribu
     EXPECT_TRUE(Exists("Lowpass Filter Input Channel 01"));
     EXPECT_TRUE(core.GetInputChannel(0)->GetLowPassFilter()->GetUnit()->GetBypass());
 
-    sIPStereoConfigurationData pairs;
-    pairs.mInputPairIsStereo[0] = 1;
-    SendInputStereoConfiguration(pairs);
-    for (int i = 0; i < 400 && gSystemBuilder->IsBusy(); ++i)
-        Tick();
+    PairFirstInputsAndSettleLinks();
     ASSERT_FALSE(gSystemBuilder->IsBusy());
     cParametricEQUnit* left = core.GetInputChannel(0)->GetParametricEQ()->GetUnit();
     cParametricEQUnit* right = core.GetInputChannel(1)->GetParametricEQ()->GetUnit();
@@ -474,5 +481,88 @@ TEST_F(AudioCoreTest, TheGangsFollowANewInputStereoConfiguration)
     SendInputStereoConfiguration(pairs);
     EXPECT_FALSE(ganging->IsInputInGang(5));
     EXPECT_TRUE(ganging->IsInputInGang(2));
+    Stop(box);
+}
+
+TEST_F(AudioCoreTest, TheInputMixerFollowsPansFromTheFollowPanSettings)
+{
+    std::unique_ptr<cKZBox> box = Start();
+    ASSERT_TRUE(Exists("Follow Pan Settings"));
+    sMixerConfigurationSettings configuration = gKZIdentification->GetMixerConfiguration();
+    if (configuration.mStereoAuxes == 0)
+    {
+        configuration.mStereoAuxes = 1;
+        configuration.UpdateCache();
+        SendMixerConfiguration(configuration);
+    }
+    cFollowPanSettings* followPan = box->GetAudioCore()->GetFollowPanSettings();
+    ASSERT_NE(followPan, nullptr);
+    ASSERT_FALSE(followPan->GetFollowPanSettings().empty());
+    EXPECT_EQ(followPan->GetFollowPanSettings().front().mKey, sChannelStripKey(STEREO_AUX_CHANNEL, 0));
+
+    // Stereo aux 0 follows, mirrored; input 0's main pan then moves its send pan.
+    cVQNetMessage follow = Message(followPan->GetHandle(), INVALID_HANDLE, cFollowPanSettings::SETTINGS_PARAMETER, 4);
+    follow.SetDataBufferUBYTE(STEREO_AUX_CHANNEL, 0);
+    follow.SetDataBufferUBYTE(0, 1);
+    follow.SetDataBufferUBYTE(1, 2);
+    follow.SetDataBufferUBYTE(1, 3);
+    Post(follow);
+    Pump();
+    cInputMixer* mixer = box->GetAudioCore()->GetInputMixerDriver()->GetInputMixer();
+    const UBYTE bus = gKZIdentification->GetMixerConfiguration().GetNumberOfMixChannel(STEREO_AUX_CHANNEL, 0);
+    cVQNetMessage pan = Message(mixer->GetHandle(), INVALID_HANDLE, cInputMixer::P_IMAGE_CONTROL_1, 2);
+    pan.SetDataBufferUWORD(10, 0);
+    Post(pan);
+    Pump();
+    EXPECT_EQ(mixer->GetRecord(0)->mAuxPan[bus].mCurrent, 64 << 8);
+    Stop(box);
+}
+
+TEST_F(AudioCoreTest, APairsFiltersGateKeySourcesAndPreampFollowTheirIntermediates)
+{
+    cProcessingObjectCatalog::Clear();
+    std::unique_ptr<cKZBox> box = Start();
+    cAudioCoreDM& core = *box->GetAudioCore();
+    PairFirstInputsAndSettleLinks();
+    ASSERT_FALSE(gSystemBuilder->IsBusy());
+    cInputChannel& left = *core.GetInputChannel(0);
+    cInputChannel& right = *core.GetInputChannel(1);
+    EXPECT_TRUE(left.GetGateSource()->GetSelect()->IsOwnStereo());
+
+    auto send = [this](const char* name, UWORD method, std::vector<UBYTE> bytes) {
+        cNetObject* target = gRegistryRouter->FindObjectByName(name);
+        ASSERT_NE(target, nullptr) << name;
+        cVQNetMessage message = Message(target->GetHandle(), INVALID_HANDLE, method, static_cast<UWORD>(bytes.size()));
+        for (size_t i = 0; i < bytes.size(); ++i)
+            message.SetDataBufferUBYTE(bytes[i], static_cast<int>(i));
+        Post(message);
+        Pump();
+    };
+
+    send("Highpass Filter Input Channel 01 - Intermediate", cHighPassFilter::P_FREQUENCY, {0x65, 0x97});
+    EXPECT_EQ(left.GetHighPassFilter()->GetFilter()->GetFrequency(), 26007);
+    EXPECT_EQ(right.GetHighPassFilter()->GetFilter()->GetFrequency(), 26007);
+    for (int w = 0; w < cHighPassFilter::NUMBER_OF_WORDS; ++w)
+        EXPECT_EQ(right.GetHighPassFilter()->GetFilter()->GetWord(w),
+                  left.GetHighPassFilter()->GetFilter()->GetWord(w));
+
+    send("Gate, Input Channel 01 - Intermediate", cGate::P_THRESHOLD, {0x70, 0x00});
+    EXPECT_EQ(left.GetGate()->GetGate()->GetThreshold(), -4096);
+    EXPECT_EQ(right.GetGate()->GetGate()->GetThreshold(), -4096);
+
+    send("SCF Gate, Input Channel 01 - Intermediate", 4104, {0x65, 0x97}); // band 0 frequency
+    EXPECT_EQ(left.GetGateSideChainFilter()->GetFilter()->GetUnit().GetBand(0).mFrequency, 26007);
+    const auto leftBand = left.GetGateSideChainFilter()->GetFilter()->GetUnit().GetBand(0);
+    const auto rightBand = right.GetGateSideChainFilter()->GetFilter()->GetUnit().GetBand(0);
+    for (int w = 0; w < 5; ++w)
+        EXPECT_EQ(rightBand.mWords[w], leftBand.mWords[w]);
+
+    send("SC Select Gate, Input Channel 01 - Intermediate", cSideChainSelect::P_SOURCE, {1, 7});
+    EXPECT_EQ(left.GetGateSource()->GetSelect()->GetSource(), sChannelStripKey(INPUT_CHANNEL, 7));
+    EXPECT_EQ(right.GetGateSource()->GetSelect()->GetSource(), sChannelStripKey(INPUT_CHANNEL, 7));
+
+    send("Preamp Model Input Channel 01 - Intermediate", cPreampModel::P_MODE, {nPreampModel::PMM_DUAL_STAGE_VALVE});
+    EXPECT_EQ(left.GetPreampModel()->GetModel()->GetSettings().mMode, nPreampModel::PMM_DUAL_STAGE_VALVE);
+    EXPECT_EQ(right.GetPreampModel()->GetModel()->GetSettings().mMode, nPreampModel::PMM_DUAL_STAGE_VALVE);
     Stop(box);
 }
