@@ -2,6 +2,7 @@
 
 #include "DebugTrace.h"
 #include "cChannelGangingMaster.h"
+#include "cChannelMapper.h"
 #include "cChannelIntermediates.h"
 #include "cDroppingCoefficientWriter.h"
 #include "cDynamicsManager.h"
@@ -89,9 +90,10 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     mIntermediates->CreateTalkbackHPFIntermediate();
 
     // Places of: the FPGA delay unit, the monitor manager driver and the FX router; the FX
-    // DSP links and the 16 FX engines; the channel mapper driver.
-    // Until the channel mapper exists the units read as unpatched and key themselves.
-    mDynamicsManager = std::make_unique<cDynamicsManager>(*mWriter, nullptr, mStore);
+    // DSP links and the 16 FX engines. The channel mapper takes the place of its driver.
+    mChannelMapper = std::make_unique<cChannelMapper>(mStore);
+    cProcessingObjectCatalog::Add(cChannelMapper::OBJECT_NAME);
+    mDynamicsManager = std::make_unique<cDynamicsManager>(*mWriter, mChannelMapper.get(), mStore);
     cProcessingObjectCatalog::Add(cDynamicsManager::NAME);
     cProcessingObjectCatalog::Add(cDynamicsManager::UNIT_NAME_PREFIX);
     // Places of: the AES sample-rate selector and the digital I/O set-up drivers; the local input
@@ -146,7 +148,14 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
         cProcessingObjectCatalog::Remove(cDynamicsManager::UNIT_NAME_PREFIX);
     }
     mDynamicsManager.reset();
-    // Places of: the channel mapper; the mix channels and selectors;
+    if (mChannelMapper)
+    {
+        cProcessingObjectCatalog::Remove(cChannelMapper::OBJECT_NAME);
+        if (gSystemBuilder)
+            gSystemBuilder->RemovePendingLinks({cChannelMapper::OBJECT_NAME});
+    }
+    mChannelMapper.reset();
+    // Places of: the mix channels and selectors;
     // the processing globals, monitors and metering; the mixer drivers and the FX router;
     // the FX DSP links, engines and return channels; ganging, follow-pan and the DCA
     // object; the FPGA front ends; the link status driver, port B card manager, socket
@@ -298,8 +307,9 @@ void cAudioCoreDM::NewMixerConfiguration(const sMixerConfigurationSettings* old)
     // fits its filters once it keeps them); the channel selectors, part 1.
     mChannelGanging->NewMixerConfiguration(gKZIdentification->GetMixerConfiguration());
     mFollowPanSettings->NewMixerConfiguration();
-    // Places of: the automatic mic mixer's PAFL assignments; the channel mapper;
-    // the channel selectors, part 2.
+    // Place of the automatic mic mixer's PAFL assignments.
+    mChannelMapper->NewMixerConfiguration();
+    // Place of the channel selectors, part 2.
     mDynamicsManager->NewMixerConfiguration();
     // Places of: the source selectors; the custom-controller service.
 }
@@ -314,9 +324,10 @@ void cAudioCoreDM::NewInputStereoConfiguration(const sIPStereoConfigurationData*
     mChannelGanging->NewInputStereoConfiguration();
     mIntermediates->CreateInputIntermediates(gKZIdentification->GetInputStereoConfiguration());
     mInputMixerDriver->NewInputStereoConfiguration();
-    // Places of: the channel selectors; the channel mapper; the input
-    // channels, the automatic mic mixer and the mix channels. Pairing also carries the
-    // key sources over.
+    // Place of the channel selectors.
+    mChannelMapper->NewInputStereoConfiguration();
+    // Places of: the input channels, the automatic mic mixer and the mix channels. Pairing
+    // also carries the key sources over.
     PairInputChannels(old, gKZIdentification->GetInputStereoConfiguration());
     // Place of the preamp options of newly paired inputs.
     mDynamicsManager->NewInputStereoConfiguration();

@@ -23,6 +23,7 @@
 #include <memory>
 
 class cChannelGangingMaster;
+class cChannelMapper;
 class cChannelIntermediates;
 class cCoefficientWriter;
 class cDroppingCoefficientWriter;
@@ -93,6 +94,7 @@ public:
         return kind < NUMBER_OF_PEQ_ATTRIBUTES ? mPEQAttributes[kind].get() : nullptr;
     }
     cChannelGangingMaster* GetChannelGanging() const { return mChannelGanging.get(); }
+    cChannelMapper* GetChannelMapper() const { return mChannelMapper.get(); }
 
 private:
     void CreateAudioCoreObjects();
@@ -125,6 +127,7 @@ private:
     std::unique_ptr<cMixMixerDriver> mMixMixerDriver;
     std::unique_ptr<cSignalGeneratorDriver> mSignalGenerator;
     std::unique_ptr<cParametricEQDriver> mTalkbackHPF;
+    std::unique_ptr<cChannelMapper> mChannelMapper;
     std::unique_ptr<cDynamicsManager> mDynamicsManager;
     std::array<std::unique_ptr<cPEQAttributesNetObject>, NUMBER_OF_PEQ_ATTRIBUTES> mPEQAttributes;
     std::array<std::unique_ptr<cInputChannel>, NUMBER_OF_INPUT_CHANNELS> mInputChannels;

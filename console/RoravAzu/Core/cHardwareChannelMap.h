@@ -98,6 +98,8 @@ public:
     // stereo source. A source beyond the hardware's reach is logged and leaves the entry.
     void ConfigurePatchBay(const sAudioSource& source, UWORD index, UBYTE offset, bool invert);
     void ConfigurePatchBay(const sAudioSource* sources, UWORD count, UWORD firstIndex, const bool* inverts = nullptr);
+    // The entry of a destination (port, element); a destination the map lacks is logged.
+    void ConfigureDestination(UBYTE port, UWORD element, const sAudioSource& source, UBYTE offset, bool invert);
     // Copies every field but the changed flag when any differs.
     void SetChannelMap(UWORD index, const RouterStructures::sChannelMap& entry);
 
@@ -156,7 +158,6 @@ private:
     // Element `i` of a source-point record; beyond its count the default flag is set.
     void WriteFixedRecord(UBYTE destinationPort, UWORD destinationElement, const RouterStructures::sSourcePoint& record,
                           UWORD i);
-    void ConfigureDestination(UBYTE port, UWORD element, const sAudioSource& source, UBYTE offset, bool invert);
     void ConfigureRange(UBYTE port, UWORD firstElement, const sAudioSource* sources, UWORD count,
                         const bool* inverts = nullptr);
     void SetCoefficientPair(UWORD first, SWORD gain);

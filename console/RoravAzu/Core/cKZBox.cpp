@@ -12,6 +12,7 @@
 #include "cTCPMidiServerThread.h"
 #include "sParameterLinkingCommand.h"
 #include "cFileLocations.h"
+#include "cEmbeddedPatchRecall.h"
 #include "cKZIdentification.h"
 #include "cNameColourManagerSet.h"
 #include "cNonVolatileStorageManager.h"
@@ -35,7 +36,10 @@ cKZBox::cKZBox(cApplicationBase* application, cCoefficientWriter* writer)
     gKZIdentification->SetDSPVersion(NO_DEVICE_TEXT);
 
     // Places of: hardware discovery, MAC address and PSU drivers; FX board detection (no
-    // device: type 2, no switch or FX card driver); embedded scene recall; scene store and
+    // device: type 2, no switch or FX card driver).
+    // The editor builds this engine only when it works offline.
+    mEmbeddedRecall = std::make_unique<cEmbeddedPatchRecall>(true);
+    // Places of: scene store and
     // the rack scene manager "RoravAzu Scene Manager"; the own-port expander status
     // manager; the module test driver; the port B expander status managers.
 
@@ -82,6 +86,7 @@ cKZBox::~cKZBox()
     // The identity object outlives the audio core; it must not forward to it meanwhile.
     gKZIdentification->SetACDM(nullptr);
     mAudioCore.reset();
+    mEmbeddedRecall.reset();
     delete gKZIdentification;
     gKZIdentification = nullptr;
     mFindMe.reset();

@@ -25,6 +25,7 @@ class cApplicationBase;
 class cAudioCoreDM;
 class cCoefficientWriter;
 class cDateTimeManager;
+class cEmbeddedPatchRecall;
 class cFindMe;
 class cMIDIMMCMediatorNetObj;
 class cRoravAzuMIDIManager;
@@ -66,6 +67,7 @@ public:
 
     cNonVolatileStorageManager* GetStore() const { return mStore.get(); }
     cAudioCoreDM* GetAudioCore() const { return mAudioCore.get(); }
+    cEmbeddedPatchRecall* GetEmbeddedRecall() const { return mEmbeddedRecall.get(); }
     // The audio core's; null without one.
     cNameColourManagerSet* GetNameColourManagers() const;
     cUserProfileManager* GetUserProfileManager() const { return mUserProfileManager.get(); }
@@ -87,6 +89,7 @@ private:
     int mFXBoardType;
     std::unique_ptr<cNonVolatileStorageManager> mStore;
     std::unique_ptr<cDateTimeManager> mDateTimeManager;
+    std::unique_ptr<cEmbeddedPatchRecall> mEmbeddedRecall;
     std::unique_ptr<cAudioCoreDM> mAudioCore;
     std::unique_ptr<cRoravAzuMIDIManager> mMIDIManager;
     std::unique_ptr<cMIDIMMCMediatorNetObj> mMMCMediator;
