@@ -220,7 +220,12 @@ bool cChannelMapper::HandleParameter(cVQNetMessage& message)
         return true;
     const UBYTE value = message.GetDataBufferUBYTE(0);
     if (InRange(method, P_VIRTUAL_ACTIVE, NUMBER_OF_INPUT_CHANNELS))
-        SetVirtualInputActiveState(static_cast<UBYTE>(method - P_VIRTUAL_ACTIVE), UBYTEToBool(value));
+    {
+        // An unchanged flag is not passed on: the intermediate that reports it back would
+        // otherwise bounce it between the two objects.
+        if (!SetVirtualInputActiveState(static_cast<UBYTE>(method - P_VIRTUAL_ACTIVE), UBYTEToBool(value)))
+            return true;
+    }
     else if (method == P_MODE)
     {
         if (value > VirtualSoundCheckOn)

@@ -237,8 +237,10 @@ TEST_F(AudioCoreTest, ANewInputConfigurationDropsTheOldIntermediatesLinksAndRemo
                      && std::string(command.mDestinationPath) == "Compressor, Input Channel 02");
     }
     EXPECT_EQ(removals, 4);
-    // Back to all mono: the queue holds what it held plus the leg links of the pair.
-    EXPECT_EQ(gSystemBuilder->GetPendingLinks().size(), linksBefore + 5 + 5);
+    // Back to all mono: the queue holds what it held plus the leg links of the pair, and the
+    // new virtual sound check intermediate of input 1 links to the channel mapper again (the
+    // first of those links was made at once: the mapper is there).
+    EXPECT_EQ(gSystemBuilder->GetPendingLinks().size(), linksBefore + 5 + 5 + 1);
     Stop(box);
 }
 
@@ -330,7 +332,7 @@ TEST_F(AudioCoreTest, LinksToObjectsTheEngineDoesNotBuildAreNotQueued)
              {"Talkback Highpass Filter", "Parametric EQ, Input Channel", "Lowpass Filter Input Channel",
               "Highpass Filter Input Channel", "SCF Gate, Input Channel", "Gate, Input Channel",
               "Compressor, Input Channel", "Preamp Model Input Channel", "side chain source, Input Channel",
-              "MIDI Manager"})
+              "MIDI Manager", "Channel Mapper"})
             built = built || ends.find(name) != std::string::npos;
         EXPECT_TRUE(built) << ends;
     }
