@@ -7,6 +7,15 @@ cVirtualSoundCheckIntermediate::cVirtualSoundCheckIntermediate(const char* name,
     : cIntermediate(name, NUMBER_OF_PARAMETERS, CHANNEL_MAPPER_NAME, nullptr), mInput(input), mState(false),
       mStereo(stereo)
 {
+    // The mapper's flags end at the last input: a link for a number beyond it would reach the
+    // mapper's other parameters (the mode, the port, the output patches).
+    if (input == NO_INPUT)
+        return;
+    if (input >= NUMBER_OF_INPUTS || (stereo && input + 1 >= NUMBER_OF_INPUTS))
+    {
+        DEBUG_ERR("%s: input %d is not linked to the channel mapper", name, input + 1);
+        return;
+    }
     LinkFromFirst(MAPPER_FIRST_FLAG + input, P_STATE, true, LINK_SYNC);
     if (stereo)
         LinkFromFirst(MAPPER_FIRST_FLAG + 1 + input, P_RIGHT_STATE, true, LINK_SYNC);

@@ -16,8 +16,11 @@ public:
     static const UWORD P_RIGHT_STATE = 4097;
     static const UWORD MAPPER_FIRST_FLAG = 4102;
     static constexpr const char* CHANNEL_MAPPER_NAME = "Channel Mapper";
+    static const UBYTE NUMBER_OF_INPUTS = 96;
+    // An input number that stands for none: nothing is linked, nothing logged.
+    static const UBYTE NO_INPUT = 255;
 
-    // `input`: 0-based; the left input of a pair.
+    // `input`: 0-based; the left input of a pair. Only inputs 0 to 95 are linked.
     cVirtualSoundCheckIntermediate(const char* name, UBYTE input, bool stereo);
 
     void EntrypointMessage(cVQNetMessage& message) override;

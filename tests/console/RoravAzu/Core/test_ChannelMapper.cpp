@@ -281,3 +281,21 @@ TEST_F(ChannelMapperTest, NoResetIsQueuedWhileTheZerodBObjectIsNotBuilt)
     EXPECT_EQ(gSystemBuilder->GetPendingLinks().size(), before);
     EXPECT_EQ(Table(T::T_INSERT_B)[0], sAudioSource(SOURCE_LOCAL_INPUT, 3));
 }
+
+TEST_F(ChannelMapperTest, ThePatchSurvivesARestartOfTheRackEngine)
+{
+    SendTable(T::P_INPUT_SOURCES, T::T_INPUT, {sAudioSource(SOURCE_NPATH_INPUT, 12)});
+    Send(T::P_MODE, {1});
+    mMapper->SetClients(nullptr);
+    mMapper->SetChannelSelectorLinks(nullptr);
+    Stop(mBox);
+    mBox = Start();
+    mMapper = mBox->GetAudioCore()->GetChannelMapper();
+    mMapper->SetClients(&mClients);
+    mMapper->SetChannelSelectorLinks(&mLinks);
+    EXPECT_EQ(Table(T::T_INPUT)[0], sAudioSource(SOURCE_NPATH_INPUT, 12));
+    EXPECT_EQ(Table(T::T_INPUT)[1], sAudioSource(SOURCE_LOCAL_INPUT, 1));
+    Subscribe(*mA, T::P_MODE, true);
+    ASSERT_EQ(mA->Received(T::P_MODE).size(), 1u);
+    EXPECT_EQ(mA->Received(T::P_MODE)[0].GetDataBufferUBYTE(0), 1);
+}

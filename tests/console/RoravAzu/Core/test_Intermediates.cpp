@@ -249,3 +249,26 @@ TEST_F(IntermediateTest, VirtualSoundCheckKeepsBothMapperFlagsInStep)
         EXPECT_EQ(static_cast<int>(mapper.Received(4107).size()), c.mRightFlags);
     }
 }
+
+TEST_F(IntermediateTest, VirtualSoundCheckLinksOnlyInputsTheMapperHasFlagsFor)
+{
+    const struct
+    {
+        UBYTE mInput;
+        bool mStereo;
+        size_t mLinks;
+        int mLogged;
+    } cases[] = {{0, false, 1, 0}, {94, true, 2, 0}, {95, true, 0, 1}, {96, false, 0, 1}, {200, false, 0, 1},
+                 {255, false, 0, 0}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.mInput);
+        gSystemBuilder->AbortAllLinksAndExitbusy();
+        mTrace.Clear();
+        cVirtualSoundCheckIntermediate check("Virtual Sound Check Test - Intermediate", c.mInput, c.mStereo);
+        EXPECT_EQ(gSystemBuilder->GetPendingLinks().size(), c.mLinks);
+        for (const sParameterLinkingCommand& command : gSystemBuilder->GetPendingLinks())
+            EXPECT_LT(command.mSourceParam, 4102 + 96);
+        EXPECT_EQ(mTrace.Count("is not linked to the channel mapper"), c.mLogged);
+    }
+}
