@@ -3,6 +3,7 @@
 #include "DebugTrace.h"
 #include "cChannelGangingMaster.h"
 #include "cChannelMapper.h"
+#include "cOutputPolarity.h"
 #include "cChannelIntermediates.h"
 #include "cDroppingCoefficientWriter.h"
 #include "cDynamicsManager.h"
@@ -93,6 +94,7 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     // DSP links and the 16 FX engines. The channel mapper takes the place of its driver.
     mChannelMapper = std::make_unique<cChannelMapper>(mStore);
     cProcessingObjectCatalog::Add(cChannelMapper::OBJECT_NAME);
+    cProcessingObjectCatalog::Add(cOutputPolarity::OBJECT_NAME);
     mDynamicsManager = std::make_unique<cDynamicsManager>(*mWriter, mChannelMapper.get(), mStore);
     cProcessingObjectCatalog::Add(cDynamicsManager::NAME);
     cProcessingObjectCatalog::Add(cDynamicsManager::UNIT_NAME_PREFIX);
@@ -151,8 +153,9 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     if (mChannelMapper)
     {
         cProcessingObjectCatalog::Remove(cChannelMapper::OBJECT_NAME);
+        cProcessingObjectCatalog::Remove(cOutputPolarity::OBJECT_NAME);
         if (gSystemBuilder)
-            gSystemBuilder->RemovePendingLinks({cChannelMapper::OBJECT_NAME});
+            gSystemBuilder->RemovePendingLinks({cChannelMapper::OBJECT_NAME, cOutputPolarity::OBJECT_NAME});
     }
     mChannelMapper.reset();
     // Places of: the mix channels and selectors;

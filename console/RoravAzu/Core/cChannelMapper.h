@@ -148,6 +148,11 @@ public:
     bool SetVirtualInputActiveState(UBYTE channel, bool on);
     bool SetVirtualSoundCheckMode(eVirtualSoundCheckMode mode);
 
+    // Source types 5, 6 and 18 to 24: the insert sends of inputs and mixes.
+    static bool IsInsertSend(const sAudioSource& source);
+    // Source types 9, 11 and 14: a mono mix feeds both sides of a stereo target alike.
+    static bool IsMonoMixOutput(const sAudioSource& source);
+
     // Read seam (tests, benchmarks).
     const cHardwareChannelMap& GetHardwareMap() const { return mMap; }
     const sAudioSource* GetTable(eTable table) const { return mTables[table].mEntries; }

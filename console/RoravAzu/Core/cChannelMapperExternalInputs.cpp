@@ -8,12 +8,6 @@
 
 namespace
 {
-bool IsInsertSendType(SLONG type)
-{
-    return type == SOURCE_INPUT_INSERT_A_SEND || type == SOURCE_INPUT_INSERT_B_SEND ||
-           (type >= SOURCE_MONO_GROUP_INSERT_SEND && type <= SOURCE_STEREO_MATRIX_INSERT_SEND);
-}
-
 const char* const OUT_OF_RANGE = "Source number out of range, InputSource.mPortNumber = %d, TargetChannelNumber = %d, "
                                  "InputSource.mNumberOfElements = %d";
 const char* const UNSUPPORTED_SOURCE =
@@ -203,9 +197,7 @@ void cChannelMapper::ChangeExternalInputSource(UBYTE mix)
     else
     {
         source = GetExternalAudioSourceFromMixNumber(mix);
-        const bool monoOutput = source.mSourceType == SOURCE_MONO_GROUP_OUTPUT ||
-                                source.mSourceType == SOURCE_MONO_AUX_OUTPUT ||
-                                source.mSourceType == SOURCE_MONO_MATRIX_OUTPUT;
+        const bool monoOutput = IsMonoMixOutput(source);
         const bool pafl = GetMixerConfiguration().GetChannelStripTypeIncPAFLFromMixNumber(mix) == STEREO_PAFL_CHANNEL;
         if (IsStereoRightMix(mix) && !monoOutput && !pafl)
             offset = 1;
@@ -241,7 +233,7 @@ void cChannelMapper::CheckForLongReturnsSendsAndInsertedFX()
             continue;
         }
         mShortSend[u] = false;
-        mInserted[u] = IsInsertSendType(left.mSourceType);
+        mInserted[u] = IsInsertSend(left);
         if (mInserted[u])
             mShortReturn[u] = false;
     }

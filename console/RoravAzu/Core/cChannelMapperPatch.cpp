@@ -16,24 +16,24 @@ namespace
 {
 const UBYTE LINK_SYNC = 255;
 
-bool IsInsertSend(const sAudioSource& source)
+bool IsInternalReturn(const sAudioSource& source)
+{
+    return source.mSourceType == SOURCE_FX_UNIT_OUTPUT || source.mSourceType == SOURCE_VYM8_OUTPUT;
+}
+} // namespace
+
+bool cChannelMapper::IsInsertSend(const sAudioSource& source)
 {
     const SLONG type = source.mSourceType;
     return type == SOURCE_INPUT_INSERT_A_SEND || type == SOURCE_INPUT_INSERT_B_SEND ||
            (type >= SOURCE_MONO_GROUP_INSERT_SEND && type <= SOURCE_STEREO_MATRIX_INSERT_SEND);
 }
 
-bool IsMonoMixOutput(const sAudioSource& source)
+bool cChannelMapper::IsMonoMixOutput(const sAudioSource& source)
 {
     return source.mSourceType == SOURCE_MONO_GROUP_OUTPUT || source.mSourceType == SOURCE_MONO_AUX_OUTPUT ||
            source.mSourceType == SOURCE_MONO_MATRIX_OUTPUT;
 }
-
-bool IsInternalReturn(const sAudioSource& source)
-{
-    return source.mSourceType == SOURCE_FX_UNIT_OUTPUT || source.mSourceType == SOURCE_VYM8_OUTPUT;
-}
-} // namespace
 
 bool cChannelMapper::CanUpdateEvenIfInsertSend(const sAudioSource& current, const sAudioSource& received) const
 {

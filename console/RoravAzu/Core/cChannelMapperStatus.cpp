@@ -75,13 +75,6 @@ bool GroupFlag(const sChannelMapperSceneSafeRecallFilter& filter, eGroup group)
     }
 }
 
-bool IsInsertSend(const sAudioSource& source)
-{
-    const SLONG type = source.mSourceType;
-    return type == SOURCE_INPUT_INSERT_A_SEND || type == SOURCE_INPUT_INSERT_B_SEND ||
-           (type >= SOURCE_MONO_GROUP_INSERT_SEND && type <= SOURCE_STEREO_MATRIX_INSERT_SEND);
-}
-
 bool IsOutputLike(cChannelMapper::eTable table)
 {
     return table == T::T_LOCAL || table == T::T_NPATH || table == T::T_IO_PORT_1 || table == T::T_IO_PORT_2 ||
@@ -355,7 +348,7 @@ void cChannelMapper::UpdateCurrentStore(const cVQNetMessage& message)
             {
                 take = !GroupFlag(mUpdateScope, group);
                 if (take && mUpdateScope.mInsertPatchbay && IsOutputLike(table))
-                    take = !IsInsertSend(copy[table][i]) && !IsInsertSend(received);
+                    take = !cChannelMapper::IsInsertSend(copy[table][i]) && !cChannelMapper::IsInsertSend(received);
             }
             if (take)
                 copy[table][i] = received;

@@ -9,11 +9,6 @@
 namespace
 {
 const sAudioSource MUTED(SOURCE_MUTED_CHANNEL, 0);
-
-bool IsMonoMixOutputType(SLONG type)
-{
-    return type == SOURCE_MONO_GROUP_OUTPUT || type == SOURCE_MONO_AUX_OUTPUT || type == SOURCE_MONO_MATRIX_OUTPUT;
-}
 } // namespace
 
 bool cChannelMapper::AreStereoAlignmentRulesBroken(const sAudioSource* table, UWORD index) const
@@ -22,7 +17,7 @@ bool cChannelMapper::AreStereoAlignmentRulesBroken(const sAudioSource* table, UW
     const sAudioSource& right = table[index + 1];
     const bool oddLeft = (left.mSourceNumber & 1) != 0;
     const bool otherType = right.mSourceType != left.mSourceType;
-    if (IsMonoMixOutputType(left.mSourceType))
+    if (IsMonoMixOutput(left))
         return right != left && (oddLeft || otherType || right.mSourceNumber != left.mSourceNumber + 1);
     if (left.mSourceType == SOURCE_SIG_GEN)
         return right.mSourceType != SOURCE_SIG_GEN;
