@@ -1,6 +1,7 @@
 // The channel mapper taking a whole status (method 10, as a scene recall sends it) that
 // changes the sources of all 96 input channels, in the offline rack engine: the handler's
 // time, the link commands it queues, and the time until the system builder is idle again.
+#include "BenchRegistryTick.h"
 #include "Syscall.h"
 #include "cAudioCoreDM.h"
 #include "cChannelMapper.h"
@@ -34,24 +35,13 @@ public:
     cVQNetMessage mReply;
 };
 
-void Tick()
-{
-    cVQNetMessage tick;
-    tick.mConnectionId = LOCAL_CONNECTION_ID;
-    tick.mDestination = REGISTRY_HANDLE;
-    tick.mSource = INVALID_HANDLE;
-    tick.mMethod = M_REG_TICK;
-    SyscallSendMessage(tick);
-    gRegistryRouter->SyscallPoll();
-}
-
 // Bounded: a builder that never gets idle ends the wait after 2000 ticks.
 int TicksUntilIdle()
 {
     int ticks = 0;
     while (gSystemBuilder->IsBusy() && ticks < 2000)
     {
-        Tick();
+        PostRegistryTick();
         ++ticks;
     }
     return ticks;

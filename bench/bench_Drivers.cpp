@@ -1,5 +1,6 @@
 // The cost of one tick over many QObject continuous-controller drivers, and one driver's
 // trip from a value set on the user-interface side to its subscriber.
+#include "BenchRegistryTick.h"
 #include "Syscall.h"
 #include "VQNetMethods.h"
 #include "cContinuousController.h"
@@ -33,16 +34,6 @@ public:
     long mCount = 0;
 };
 
-void PostTick()
-{
-    cVQNetMessage tick(0);
-    tick.mConnectionId = LOCAL_CONNECTION_ID;
-    tick.mDestination = REGISTRY_HANDLE;
-    tick.mSource = INVALID_HANDLE;
-    tick.mMethod = M_REG_TICK;
-    SyscallSendMessage(tick);
-    gRegistryRouter->SyscallPoll();
-}
 } // namespace
 
 // Every driver is read once per tick; none has changed.
@@ -56,9 +47,9 @@ static void BM_DriverTick(benchmark::State& state)
             const std::string name = "Ed Bench " + std::to_string(i);
             drivers.emplace_back(new cQtSignalSlotContinuousControllerDriver(name.c_str(), 0, 1000, false, 50));
         }
-        PostTick();
+        PostRegistryTick();
         for (auto _ : state)
-            PostTick();
+            PostRegistryTick();
         state.SetItemsProcessed(state.iterations() * state.range(0));
     }
     UninitialiseSyscall();
@@ -85,13 +76,13 @@ static void BM_DriverRoundTrip(benchmark::State& state)
         subscription.SetDataBufferUBYTE(0, 9);
         SyscallSendMessage(subscription);
         gRegistryRouter->SyscallPoll();
-        PostTick();
+        PostRegistryTick();
         int value = 0;
         for (auto _ : state)
         {
             value = value == 1000 ? 0 : value + 1;
             driver.SetNetworkValue(value);
-            PostTick();
+            PostRegistryTick();
             gRegistryRouter->SyscallPoll();
         }
         state.counters["received"] = static_cast<double>(subscriber.mCount);

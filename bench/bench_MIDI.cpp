@@ -1,6 +1,7 @@
 // The MIDI byte parser's throughput, and the time MIDI takes from one MIDI-over-TCP
 // client through the rack's "MIDI Manager" to another client (loopback, free port,
 // ticks given as fast as the loop runs).
+#include "BenchRegistryTick.h"
 #include "Syscall.h"
 #include "cAbstractMIDISendReceiver.h"
 #include "cMIDIManager.h"
@@ -69,13 +70,7 @@ BENCHMARK(BM_MIDIParserThroughput);
 
 void Service()
 {
-    cVQNetMessage tick(0);
-    tick.mConnectionId = LOCAL_CONNECTION_ID;
-    tick.mDestination = REGISTRY_HANDLE;
-    tick.mSource = INVALID_HANDLE;
-    tick.mMethod = M_REG_TICK;
-    SyscallSendMessage(tick);
-    gRegistryRouter->SyscallPoll();
+    PostRegistryTick();
     QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
 }
 

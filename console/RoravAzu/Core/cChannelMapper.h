@@ -196,6 +196,9 @@ private:
     void SetVirtualSoundCheckRangeStart(UWORD value);
     void SetVirtualSoundCheckRangeEnd(UWORD value);
     void SetVirtualSoundCheckPort(UBYTE port);
+    // Sends mOutgoing, filled in, to every subscriber of the parameter.
+    void InformOutgoing(UWORD parameter);
+    void InformRange(UWORD parameter, UWORD first, UWORD last);
     void InformRangeStart();
     void InformRangeEnd();
     // Tells every subscriber, the sender included, the value a request did not change.

@@ -343,41 +343,39 @@ bool cChannelMapper::SetVirtualSoundCheckMode(eVirtualSoundCheckMode mode)
     return true;
 }
 
-void cChannelMapper::InformRangeStart()
+void cChannelMapper::InformOutgoing(UWORD parameter)
 {
-    mOutgoing.SetLength(5);
-    mOutgoing.SetDataBufferUWORD(static_cast<UWORD>(*mRangeStart + 1), 0);
-    mOutgoing.SetDataBufferUWORD(NUMBER_OF_VIRTUAL_OUTPUTS, 2);
-    mOutgoing.SetDataBufferUBYTE(0, 4);
     mOutgoing.mConnectionId = INVALID_CONNECTION_ID;
     mOutgoing.mDestination = INVALID_HANDLE;
     mOutgoing.mSource = INVALID_HANDLE;
-    mOutgoing.mMethod = P_RANGE_START_INFO;
+    mOutgoing.mMethod = parameter;
     InformOtherObjects(mOutgoing);
+}
+
+void cChannelMapper::InformRange(UWORD parameter, UWORD first, UWORD last)
+{
+    mOutgoing.SetLength(5);
+    mOutgoing.SetDataBufferUWORD(first, 0);
+    mOutgoing.SetDataBufferUWORD(last, 2);
+    mOutgoing.SetDataBufferUBYTE(0, 4);
+    InformOutgoing(parameter);
+}
+
+void cChannelMapper::InformRangeStart()
+{
+    InformRange(P_RANGE_START_INFO, static_cast<UWORD>(*mRangeStart + 1), NUMBER_OF_VIRTUAL_OUTPUTS);
 }
 
 void cChannelMapper::InformRangeEnd()
 {
-    mOutgoing.SetLength(5);
-    mOutgoing.SetDataBufferUWORD(1, 0);
-    mOutgoing.SetDataBufferUWORD(*mRangeEnd, 2);
-    mOutgoing.SetDataBufferUBYTE(0, 4);
-    mOutgoing.mConnectionId = INVALID_CONNECTION_ID;
-    mOutgoing.mDestination = INVALID_HANDLE;
-    mOutgoing.mSource = INVALID_HANDLE;
-    mOutgoing.mMethod = P_RANGE_END_INFO;
-    InformOtherObjects(mOutgoing);
+    InformRange(P_RANGE_END_INFO, 1, *mRangeEnd);
 }
 
 void cChannelMapper::InformByte(UWORD parameter, UBYTE value)
 {
     mOutgoing.SetLength(1);
     mOutgoing.SetDataBufferUBYTE(value, 0);
-    mOutgoing.mConnectionId = INVALID_CONNECTION_ID;
-    mOutgoing.mDestination = INVALID_HANDLE;
-    mOutgoing.mSource = INVALID_HANDLE;
-    mOutgoing.mMethod = parameter;
-    InformOtherObjects(mOutgoing);
+    InformOutgoing(parameter);
 }
 
 void cChannelMapper::ReinformByte(UWORD parameter, UBYTE value)
@@ -390,11 +388,7 @@ void cChannelMapper::InformUWORD(UWORD parameter, UWORD value)
 {
     mOutgoing.SetLength(2);
     mOutgoing.SetDataBufferUWORD(value, 0);
-    mOutgoing.mConnectionId = INVALID_CONNECTION_ID;
-    mOutgoing.mDestination = INVALID_HANDLE;
-    mOutgoing.mSource = INVALID_HANDLE;
-    mOutgoing.mMethod = parameter;
-    InformOtherObjects(mOutgoing);
+    InformOutgoing(parameter);
 }
 
 void cChannelMapper::FillInMessageData(cVQNetMessage& message, const sAudioSource* table, UWORD count,
@@ -409,11 +403,7 @@ void cChannelMapper::InformObjectsOfChannelPatch(UWORD parameter, UWORD count, c
     mOutgoing.SetLength(static_cast<UWORD>(count * sAudioSource::WIRE_LENGTH));
     int position = 0;
     FillInMessageData(mOutgoing, table, count, position);
-    mOutgoing.mConnectionId = INVALID_CONNECTION_ID;
-    mOutgoing.mDestination = INVALID_HANDLE;
-    mOutgoing.mSource = INVALID_HANDLE;
-    mOutgoing.mMethod = parameter;
-    InformOtherObjects(mOutgoing);
+    InformOutgoing(parameter);
 }
 
 void cChannelMapper::InformObjectsOfVirtualSoundCheckPatch()
@@ -422,11 +412,7 @@ void cChannelMapper::InformObjectsOfVirtualSoundCheckPatch()
     int position = 0;
     FillInMessageData(mOutgoing, mTables[T_VIRTUAL].mEntries, NUMBER_OF_INPUT_CHANNELS, position);
     FillInMessageData(mOutgoing, mTables[T_VIRTUAL_FEEDS].mEntries, NUMBER_OF_VIRTUAL_OUTPUTS, position);
-    mOutgoing.mConnectionId = INVALID_CONNECTION_ID;
-    mOutgoing.mDestination = INVALID_HANDLE;
-    mOutgoing.mSource = INVALID_HANDLE;
-    mOutgoing.mMethod = P_VIRTUAL_SOUND_CHECK;
-    InformOtherObjects(mOutgoing);
+    InformOutgoing(P_VIRTUAL_SOUND_CHECK);
 }
 
 void cChannelMapper::InformTable(eTable table)
@@ -463,6 +449,7 @@ void cChannelMapper::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD des
     }
     else if (m == P_RANGE_END_INFO || m == P_RANGE_START_INFO)
     {
+        // The same 5-byte forms as the informs.
         reply.SetLength(5);
         reply.SetDataBufferUWORD(m == P_RANGE_END_INFO ? 1 : static_cast<UWORD>(*mRangeStart + 1), 0);
         reply.SetDataBufferUWORD(m == P_RANGE_END_INFO ? *mRangeEnd : NUMBER_OF_VIRTUAL_OUTPUTS, 2);
