@@ -299,3 +299,18 @@ TEST_F(ChannelMapperTest, ThePatchSurvivesARestartOfTheRackEngine)
     ASSERT_EQ(mA->Received(T::P_MODE).size(), 1u);
     EXPECT_EQ(mA->Received(T::P_MODE)[0].GetDataBufferUBYTE(0), 1);
 }
+
+TEST_F(ChannelMapperTest, AStatusChangingOneUSBFeedPatchesItAndAnnouncesAllFour)
+{
+    Subscribe(*mB, T::P_USB);
+    std::vector<UBYTE> status = Status();
+    Put(status, USB + 3, sAudioSource(SOURCE_LOCAL_INPUT, 7));
+    Send(M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, status);
+    ASSERT_EQ(mB->Received(T::P_USB).size(), 1u);
+    EXPECT_EQ(mB->Received(T::P_USB)[0].GetLength(), 12);
+    const cHardwareChannelMap& map = mMapper->GetHardwareMap();
+    const int index = map.GetDestinationIndex(cHardwareChannelMap::SERIAL_IO_PORT, 3);
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(map.GetEntry(static_cast<UWORD>(index)).mPortNumber, cHardwareChannelMap::LOCAL_INPUT_PORT);
+    EXPECT_EQ(Table(T::T_USB)[1], sAudioSource(SOURCE_LOCAL_INPUT, 7));
+}
