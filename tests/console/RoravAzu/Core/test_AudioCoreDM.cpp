@@ -218,7 +218,15 @@ TEST_F(AudioCoreTest, ANewInputConfigurationDropsTheOldIntermediatesLinksAndRemo
 {
     std::unique_ptr<cKZBox> box = Start();
     Pump();
-    const size_t linksBefore = gSystemBuilder->GetPendingLinks().size();
+    // The virtual sound check intermediates link to the channel mapper, which exists: how
+    // many of their links the builder has made by now depends on its progress.
+    const auto countWithoutMapperLinks = [] {
+        size_t count = 0;
+        for (const sParameterLinkingCommand& command : gSystemBuilder->GetPendingLinks())
+            count += std::string(command.mSourcePath) == "Channel Mapper" ? 0 : 1;
+        return count;
+    };
+    const size_t linksBefore = countWithoutMapperLinks();
     sIPStereoConfigurationData pairs;
     pairs.mInputPairIsStereo[0] = 1;
     SendInputStereoConfiguration(pairs);
@@ -238,9 +246,9 @@ TEST_F(AudioCoreTest, ANewInputConfigurationDropsTheOldIntermediatesLinksAndRemo
     }
     EXPECT_EQ(removals, 4);
     // Back to all mono: the queue holds what it held plus the leg links of the pair, and the
-    // new virtual sound check intermediate of input 1 links to the channel mapper again (the
-    // first of those links was made at once: the mapper is there).
-    EXPECT_EQ(gSystemBuilder->GetPendingLinks().size(), linksBefore + 5 + 5 + 1);
+    // new virtual sound check intermediate of input 1 waits for its one link to the mapper.
+    EXPECT_EQ(countWithoutMapperLinks(), linksBefore + 5 + 5);
+    EXPECT_EQ(LinksMentioning("Virtual Sound Check Input Channel 01 - Intermediate"), 1);
     Stop(box);
 }
 
