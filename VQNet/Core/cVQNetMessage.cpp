@@ -36,7 +36,9 @@ cVQNetMessage::cVQNetMessage(UWORD length)
     , mMethod(M_INVALID_MESSAGE)
     , mLength(length)
     , mCapacity(length)
-    , mDataBuffer(length ? new UBYTE[length] : nullptr)
+    // Zeroed: a payload byte the sender never wrote reads as 0, never as whatever the heap
+    // held (a list message with only some entries set would otherwise differ run to run).
+    , mDataBuffer(length ? new UBYTE[length]() : nullptr)
 {
 }
 
@@ -84,7 +86,7 @@ void cVQNetMessage::SetLength(UWORD length)
     if (mCapacity < length)
     {
         FreeBuffer();
-        mDataBuffer = new UBYTE[length];
+        mDataBuffer = new UBYTE[length]();
         mCapacity = length;
     }
     mLength = length;
@@ -95,7 +97,7 @@ void cVQNetMessage::Reserve(UWORD capacity)
 {
     if (mCapacity >= capacity)
         return;
-    UBYTE* buffer = new UBYTE[capacity];
+    UBYTE* buffer = new UBYTE[capacity]();
     if (mLength)
         memcpy(buffer, mDataBuffer, mLength);
     FreeBuffer();

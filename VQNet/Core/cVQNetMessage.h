@@ -24,7 +24,7 @@ public:
     UWORD GetLength() const { return mLength; }
     UWORD GetCapacity() const { return mCapacity; }
     // Growing takes a new buffer of exactly `length` bytes and drops the old contents;
-    // shrinking keeps the buffer and its contents.
+    // shrinking keeps the buffer and its contents. New buffers start zeroed.
     void SetLength(UWORD length);
     // Grows the buffer to at least `capacity` bytes without changing the length.
     void Reserve(UWORD capacity);

@@ -1,7 +1,9 @@
 #include "VQStrlcpy.h"
 #include "cVQNetMessage.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
+#include <vector>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -67,6 +69,30 @@ TEST(Message, SetLengthGrowingDropsContentsShrinkingKeepsThem)
     message.SetLength(100);
     EXPECT_EQ(message.GetCapacity(), 100);
     EXPECT_NE(message.GetDataBuffer(), before);
+}
+
+// A sender that fills only some bytes of a sized message sends zeros in the others: a
+// solo-in-place safe list with one entry set once read the heap's old bytes as set entries.
+TEST(Message, BytesNeverWrittenReadAsZero)
+{
+    std::vector<UBYTE*> garbage;
+    for (int i = 0; i < 16; ++i)
+    {
+        garbage.push_back(new UBYTE[97]);
+        memset(garbage.back(), 0xA5, 97);
+    }
+    for (UBYTE* block : garbage)
+        delete[] block;
+
+    cVQNetMessage sized(97);
+    cVQNetMessage grown(2);
+    grown.SetLength(97);
+    cVQNetMessage reserved;
+    reserved.Reserve(97);
+    reserved.SetLength(97);
+    for (const cVQNetMessage* message : {&sized, &grown, &reserved})
+        for (int offset = 0; offset < 97; ++offset)
+            ASSERT_EQ(message->GetDataBufferUBYTE(offset), 0) << "offset " << offset;
 }
 
 TEST(Message, CopyAndAssignmentCopyHeaderAndPayload)
