@@ -11,7 +11,7 @@ class cContinuousControllerWithDelta;
 class cContinuousControllerWithDeltaDriver : public cContinuousControllerDriver
 {
 public:
-    static const UWORD NUMBER_OF_DELTA_CONTROLLER_PARAMETERS = 5;
+    static constexpr UWORD NUMBER_OF_DELTA_CONTROLLER_PARAMETERS = 5;
 
     cContinuousControllerWithDeltaDriver(const char* name, UWORD minimum, UWORD maximum, bool levelType,
                                          bool createObject);
