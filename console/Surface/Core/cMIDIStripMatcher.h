@@ -31,7 +31,7 @@ public:
     static const int NUMBER_OF_IDENTIFIERS = 320;
     static const UWORD P_SETTING_BASE = PARAMETER_BASE;
     static const UWORD P_VALUE_BASE = PARAMETER_BASE + NUMBER_OF_IDENTIFIERS;
-    static const UWORD NUMBER_OF_PARAMETERS = 2 * NUMBER_OF_IDENTIFIERS;
+    static constexpr UWORD NUMBER_OF_PARAMETERS = 2 * NUMBER_OF_IDENTIFIERS;
     // In a setting, the byte that matches any value.
     static const UBYTE ANY_BYTE = 0xFF;
 
