@@ -9,6 +9,7 @@
 
 #include "InputConfigurationSettings.h"
 #include "MixerConfigurationSettings.h"
+#include "SceneStream.h"
 #include "Syscall.h"
 #include "TraceEventText.h"
 #include "VQNetMethods.h"
@@ -17,6 +18,7 @@
 #include "cKZBox.h"
 #include "cNetObject.h"
 #include "cRegistryRouter.h"
+#include "cSurfaceScene.h"
 #include "cTCPConnection.h"
 #include "cUserProfile.h"
 #include "cUserProfileFile.h"
@@ -366,6 +368,47 @@ void WriteMemoryImageSeeds()
         WriteSeed("fuzz_memory_image", patch);
     }
 }
+// Scene files as the scene store writes them, and a header and data as a scene upload
+// sends them (the data as a four-byte length, then each chunk as a byte count and bytes).
+void WriteSceneSeeds()
+{
+    cSurfaceScene empty;
+    cSurfaceScene full;
+    full.mHeader.SetName("Opening");
+    full.mHeader.SetDescription("Band on stage, two vocals");
+    full.mHeader.mCrossFadeTime = 512;
+    full.mHeader.mExistsWithData = true;
+    full.mRecallFilter.mSoftRotaries.Left(0) = true;
+    const UBYTE status[] = {1, 2, 3, 4};
+    full.mData.AppendEntry("Status 01", status, sizeof(status));
+    full.mData.AppendEntry("Input Mixer", status, 2);
+    full.mData.AppendEntry(cScene::EMBEDDED_SCENE_RECALL_NAME, status, 3);
+    for (cSurfaceScene* scene : {&empty, &full})
+    {
+        QBuffer file;
+        file.open(QIODevice::WriteOnly);
+        if (!nSceneStream::WriteScene(file, *scene))
+            FuzzFail("cannot write a scene");
+        WriteSeed("fuzz_scene_file", Prefixed(0, file.data()));
+
+        cVQNetMessage header;
+        scene->mHeader.CreateVQNetMessage(header);
+        WriteSeed("fuzz_scene_file", Prefixed(1, Payload(header)));
+
+        const ULONG length = scene->mData.GetLength();
+        tBytes upload{2, static_cast<uint8_t>(length >> 24), static_cast<uint8_t>(length >> 16),
+                      static_cast<uint8_t>(length >> 8), static_cast<uint8_t>(length)};
+        for (ULONG position = 0; position < length;)
+        {
+            cVQNetMessage chunk;
+            scene->mData.CreateVQNetMessage(chunk, position);
+            upload.push_back(static_cast<uint8_t>(chunk.GetLength() >> 8));
+            upload.push_back(static_cast<uint8_t>(chunk.GetLength()));
+            upload.insert(upload.end(), chunk.GetDataBuffer(), chunk.GetDataBuffer() + chunk.GetLength());
+        }
+        WriteSeed("fuzz_scene_file", upload);
+    }
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -385,6 +428,7 @@ int main(int argc, char** argv)
     WriteArchiveSeeds();
     WriteRackSeeds();
     WriteMemoryImageSeeds();
+    WriteSceneSeeds();
     printf("Seeds written to %s\n", qPrintable(gCorpus));
     return 0;
 }
