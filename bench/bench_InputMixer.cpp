@@ -3,7 +3,10 @@
 // default configuration. The words written per message are reported as a counter.
 #include "Syscall.h"
 #include "VQConvert.h"
-#include "cCoefficientWriter.h"
+#include "cCaptureUSBDevice.h"
+#include "cFPGAMixer.h"
+#include "cUSBDriverFDSP.h"
+#include "cUSBManager.h"
 #include "cFileLocations.h"
 #include "cInputMixer.h"
 #include "cInputMixerDriver.h"
@@ -22,17 +25,6 @@
 
 namespace
 {
-class cCountingWriter : public cCoefficientWriter
-{
-public:
-    void SetDSPCommand(eFPGAProcessors, UWORD, const ULONG*, UBYTE) override {}
-    void SetInputMixCoefficient(UBYTE, UBYTE, ULONG, ULONG) override { ++mInputMixWords; }
-    void SetMixMixCoefficient(UBYTE, UBYTE, ULONG, ULONG) override {}
-    void SetLongFXMixCoefficient(UBYTE, UBYTE, ULONG) override {}
-    void SetMixDirectOutCoefficient(UBYTE, ULONG) override {}
-    long mInputMixWords = 0;
-};
-
 // Another view of the faders: takes the echoes and does nothing with them.
 class cSink : public cNetObject
 {
@@ -60,7 +52,10 @@ public:
         mStore = std::make_unique<cNonVolatileStorageManager>(cFileLocations::AudioCoreSRAMFilePath(),
                                                               cNonVolatileStorageManager::AUDIO_CORE_SRAM_SIZE, false, true);
         gKZIdentification = new cKZIdentification(nullptr, *mStore);
-        mDriver = std::make_unique<cInputMixerDriver>(*mStore, nullptr, mRecall, mUpdate, mWriter, nullptr);
+        mFDSP = std::make_unique<cUSBDriverFDSP>(&mManager);
+        mMatrix = std::make_unique<cFPGAMixer>(*mFDSP);
+        Drain();
+        mDriver = std::make_unique<cInputMixerDriver>(*mStore, nullptr, mRecall, mUpdate, *mMatrix, nullptr);
         mSink = std::make_unique<cSink>();
         const UWORD mixer = mDriver->GetInputMixer()->GetHandle();
         for (UWORD input = 0; input < cInputMixer::NUMBER_OF_INPUTS; ++input)
@@ -101,14 +96,30 @@ public:
         mFader.SetDataBufferUWORD(GainToUWORD(gain), 0);
         SyscallSendMessage(mFader);
     }
-    static void Dispatch() { gRegistryRouter->SyscallPoll(); }
-    long Words() const { return mWriter.mInputMixWords; }
+    void Dispatch()
+    {
+        gRegistryRouter->SyscallPoll();
+        Drain();
+    }
+    long Words() const { return mWords; }
+    // Takes the matrix commands out of their ring as the transfer cycle would, counting them.
+    void Drain()
+    {
+        cFDSPCommandBuffer& ring = *mFDSP->GetCommandBuffer(FPGA_MIXING_MATRIX);
+        mWords += ring.TotalCommands();
+        while (ring.BufferNotEmpty())
+            mFDSP->SendAtomicTransaction(FPGA_MIXING_MATRIX);
+    }
 
 private:
     std::unique_ptr<cNonVolatileStorageManager> mStore;
     cRoravAzuSceneSafesOrRecallFilter mRecall;
     cRoravAzuSceneSafesOrRecallFilter mUpdate;
-    cCountingWriter mWriter;
+    cCaptureUSBDevice mDevice;
+    cUSBManager mManager{"/dev/bench", "Version 1.2", &mDevice};
+    std::unique_ptr<cUSBDriverFDSP> mFDSP;
+    std::unique_ptr<cFPGAMixer> mMatrix;
+    long mWords = 0;
     std::unique_ptr<cInputMixerDriver> mDriver;
     std::unique_ptr<cSink> mSink;
     cVQNetMessage mFader;

@@ -5,7 +5,11 @@
 // auxes, every group the mains, the auxes and the matrices.
 #include "Syscall.h"
 #include "VQConvert.h"
-#include "cCoefficientWriter.h"
+#include "cCaptureUSBDevice.h"
+#include "cFPGAMixProc.h"
+#include "cFPGAMixer.h"
+#include "cUSBDriverFDSP.h"
+#include "cUSBManager.h"
 #include "cFileLocations.h"
 #include "cInputMixer.h"
 #include "cInputMixerDriver.h"
@@ -23,17 +27,6 @@
 
 namespace
 {
-class cCountingMixWriter : public cCoefficientWriter
-{
-public:
-    void SetDSPCommand(eFPGAProcessors, UWORD, const ULONG*, UBYTE) override {}
-    void SetInputMixCoefficient(UBYTE, UBYTE, ULONG, ULONG) override { ++mWords; }
-    void SetMixMixCoefficient(UBYTE, UBYTE, ULONG, ULONG) override { ++mWords; }
-    void SetLongFXMixCoefficient(UBYTE, UBYTE, ULONG) override {}
-    void SetMixDirectOutCoefficient(UBYTE, ULONG) override { ++mWords; }
-    long mWords = 0;
-};
-
 const UBYTE DCA = 0;
 const UWORD ZERO_DB = 0x8000;
 const UWORD MINUS_10_DB = 0x8000 - 2560;
@@ -62,8 +55,13 @@ public:
         configuration.mStereoMatrices = 2;
         configuration.UpdateCache();
         gKZIdentification->SetMixerConfiguration(configuration);
-        mInputDriver = std::make_unique<cInputMixerDriver>(*mStore, nullptr, mRecall, mUpdate, mWriter, nullptr);
-        mMixDriver = std::make_unique<cMixMixerDriver>(*mStore, nullptr, nullptr, mWriter);
+        mFDSP = std::make_unique<cUSBDriverFDSP>(&mManager);
+        mMatrix = std::make_unique<cFPGAMixer>(*mFDSP);
+        mMixProcessor = std::make_unique<cFPGAMixProc>(*mFDSP);
+        Drain();
+        mWords = 0;
+        mInputDriver = std::make_unique<cInputMixerDriver>(*mStore, nullptr, mRecall, mUpdate, *mMatrix, nullptr);
+        mMixDriver = std::make_unique<cMixMixerDriver>(*mStore, nullptr, nullptr, *mMatrix, *mMixProcessor);
         cInputMixer* inputs = mInputDriver->GetInputMixer();
         cMixMixer* mixes = mMixDriver->GetMixMixer();
         const UBYTE firstAux = mixes->GetFirstMonoAux();
@@ -103,14 +101,35 @@ public:
         mMixDriver->GetMixMixer()->SetDCAGroupGain(DCA, gain);
     }
     // The announcements of the changed sends.
-    static void Dispatch() { gRegistryRouter->SyscallPoll(); }
-    long Words() const { return mWriter.mWords; }
+    void Dispatch()
+    {
+        gRegistryRouter->SyscallPoll();
+        Drain();
+    }
+    long Words() const { return mWords; }
+    // Takes the matrix and mix-processor commands out of their rings as the transfer cycle
+    // would, counting them.
+    void Drain()
+    {
+        for (eFPGAProcessors processor : {FPGA_MIXING_MATRIX, FPGA_MIX_PROCESSOR})
+        {
+            cFDSPCommandBuffer& ring = *mFDSP->GetCommandBuffer(processor);
+            mWords += ring.TotalCommands();
+            while (ring.BufferNotEmpty())
+                mFDSP->SendAtomicTransaction(processor);
+        }
+    }
 
 private:
     std::unique_ptr<cNonVolatileStorageManager> mStore;
     cRoravAzuSceneSafesOrRecallFilter mRecall;
     cRoravAzuSceneSafesOrRecallFilter mUpdate;
-    cCountingMixWriter mWriter;
+    cCaptureUSBDevice mDevice;
+    cUSBManager mManager{"/dev/bench", "Version 1.2", &mDevice};
+    std::unique_ptr<cUSBDriverFDSP> mFDSP;
+    std::unique_ptr<cFPGAMixer> mMatrix;
+    std::unique_ptr<cFPGAMixProc> mMixProcessor;
+    long mWords = 0;
     std::unique_ptr<cInputMixerDriver> mInputDriver;
     std::unique_ptr<cMixMixerDriver> mMixDriver;
 };

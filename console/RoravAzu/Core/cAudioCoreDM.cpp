@@ -5,9 +5,15 @@
 #include "cChannelMapper.h"
 #include "cOutputPolarity.h"
 #include "cChannelIntermediates.h"
-#include "cDroppingCoefficientWriter.h"
 #include "cDynamicsManager.h"
 #include "cFollowPanSettings.h"
+#include "cFPGADelayUnit.h"
+#include "cFPGADynProc.h"
+#include "cFPGAInputProc.h"
+#include "cFPGAMixProc.h"
+#include "cFPGAMixer.h"
+#include "cFPGAMonitorProc.h"
+#include "cUSBDriverFDSP.h"
 #include "cInputChannel.h"
 #include "cInputMixerDriver.h"
 #include "cMixMixerDriver.h"
@@ -46,9 +52,8 @@ const char* const PEQ_ATTRIBUTE_NAMES[cAudioCoreDM::NUMBER_OF_PEQ_ATTRIBUTES] = 
     cPEQAttributesNetObject::INPUT_NAME, cPEQAttributesNetObject::MIX_NAME, cPEQAttributesNetObject::FX_CHANNEL_NAME};
 } // namespace
 
-cAudioCoreDM::cAudioCoreDM(cNonVolatileStorageManager& store, int fxBoardType, cCoefficientWriter* writer)
-    : mStore(store), mFXBoardType(fxBoardType), mDroppingWriter(std::make_unique<cDroppingCoefficientWriter>()),
-      mWriter(writer ? writer : mDroppingWriter.get())
+cAudioCoreDM::cAudioCoreDM(cNonVolatileStorageManager& store, int fxBoardType, cUSBManager* manager)
+    : mStore(store), mFXBoardType(fxBoardType), mUSBManager(manager), mFXChannelProc(nullptr)
 {
     CreateAudioCoreObjects();
 }
@@ -63,8 +68,16 @@ void cAudioCoreDM::CreateAudioCoreObjects()
 
     mNameColourManagers = std::make_unique<cNameColourManagerSet>(mStore);
 
-    // Places of: the FX DSP USB link with the FPGA mixer and FX channel processor; "Main
-    // PAFL Gains"; the DCA object.
+    mFDSP = std::make_unique<cUSBDriverFDSP>(mUSBManager);
+    mFPGAMixer = std::make_unique<cFPGAMixer>(*mFDSP);
+    // Place of the FX channel processor's front end (the FX engine's).
+    mMixProc = std::make_unique<cFPGAMixProc>(*mFDSP);
+    mInputProc = std::make_unique<cFPGAInputProc>(*mFDSP);
+    mDynProc = std::make_unique<cFPGADynProc>(*mFDSP);
+    mMonitorProc = std::make_unique<cFPGAMonitorProc>(*mFDSP);
+    mDelayUnit = std::make_unique<cFPGADelayUnit>(*mFDSP);
+    AttachFXPAFLChannels();
+    // Places of: the FX DSP USB link; "Main PAFL Gains"; the DCA object.
     mChannelGanging = std::make_unique<cChannelGangingMaster>(
         mStore, gKZIdentification ? gKZIdentification->GetMixerConfiguration() : sMixerConfigurationSettings(),
         gKZIdentification ? gKZIdentification->GetInputStereoConfiguration() : mFallbackInputConfiguration);
@@ -75,16 +88,17 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     // Until the DCA object exists the input mixer runs without it (no DCA levels, solo in
     // place off).
     mInputMixerDriver = std::make_unique<cInputMixerDriver>(mStore, nullptr, mRecallFilter, mSceneUpdateFilter,
-                                                            *mWriter, mFollowPanSettings.get(), mChannelGanging.get());
+                                                            *mFPGAMixer, mFollowPanSettings.get(), mChannelGanging.get());
     cProcessingObjectCatalog::Add(cInputToMatrixProxy::OBJECT_NAME);
     // Places of: the FX return and FX send mixer drivers; the FPGA mix processor.
-    mMixMixerDriver = std::make_unique<cMixMixerDriver>(mStore, nullptr, mChannelGanging.get(), *mWriter);
+    mMixMixerDriver = std::make_unique<cMixMixerDriver>(mStore, nullptr, mChannelGanging.get(), *mFPGAMixer,
+                                                        *mMixProc);
     cProcessingObjectCatalog::Add(cMixMixer::OBJECT_NAME);
     // Places of: the DCA
     // object telling the mixers its settings; the FPGA input, dynamics and monitor
     // processors and the monitor mixer driver; the two external talk-to-PAFL attenuators;
     // the signal generator, "FX Global Tap Tempo" and the RTA.
-    mSignalGenerator = std::make_unique<cSignalGeneratorDriver>(*mWriter, mStore);
+    mSignalGenerator = std::make_unique<cSignalGeneratorDriver>(*mMonitorProc, mStore);
     cProcessingObjectCatalog::Add(cSignalGeneratorManager::NAME);
     CreateTalkbackHPF();
     mIntermediates = std::make_unique<cChannelIntermediates>();
@@ -95,7 +109,7 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     mChannelMapper = std::make_unique<cChannelMapper>(mStore);
     cProcessingObjectCatalog::Add(cChannelMapper::OBJECT_NAME);
     cProcessingObjectCatalog::Add(cOutputPolarity::OBJECT_NAME);
-    mDynamicsManager = std::make_unique<cDynamicsManager>(*mWriter, mChannelMapper.get(), mStore);
+    mDynamicsManager = std::make_unique<cDynamicsManager>(*mDynProc, mChannelMapper.get(), mStore);
     cProcessingObjectCatalog::Add(cDynamicsManager::NAME);
     cProcessingObjectCatalog::Add(cDynamicsManager::UNIT_NAME_PREFIX);
     // Places of: the AES sample-rate selector and the digital I/O set-up drivers; the local input
@@ -200,7 +214,7 @@ void cAudioCoreDM::CreateInputChannels()
         gKZIdentification ? gKZIdentification->GetInputStereoConfiguration() : sIPStereoConfigurationData();
     for (size_t i = 0; i < NUMBER_OF_INPUT_CHANNELS; ++i)
     {
-        mInputChannels[i] = std::make_unique<cInputChannel>(static_cast<UBYTE>(i), mStore, mWriter);
+        mInputChannels[i] = std::make_unique<cInputChannel>(static_cast<UBYTE>(i), mStore, mInputProc.get());
         if (i % 2 == 1 && pairs.mInputPairIsStereo[i / 2] != 0)
             mInputChannels[i]->SetAudioObjectsAllowInformOtherObjects(false);
     }
@@ -270,12 +284,17 @@ void cAudioCoreDM::CreateTalkbackHPF()
     cParametricEQDriver::sSetup setup;
     setup.mCoefficientScale = TALKBACK_HPF_COEFFICIENT_SCALE;
     setup.mCoefficientBase = TALKBACK_HPF_COEFFICIENT_BASE;
-    setup.mWriter = mWriter;
-    setup.mProcessor = FPGA_MONITOR_PROCESSOR;
+    setup.mFrontEnd = mMonitorProc.get();
     // Its status blocks of the first two versions carry words it does not trust.
     setup.mRecomputeOnOldStatus = true;
     mTalkbackHPF = std::make_unique<cParametricEQDriver>(TALKBACK_HPF_OBJECT, TALKBACK_HPF_BANDS, mStore, setup);
     cProcessingObjectCatalog::Add(TALKBACK_HPF_OBJECT);
+}
+
+void cAudioCoreDM::AttachFXPAFLChannels()
+{
+    for (UBYTE channel = 0; channel < cFPGAMixer::NUMBER_OF_LISTEN_CHANNELS; ++channel)
+        mFPGAMixer->AttachFXPAFLChannel(channel);
 }
 
 void cAudioCoreDM::CreateNetObjects(cNonVolatileStorageManager&)
@@ -294,7 +313,8 @@ void cAudioCoreDM::NewMixerConfiguration(const sMixerConfigurationSettings* old)
 {
     if (!gKZIdentification)
         return;
-    // Place of the FPGA mix configuration.
+    mFPGAMixer->BuildFPGAMixConfig();
+    AttachFXPAFLChannels();
     mInputMixerDriver->NewMixerConfiguration();
     // Place of the automatic mic mixer.
     mMixMixerDriver->NewMixerConfiguration(old ? *old : gKZIdentification->GetMixerConfiguration());

@@ -9,8 +9,9 @@
 // follow-pan settings, the input mixer with its matrix proxy, the mix mixer, the talkback
 // high-pass filter and its intermediate, the three shared PEQ attribute objects, the 96
 // input channels, the per-channel input intermediates, the FX return EQ intermediates,
-// the mix intermediates, the role manager. It hands the coefficient writer to the drivers
-// that write the DSP (a writer that drops every word unless one is given).
+// the mix intermediates, the role manager. It creates the DSP driver on the rack's hardware
+// manager with the mixing matrix and the processor front ends, and hands each driver that
+// writes the DSP its front end (without a device the driver drops every command).
 //
 // Thread rules: built and deleted on the GUI thread under the registry's poll lock (by
 // cKZBox); configuration changes and every other call on the message thread.
@@ -25,8 +26,15 @@
 class cChannelGangingMaster;
 class cChannelMapper;
 class cChannelIntermediates;
-class cCoefficientWriter;
-class cDroppingCoefficientWriter;
+class cFPGADelayUnit;
+class cFPGADynProc;
+class cFPGAInputProc;
+class cFPGAMixProc;
+class cFPGAMixer;
+class cFPGAMonitorProc;
+class cFPGAAudioProc;
+class cUSBDriverFDSP;
+class cUSBManager;
 class cDynamicsManager;
 class cFollowPanSettings;
 class cInputChannel;
@@ -48,8 +56,9 @@ public:
     static const size_t NUMBER_OF_PEQ_ATTRIBUTES = 3;
     static const size_t NUMBER_OF_INPUT_CHANNELS = 96;
 
-    // `writer` null: the words are dropped (no DSP). The writer must outlive the core.
-    cAudioCoreDM(cNonVolatileStorageManager& store, int fxBoardType, cCoefficientWriter* writer = nullptr);
+    // `manager`: the rack's hardware manager (may be null: no device); it must outlive the
+    // core.
+    cAudioCoreDM(cNonVolatileStorageManager& store, int fxBoardType, cUSBManager* manager);
     ~cAudioCoreDM();
     cAudioCoreDM(const cAudioCoreDM&) = delete;
     cAudioCoreDM& operator=(const cAudioCoreDM&) = delete;
@@ -73,7 +82,15 @@ public:
     // 255 until the local rack input driver is built.
     UBYTE GetInputAudioBoardID() const { return NO_INPUT_AUDIO_BOARD; }
     int GetFXBoardType() const { return mFXBoardType; }
-    cCoefficientWriter& GetCoefficientWriter() const { return *mWriter; }
+    cUSBDriverFDSP& GetFDSPDriver() const { return *mFDSP; }
+    cFPGAMixer& GetFPGAMixer() const { return *mFPGAMixer; }
+    cFPGAMixProc& GetMixProc() const { return *mMixProc; }
+    cFPGAInputProc& GetInputProc() const { return *mInputProc; }
+    cFPGADynProc& GetDynProc() const { return *mDynProc; }
+    cFPGAMonitorProc& GetMonitorProc() const { return *mMonitorProc; }
+    cFPGADelayUnit& GetDelayUnit() const { return *mDelayUnit; }
+    // The FX-channel processor's front end belongs to the FX engine; null until it exists.
+    cFPGAAudioProc* GetFXChannelProc() const { return mFXChannelProc; }
     cNameColourManagerSet* GetNameColourManagers() const { return mNameColourManagers.get(); }
     cChannelIntermediates& GetIntermediates() const { return *mIntermediates; }
     cRoleManager* GetRoleManager() const { return mRoleManager.get(); }
@@ -100,6 +117,7 @@ private:
     void CreateAudioCoreObjects();
     void DestroyAudioCoreObjects();
     void CreateTalkbackHPF();
+    void AttachFXPAFLChannels();
     void CreateInputChannels();
     void DestroyInputChannels();
     // Links of the processing objects still waiting in the system builder (the equalisers'
@@ -112,8 +130,15 @@ private:
 
     cNonVolatileStorageManager& mStore;
     int mFXBoardType;
-    std::unique_ptr<cDroppingCoefficientWriter> mDroppingWriter;
-    cCoefficientWriter* mWriter;
+    cUSBManager* mUSBManager;
+    std::unique_ptr<cUSBDriverFDSP> mFDSP;
+    std::unique_ptr<cFPGAMixer> mFPGAMixer;
+    cFPGAAudioProc* mFXChannelProc;
+    std::unique_ptr<cFPGAMixProc> mMixProc;
+    std::unique_ptr<cFPGAInputProc> mInputProc;
+    std::unique_ptr<cFPGADynProc> mDynProc;
+    std::unique_ptr<cFPGAMonitorProc> mMonitorProc;
+    std::unique_ptr<cFPGADelayUnit> mDelayUnit;
     // The effective recall filter; the scene-update filter set stands in for the scene
     // manager's until that exists (both cleared: nothing is protected).
     cRoravAzuSceneSafesOrRecallFilter mRecallFilter;

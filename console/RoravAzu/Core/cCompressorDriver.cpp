@@ -1,7 +1,7 @@
 #include "cCompressorDriver.h"
 
 #include "cCoeffLookup.h"
-#include "cCoefficientWriter.h"
+#include "cFPGAAudioProc.h"
 #include "cCompressor.h"
 #include "SaturatedWord.h"
 
@@ -40,7 +40,7 @@ double OnePole(double seconds)
 } // namespace
 
 cCompressorDriver::cCompressorDriver(const char* name, cNonVolatileStorageManager& store, const sSetup& setup)
-    : mWriter(setup.mWriter), mProcessor(setup.mProcessor), mAddresses(setup.mAddresses),
+    : mFrontEnd(setup.mFrontEnd), mAddresses(setup.mAddresses),
       mSideChainBase(setup.mSideChainBase), mFlagWordIndex(setup.mFlagWordIndex)
 {
     mAudioObject = new cCompressor(name, this, store, setup.mForceDefaults);
@@ -90,8 +90,8 @@ ULONG cCompressorDriver::OnePoleWord(double seconds, double factor)
 
 void cCompressorDriver::WriteWord(eEntry entry, ULONG word)
 {
-    if (mWriter)
-        mWriter->WriteCoefficientMemory(mProcessor, mAddresses[entry], word);
+    if (mFrontEnd)
+        mFrontEnd->WriteCoefficientMemory(mAddresses[entry], word);
 }
 
 void cCompressorDriver::ChangeThreshold(SWORD level)
@@ -141,7 +141,7 @@ void cCompressorDriver::ChangeRatioAndGRLimit(double ratioTerm, ULONG limit)
 
 void cCompressorDriver::ChangeExponentialAttack(double seconds, double k1, double k2)
 {
-    if (!mWriter)
+    if (!mFrontEnd)
         return;
     const double coefficient = OnePole(seconds);
     WriteWord(ATTACK, TimeWord(coefficient * k1 * Q28));
@@ -150,7 +150,7 @@ void cCompressorDriver::ChangeExponentialAttack(double seconds, double k1, doubl
 
 void cCompressorDriver::UseExponentialRelease(double seconds, double k1, double k2)
 {
-    if (!mWriter)
+    if (!mFrontEnd)
         return;
     const double coefficient = OnePole(seconds);
     WriteWord(LINEAR_RELEASE, 0);
@@ -167,7 +167,7 @@ void cCompressorDriver::SetReleaseCoeffs(ULONG linear, ULONG exponential, ULONG 
 
 void cCompressorDriver::UseLinearRelease(double seconds)
 {
-    if (!mWriter)
+    if (!mFrontEnd)
         return;
     WriteWord(LINEAR_RELEASE, TimeWord(static_cast<double>(TEN_dB_STEP_IN_FS) / seconds * Q28));
     WriteWord(EXPONENTIAL_RELEASE, 0);
@@ -186,7 +186,7 @@ void cCompressorDriver::ChangeTransientRelease(ULONG word)
 
 void cCompressorDriver::ChangeMakeupGain(SWORD first, SWORD second)
 {
-    if (!mWriter)
+    if (!mFrontEnd)
         return;
     const ULONG a = GainWord(first);
     const ULONG b = GainWord(second);
@@ -201,7 +201,7 @@ void cCompressorDriver::ChangeInGain(SWORD gain)
 
 void cCompressorDriver::ChangeWetDry(SWORD dry, SWORD wet)
 {
-    if (!mWriter)
+    if (!mFrontEnd)
         return;
     const ULONG dryWord = GainWord(dry);
     const ULONG wetWord = GainWord(wet);
@@ -211,9 +211,9 @@ void cCompressorDriver::ChangeWetDry(SWORD dry, SWORD wet)
 
 void cCompressorDriver::ChangeCompUsesFeedback(bool on)
 {
-    if (!mWriter)
+    if (!mFrontEnd)
         return;
-    mWriter->SetFlagMemory(mProcessor, mFlagWordIndex, mAddresses[FEEDBACK_FLAG_BIT], on);
+    mFrontEnd->SetFlagMemory(mFlagWordIndex, mAddresses[FEEDBACK_FLAG_BIT], on);
     if (!on)
         SetFeedbackCoeffs(0, 0, LIMIT_MINUS_90_DB);
 }
@@ -232,7 +232,7 @@ void cCompressorDriver::ChangeFeedbackFactor(double first, double second, SWORD 
 
 void cCompressorDriver::UpdateCoefficients(UBYTE band, ULONG c0, ULONG c1, ULONG c2, ULONG c3, ULONG c4)
 {
-    if (!mWriter)
+    if (!mFrontEnd)
         return;
-    mWriter->WriteOneBiquad(mProcessor, static_cast<UWORD>(mSideChainBase + 5 * band), c2, c1, c0, c4, c3);
+    mFrontEnd->WriteOneBiquad(static_cast<UWORD>(mSideChainBase + 5 * band), c2, c1, c0, c4, c3);
 }

@@ -8,7 +8,7 @@
 // bits; a Q28 word is a real number times 2^28; a gain word comes from the coefficient
 // lookup. Times become one-pole coefficients at the side-chain rate.
 //
-// Without a writer (no front end) every operation returns at once.
+// Without a front end every operation returns at once.
 //
 // Thread rules: built and deleted under the registry's poll lock by its channel; every
 // other call on the message thread.
@@ -17,7 +17,7 @@
 #include "cAudioDriver.h"
 #include "cSideChainDriverInterface.h"
 
-class cCoefficientWriter;
+class cFPGAAudioProc;
 class cCompressor;
 class cNonVolatileStorageManager;
 
@@ -35,8 +35,7 @@ public:
 
     struct sSetup
     {
-        cCoefficientWriter* mWriter = nullptr; // null: no front end
-        eFPGAProcessors mProcessor = FPGA_INPUT_PROCESSOR;
+        cFPGAAudioProc* mFrontEnd = nullptr; // null: no front end
         sCompressorParamAddressList mAddresses{};
         UWORD mSideChainBase = 0;
         UBYTE mFlagWordIndex = 0;
@@ -85,8 +84,7 @@ public:
     void UpdateCoefficients(UBYTE band, ULONG c0, ULONG c1, ULONG c2, ULONG c3, ULONG c4) override;
 
 private:
-    cCoefficientWriter* mWriter;
-    eFPGAProcessors mProcessor;
+    cFPGAAudioProc* mFrontEnd;
     sCompressorParamAddressList mAddresses;
     UWORD mSideChainBase;
     UBYTE mFlagWordIndex;

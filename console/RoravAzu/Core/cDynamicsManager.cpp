@@ -15,7 +15,7 @@ const int RESERVED_BYTES = 3;
 const UBYTE LINK_SYNC = 0xFF;
 } // namespace
 
-cDynamicsManager::cDynamicsManager(cCoefficientWriter& writer, cDynamicsKeyRouter* router,
+cDynamicsManager::cDynamicsManager(cFPGAAudioProc& frontEnd, cDynamicsKeyRouter* router,
                                    cNonVolatileStorageManager& store)
     : cNetObject(NAME, 4, false, false), mRouter(router), mNames()
 {
@@ -33,7 +33,7 @@ cDynamicsManager::cDynamicsManager(cCoefficientWriter& writer, cDynamicsKeyRoute
         for (int i = 2 * p; i <= 2 * p + 1; ++i)
         {
             std::snprintf(mNames[i], sizeof(mNames[i]), "%s %02d", UNIT_NAME_PREFIX, i + 1);
-            mUnits[i] = std::make_unique<cDynamicsUnit>(static_cast<UBYTE>(i), mNames[i], writer, router, store);
+            mUnits[i] = std::make_unique<cDynamicsUnit>(static_cast<UBYTE>(i), mNames[i], frontEnd, router, store);
         }
         mUnits[2 * p]->SetPairedUnit(mUnits[2 * p + 1].get());
         mUnits[2 * p + 1]->SetPairedUnit(mUnits[2 * p].get());

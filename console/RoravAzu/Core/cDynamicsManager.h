@@ -17,7 +17,7 @@
 #include <array>
 #include <memory>
 
-class cCoefficientWriter;
+class cFPGAAudioProc;
 class cDynamicsUnit;
 class cNonVolatileStorageManager;
 
@@ -34,7 +34,7 @@ public:
     static constexpr int NUMBER_OF_UNITS = 32;
     static constexpr int NUMBER_OF_PAIRS = NUMBER_OF_UNITS / 2;
 
-    cDynamicsManager(cCoefficientWriter& writer, cDynamicsKeyRouter* router, cNonVolatileStorageManager& store);
+    cDynamicsManager(cFPGAAudioProc& frontEnd, cDynamicsKeyRouter* router, cNonVolatileStorageManager& store);
     ~cDynamicsManager() override;
 
     void EntrypointMessage(cVQNetMessage& message) override;

@@ -4,13 +4,13 @@
 #include "DebugTrace.h"
 #include "ImageBlock.h"
 #include "VQConvert.h"
-#include "cCoefficientWriter.h"
+#include "cFPGAAudioProc.h"
 
 using namespace nDynamicsCoefficients;
 
-cDynamicsUnit::cDynamicsUnit(UBYTE index, const char* name, cCoefficientWriter& writer, cDynamicsKeyRouter* router,
+cDynamicsUnit::cDynamicsUnit(UBYTE index, const char* name, cFPGAAudioProc& frontEnd, cDynamicsKeyRouter* router,
                              cNonVolatileStorageManager& store)
-    : cAudioObject(name, NUMBER_OF_PARAMETERS, true), mIndex(index), mWriter(writer), mRouter(router),
+    : cAudioObject(name, NUMBER_OF_PARAMETERS, true), mIndex(index), mFrontEnd(frontEnd), mRouter(router),
       mAddresses(nDynamicsCoefficients::GetAddressTable(index)), mLeft(index % 2 == 0), mPartner(nullptr),
       mStereo(false), mMaster(false), mSlave(false), mTypeChanged(false), mDirty(), mBiquadPending(false),
       mBiquadCounter(0), mTempBypass(false), mTempBypassCounter(0), mBandMute(false), mBandMuteCounter(0),

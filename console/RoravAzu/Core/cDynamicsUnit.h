@@ -27,7 +27,7 @@
 
 #include <array>
 
-class cCoefficientWriter;
+class cFPGAAudioProc;
 class cNonVolatileStorageManager;
 
 class cDynamicsUnit : public cAudioObject
@@ -64,7 +64,7 @@ public:
     };
 
     // `router` null: no patch (every key is the unit itself).
-    cDynamicsUnit(UBYTE index, const char* name, cCoefficientWriter& writer, cDynamicsKeyRouter* router,
+    cDynamicsUnit(UBYTE index, const char* name, cFPGAAudioProc& frontEnd, cDynamicsKeyRouter* router,
                   cNonVolatileStorageManager& store);
     ~cDynamicsUnit() override;
 
@@ -157,7 +157,7 @@ private:
     void SendBypassCoeffs();
 
     UBYTE mIndex;
-    cCoefficientWriter& mWriter;
+    cFPGAAudioProc& mFrontEnd;
     cDynamicsKeyRouter* mRouter;
     nDynamicsCoefficients::tAddressTable mAddresses;
     bool mLeft;

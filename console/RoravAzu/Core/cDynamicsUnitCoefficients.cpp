@@ -4,7 +4,7 @@
 #include "DebugTrace.h"
 #include "VQConvert.h"
 #include "cBiquadFunctions.h"
-#include "cCoefficientWriter.h"
+#include "cFPGAAudioProc.h"
 
 using namespace nDynamicsCoefficients;
 
@@ -19,7 +19,7 @@ const double UNITY_BELL_WIDTH = 0.707106781187;
 
 void cDynamicsUnit::WriteWord(int slot, ULONG word)
 {
-    mWriter.WriteCoefficientMemory(FPGA_DYNAMICS_PROCESSOR, mAddresses[slot], word);
+    mFrontEnd.WriteCoefficientMemory(mAddresses[slot], word);
 }
 
 void cDynamicsUnit::WriteSection(int slot, const double section[5])
@@ -28,7 +28,7 @@ void cDynamicsUnit::WriteSection(int slot, const double section[5])
     for (int i = 0; i < 5; ++i)
         w[i] = cBiquadFunctions::ToCoefficientWord(section[i], FULL_SCALE);
     // The processor takes b2, b1, b0, -a2, -a1.
-    mWriter.WriteOneBiquad(FPGA_DYNAMICS_PROCESSOR, mAddresses[slot], w[2], w[1], w[0], w[4], w[3]);
+    mFrontEnd.WriteOneBiquad(mAddresses[slot], w[2], w[1], w[0], w[4], w[3]);
 }
 
 void cDynamicsUnit::WritePassThrough(int slot)

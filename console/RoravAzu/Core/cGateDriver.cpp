@@ -3,7 +3,7 @@
 #include "DebugTrace.h"
 #include "VQConvert.h"
 #include "cCoeffLookup.h"
-#include "cCoefficientWriter.h"
+#include "cFPGAAudioProc.h"
 #include "cGate.h"
 
 #include <algorithm>
@@ -28,9 +28,9 @@ cGateDriver::tAddressList cGateDriver::InputAddressList(UBYTE channel)
     return list;
 }
 
-cGateDriver::cGateDriver(const char* name, cNonVolatileStorageManager& store, cCoefficientWriter* writer,
+cGateDriver::cGateDriver(const char* name, cNonVolatileStorageManager& store, cFPGAAudioProc* frontEnd,
                          const tAddressList& addresses)
-    : mWriter(writer), mAddresses(addresses)
+    : mFrontEnd(frontEnd), mAddresses(addresses)
 {
     mAudioObject = new cGate(name, this, store);
 }
@@ -59,8 +59,8 @@ void cGateDriver::SetRecallFilter(bool filtered)
 
 void cGateDriver::Write(eEntry entry, ULONG word)
 {
-    if (mWriter)
-        mWriter->WriteCoefficientMemory(FPGA_INPUT_PROCESSOR, mAddresses[entry], word);
+    if (mFrontEnd)
+        mFrontEnd->WriteCoefficientMemory(mAddresses[entry], word);
 }
 
 ULONG cGateDriver::LevelWord(SLONG level)

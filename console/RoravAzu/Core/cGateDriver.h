@@ -6,7 +6,7 @@
 // Word forms: levels through the coefficient lookup (3.24, unity 2^28); attack and release
 // are one-pole coefficients at the 96 kHz sample period; hold is a sample count times 16.
 //
-// Without a writer (no front end) every word is computed and nothing is written.
+// Without a frontEnd (no front end) every word is computed and nothing is written.
 //
 // Thread rules: built and deleted under the registry's poll lock by its channel; every
 // other call on the message thread.
@@ -15,7 +15,7 @@
 
 #include <array>
 
-class cCoefficientWriter;
+class cFPGAAudioProc;
 class cGate;
 class cNonVolatileStorageManager;
 
@@ -48,8 +48,8 @@ public:
     // The input channel's gate block: base + 45 to base + 52.
     static tAddressList InputAddressList(UBYTE channel);
 
-    // `writer` null: no front end.
-    cGateDriver(const char* name, cNonVolatileStorageManager& store, cCoefficientWriter* writer,
+    // `frontEnd` null: no front end.
+    cGateDriver(const char* name, cNonVolatileStorageManager& store, cFPGAAudioProc* frontEnd,
                 const tAddressList& addresses);
     ~cGateDriver() override;
 
@@ -75,6 +75,6 @@ public:
 private:
     void Write(eEntry entry, ULONG word);
 
-    cCoefficientWriter* mWriter;
+    cFPGAAudioProc* mFrontEnd;
     tAddressList mAddresses;
 };

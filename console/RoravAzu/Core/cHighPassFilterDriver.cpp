@@ -1,12 +1,12 @@
 #include "cHighPassFilterDriver.h"
 
-#include "cCoefficientWriter.h"
+#include "cFPGAAudioProc.h"
 #include "cHighPassFilter.h"
 
 cHighPassFilterDriver::cHighPassFilterDriver(const char* name, cNonVolatileStorageManager& store,
-                                             cCoefficientWriter* writer, UWORD coefficientBase,
+                                             cFPGAAudioProc* frontEnd, UWORD coefficientBase,
                                              const sInputFlagAddressList* flags, UBYTE channel)
-    : mWriter(writer), mCoefficientBase(coefficientBase), mFlags(flags), mChannel(channel)
+    : mFrontEnd(frontEnd), mCoefficientBase(coefficientBase), mFlags(flags), mChannel(channel)
 {
     mAudioObject = new cHighPassFilter(name, this, store);
 }
@@ -35,14 +35,14 @@ void cHighPassFilterDriver::SetRecallFilter(bool filtered)
 
 void cHighPassFilterDriver::SetBypassState(bool bypassed)
 {
-    if (mWriter && mFlags)
-        mWriter->SetFlagMemory(FPGA_INPUT_PROCESSOR, mChannel, mFlags->mHPFBypass, bypassed);
+    if (mFrontEnd && mFlags)
+        mFrontEnd->SetFlagMemory(mChannel, mFlags->mHPFBypass, bypassed);
 }
 
 void cHighPassFilterDriver::UpdateCoefficients(int section, ULONG b0, ULONG b1, ULONG b2, ULONG na1, ULONG na2)
 {
-    if (!mWriter)
+    if (!mFrontEnd)
         return;
-    mWriter->WriteOneBiquad(FPGA_INPUT_PROCESSOR, static_cast<UWORD>(mCoefficientBase + 5 * section), b2, b1, b0,
+    mFrontEnd->WriteOneBiquad(static_cast<UWORD>(mCoefficientBase + 5 * section), b2, b1, b0,
                             na2, na1);
 }

@@ -32,21 +32,20 @@ std::string Name(const char* prefix, UBYTE index)
 }
 } // namespace
 
-cInputChannel::cInputChannel(UBYTE index, cNonVolatileStorageManager& store, cCoefficientWriter* writer,
+cInputChannel::cInputChannel(UBYTE index, cNonVolatileStorageManager& store, cFPGAAudioProc* frontEnd,
                              cSideChainKeyRouter* router)
     : mIndex(index)
 {
     const UWORD base = static_cast<UWORD>(index * CHANNEL_ADDRESS_STRIDE);
-    mPreampModel = std::make_unique<cPreampModelDriver>(Name(PREAMP_MODEL_NAME_PREFIX, index).c_str(), writer,
+    mPreampModel = std::make_unique<cPreampModelDriver>(Name(PREAMP_MODEL_NAME_PREFIX, index).c_str(), frontEnd,
                                                         cPreampModelDriver::InputAddressList(index), store);
 
     cParametricEQDriver::sSetup setup;
-    setup.mWriter = writer;
-    setup.mProcessor = FPGA_INPUT_PROCESSOR;
+    setup.mFrontEnd = frontEnd;
     setup.mChannel = index;
 
     mHighPassFilter = std::make_unique<cHighPassFilterDriver>(
-        Name(HIGH_PASS_NAME_PREFIX, index).c_str(), store, writer,
+        Name(HIGH_PASS_NAME_PREFIX, index).c_str(), store, frontEnd,
         static_cast<UWORD>(base + cHighPassFilterDriver::COEFFICIENT_OFFSET), &INPUT_FLAG_ADDRESS_LIST, index);
 
     setup.mCoefficientBase = static_cast<UWORD>(base + LOW_PASS_COEFFICIENT_OFFSET);
@@ -57,10 +56,10 @@ cInputChannel::cInputChannel(UBYTE index, cNonVolatileStorageManager& store, cCo
 
     cSideChainPEQDriver::sSetup sideChain;
     sideChain.mBaseAddress = static_cast<UWORD>(base + cSideChainPEQDriver::COEFFICIENT_OFFSET);
-    sideChain.mWriter = writer;
+    sideChain.mFrontEnd = frontEnd;
     const std::string sideChainName = Name(GATE_SIDE_CHAIN_FILTER_NAME_PREFIX, index);
     mGateSideChainFilter = std::make_unique<cSideChainPEQDriver>(sideChainName.c_str(), store, sideChain);
-    mGate = std::make_unique<cGateDriver>(Name(GATE_NAME_PREFIX, index).c_str(), store, writer,
+    mGate = std::make_unique<cGateDriver>(Name(GATE_NAME_PREFIX, index).c_str(), store, frontEnd,
                                           cGateDriver::InputAddressList(index));
 
     setup.mCoefficientBase = static_cast<UWORD>(base + PARAMETRIC_EQ_COEFFICIENT_OFFSET);
@@ -71,8 +70,7 @@ cInputChannel::cInputChannel(UBYTE index, cNonVolatileStorageManager& store, cCo
                                                           PARAMETRIC_EQ_BANDS, store, setup);
 
     cCompressorDriver::sSetup compressor;
-    compressor.mWriter = writer;
-    compressor.mProcessor = FPGA_INPUT_PROCESSOR;
+    compressor.mFrontEnd = frontEnd;
     compressor.mAddresses = GetInputCompressorAddressList(index);
     compressor.mSideChainBase = GetInputCompressorSideChainAddress(index);
     compressor.mFlagWordIndex = index;
@@ -82,8 +80,7 @@ cInputChannel::cInputChannel(UBYTE index, cNonVolatileStorageManager& store, cCo
     source.mRouter = router;
     source.mOwnerKind = AUDIO_CHANNEL_INPUT;
     source.mOwnerNumber = index;
-    source.mWriter = writer;
-    source.mProcessor = FPGA_INPUT_PROCESSOR;
+    source.mFrontEnd = frontEnd;
     source.mCompressor = false;
     source.mStereoBit = INPUT_FLAG_ADDRESS_LIST.mGateSideChainStereo;
     source.mInternalBit = INPUT_FLAG_ADDRESS_LIST.mGateSideChainInternal;

@@ -19,7 +19,7 @@
 
 #include <memory>
 
-class cCoefficientWriter;
+class cFPGAAudioProc;
 class cNonVolatileStorageManager;
 class cCompressorDriver;
 class cParametricEQDriver;
@@ -46,9 +46,9 @@ public:
     static constexpr UWORD LOW_PASS_COEFFICIENT_OFFSET = 30;
     static constexpr UWORD PARAMETRIC_EQ_COEFFICIENT_OFFSET = 92;
 
-    // `writer` null: no front end (every processor write is skipped). `router` null: no
+    // `frontEnd`: the input processor's; null: every processor write is skipped. `router` null: no
     // channel mapper (the gate and compressor key from their own signal).
-    cInputChannel(UBYTE index, cNonVolatileStorageManager& store, cCoefficientWriter* writer,
+    cInputChannel(UBYTE index, cNonVolatileStorageManager& store, cFPGAAudioProc* frontEnd,
                   cSideChainKeyRouter* router = nullptr);
     virtual ~cInputChannel();
     cInputChannel(const cInputChannel&) = delete;

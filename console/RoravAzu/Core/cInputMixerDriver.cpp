@@ -2,7 +2,7 @@
 
 #include "DebugTrace.h"
 #include "cCoeffLookup.h"
-#include "cCoefficientWriter.h"
+#include "cFPGAMixer.h"
 #include "cInputMixer.h"
 #include "cKZIdentification.h"
 
@@ -11,9 +11,9 @@
 cInputMixerDriver::cInputMixerDriver(cNonVolatileStorageManager& store, cDCALevelsAndMutesInterface* dca,
                                      const cRoravAzuSceneSafesOrRecallFilter& recallFilter,
                                      const cRoravAzuSceneSafesOrRecallFilter& updateFilter,
-                                     cCoefficientWriter& writer, cFollowPanSettingsSource* followPan,
+                                     cFPGAMixer& matrix, cFollowPanSettingsSource* followPan,
                                      cChannelGangingBase* ganging)
-    : mWriter(writer), mInputMixer(nullptr)
+    : mMatrix(matrix), mInputMixer(nullptr)
 {
     std::fill(std::begin(mSendSourcePoint), std::end(mSendSourcePoint), IMSSI_POST_DELAY);
     std::fill(std::begin(mAMMSendSourcePoint), std::end(mAMMSendSourcePoint), IMSSI_POST_DELAY);
@@ -58,7 +58,7 @@ void cInputMixerDriver::SetMatrixGain(UBYTE input, UBYTE bus, SWORD gain, UBYTE 
         if (type == MT_PAFL_LEFT || type == MT_PAFL_RIGHT)
             source = mAMMSendSourcePoint[bus];
     }
-    mWriter.SetInputMixCoefficient(input, bus, coefficient, static_cast<ULONG>(source));
+    mMatrix.SetInputMixCoefficient(input, bus, coefficient, static_cast<ULONG>(source));
 }
 
 eInputMixSendSourceIndex cInputMixerDriver::GetSendSourcePoint(UBYTE bus) const

@@ -1,7 +1,7 @@
 #pragma once
 // The input mixer's driver: creates and owns "Input Mixer", and turns each send gain the
 // mixer hands it into one coefficient of the input-to-mix matrix, written through the
-// coefficient writer (dropped there when no processor is attached, as on the desktop).
+// mixing matrix (dropped by the DSP driver when no device is open, as on the desktop).
 // It keeps the tap point of each mix row, a second tap point per row for inputs that
 // belong to the automatic mic mixer (used on the PAFL rows only), and the membership.
 //
@@ -18,7 +18,7 @@
 #include "MixerConfigurationSettings.h"
 
 class cChannelGangingBase;
-class cCoefficientWriter;
+class cFPGAMixer;
 class cDCALevelsAndMutesInterface;
 class cFollowPanSettingsSource;
 class cInputMixer;
@@ -39,7 +39,7 @@ public:
     // is none) and its start-up gains are written at once.
     cInputMixerDriver(cNonVolatileStorageManager& store, cDCALevelsAndMutesInterface* dca,
                       const cRoravAzuSceneSafesOrRecallFilter& recallFilter,
-                      const cRoravAzuSceneSafesOrRecallFilter& updateFilter, cCoefficientWriter& writer,
+                      const cRoravAzuSceneSafesOrRecallFilter& updateFilter, cFPGAMixer& matrix,
                       cFollowPanSettingsSource* followPan, cChannelGangingBase* ganging = nullptr);
     ~cInputMixerDriver() override;
 
@@ -60,7 +60,7 @@ private:
     void RefreshGainsForNewSourcePoint(UBYTE bus);
     void RefreshGainsForSpecificInput(UBYTE input, UBYTE bus);
 
-    cCoefficientWriter& mWriter;
+    cFPGAMixer& mMatrix;
     cInputMixer* mInputMixer;
     eInputMixSendSourceIndex mSendSourcePoint[NUMBER_OF_MIXES];
     eInputMixSendSourceIndex mAMMSendSourcePoint[NUMBER_OF_MIXES];

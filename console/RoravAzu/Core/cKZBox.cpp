@@ -17,33 +17,59 @@
 #include "cNameColourManagerSet.h"
 #include "cNonVolatileStorageManager.h"
 #include "cUserProfileManager.h"
+#include "cTarnellFPGAProgramming.h"
+#include "cTarnellHardwareDiscovery.h"
+#include "cUSBManager.h"
+
+#include <algorithm>
+#include <cstring>
 
 // The order below is the rack's memory-image layout (each object takes its blocks when it
 // is built), so objects still to come take their places between these steps.
-cKZBox::cKZBox(cApplicationBase* application, cCoefficientWriter* writer)
-    : mBootStatus(0), mApplication(application), mFXBoardType(OFFLINE_FX_BOARD_TYPE)
+cKZBox::cKZBox(cApplicationBase* application, cUSBDevice* device)
+    : mBootStatus(0), mApplication(application), mFXBoardType(OFFLINE_FX_BOARD_TYPE), mFPGAProgrammingError(0)
 {
     mStore = std::make_unique<cNonVolatileStorageManager>(cFileLocations::AudioCoreSRAMFilePath(),
                                                           cNonVolatileStorageManager::AUDIO_CORE_SRAM_SIZE, false, true);
-    // Place of the hardware access manager ("/dev/vq_tar_nell", "Version 1.2").
+    mUSBManager = std::make_unique<cUSBManager>(DEVICE_PATH, DEVICE_VERSION, device);
 
     // First in the image after the store: the identity object allocates its blocks now.
     gKZIdentification = new cKZIdentification(this, *mStore);
 
-    // Place of the hardware start-failure check (boot status 1).
+    if (mUSBManager->GetFault())
+    {
+        mBootStatus = BOOT_STATUS_HARDWARE_FAULT;
+        return;
+    }
 
     mDateTimeManager = std::make_unique<cDateTimeManager>(DATE_TIME_MANAGER_NAME);
-    gKZIdentification->SetDSPVersion(NO_DEVICE_TEXT);
+    char version[DSP_VERSION_LENGTH + 1] = {};
+    const char* status = mUSBManager->GetStatusText();
+    memcpy(version, status, std::min<size_t>(strlen(status), DSP_VERSION_LENGTH));
+    gKZIdentification->SetDSPVersion(version);
 
-    // Places of: hardware discovery, MAC address and PSU drivers; FX board detection (no
-    // device: type 2, no switch or FX card driver).
+    mHardwareDiscovery = std::make_unique<cTarnellHardwareDiscovery>(mUSBManager.get());
+    // Places of: the MAC address and PSU drivers.
+    if (mUSBManager->HasDevice())
+    {
+        // Place of the Ethernet switch set-up.
+        cTarnellFPGAProgramming programming(mUSBManager.get());
+        mFXBoardType = programming.GetFXBoardType();
+        mFPGAProgrammingError = programming.GetErrorCode();
+        if (mFPGAProgrammingError != 0)
+        {
+            DEBUG_ERR("Rack FPGA programming failed with error %d", mFPGAProgrammingError);
+            return;
+        }
+    }
+
     // The editor builds this engine only when it works offline.
     mEmbeddedRecall = std::make_unique<cEmbeddedPatchRecall>(true);
     // Places of: scene store and
     // the rack scene manager "RoravAzu Scene Manager"; the own-port expander status
     // manager; the module test driver; the port B expander status managers.
 
-    mAudioCore = std::make_unique<cAudioCoreDM>(*mStore, mFXBoardType, writer);
+    mAudioCore = std::make_unique<cAudioCoreDM>(*mStore, mFXBoardType, mUSBManager.get());
     // Place of enabling the Ethernet switch ports of the port B slots (hardware only).
     gKZIdentification->SetACDM(mAudioCore.get());
 
@@ -93,6 +119,12 @@ cKZBox::~cKZBox()
     mDateTimeManager.reset();
     // Last: the store writes the image back when it goes.
     mStore.reset();
+}
+
+void cKZBox::TickEvent()
+{
+    if (mUSBManager)
+        mUSBManager->KickerTick();
 }
 
 void cKZBox::DestroyTCPMIDIServerThread()

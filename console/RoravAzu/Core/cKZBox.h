@@ -23,7 +23,9 @@
 
 class cApplicationBase;
 class cAudioCoreDM;
-class cCoefficientWriter;
+class cTarnellHardwareDiscovery;
+class cUSBDevice;
+class cUSBManager;
 class cDateTimeManager;
 class cEmbeddedPatchRecall;
 class cFindMe;
@@ -41,19 +43,28 @@ public:
     static constexpr const char* DATE_TIME_MANAGER_NAME = "Date Time Manager";
     // What the hardware access manager reports without a device.
     static constexpr const char* NO_DEVICE_TEXT = "No Device";
+    static constexpr const char* DEVICE_PATH = "/dev/vq_tar_nell";
+    static constexpr const char* DEVICE_VERSION = "Version 1.2";
+    // The identification keeps this much of the hardware manager's status text.
+    static const int DSP_VERSION_LENGTH = 12;
+    static const int BOOT_STATUS_HARDWARE_FAULT = 1;
     // The FX board type the engine is built for when no hardware is attached.
     static const int OFFLINE_FX_BOARD_TYPE = 2;
     static constexpr const char* FIND_STRING = "Zorvel Find";
 
     // `application` may be null; it is kept for the expander status managers, which will
-    // report to it, and never called here. `writer`: where the audio core's drivers put
-    // coefficient words; null drops them (no DSP). It must outlive the root.
-    explicit cKZBox(cApplicationBase* application, cCoefficientWriter* writer = nullptr);
+    // report to it, and never called here. `device`: the rack's open device file; the
+    // editor has none (null), so the hardware manager reports "No Device". It must outlive
+    // the root.
+    explicit cKZBox(cApplicationBase* application, cUSBDevice* device = nullptr);
     virtual ~cKZBox();
     cKZBox(const cKZBox&) = delete;
     cKZBox& operator=(const cKZBox&) = delete;
 
     int GetBootStatus() const { return mBootStatus; }
+    // The tick hook of a unit build: one kick countdown of the rack's hardware manager. The
+    // editor's tick hook does not call it.
+    void TickEvent();
     // The audio core's answer; 255 with an error while there is no audio core.
     UBYTE GetInputAudioBoardID() const;
     void SetScenePreviewMode(bool) {}
@@ -75,6 +86,9 @@ public:
     cMIDIMMCMediatorNetObj* GetMMCMediator() const { return mMMCMediator.get(); }
     cTCPMidiServerThread* GetTCPMIDIServerThread() const { return mTCPMIDIServerThread.get(); }
     int GetFXBoardType() const { return mFXBoardType; }
+    cUSBManager* GetUSBManager() const { return mUSBManager.get(); }
+    // The rack FPGA programming's error code (0: none, or not run without a device).
+    int GetFPGAProgrammingError() const { return mFPGAProgrammingError; }
 
     // Makes the rack answer unit discovery under its identity's unit name, on the ports of
     // the process's unit-finder settings. A second call replaces the responder.
@@ -88,6 +102,9 @@ private:
     cApplicationBase* mApplication;
     int mFXBoardType;
     std::unique_ptr<cNonVolatileStorageManager> mStore;
+    std::unique_ptr<cUSBManager> mUSBManager;
+    std::unique_ptr<cTarnellHardwareDiscovery> mHardwareDiscovery;
+    int mFPGAProgrammingError;
     std::unique_ptr<cDateTimeManager> mDateTimeManager;
     std::unique_ptr<cEmbeddedPatchRecall> mEmbeddedRecall;
     std::unique_ptr<cAudioCoreDM> mAudioCore;

@@ -2,7 +2,8 @@
 
 #include "DebugTrace.h"
 #include "cCoeffLookup.h"
-#include "cCoefficientWriter.h"
+#include "cFPGAMixProc.h"
+#include "cFPGAMixer.h"
 #include "cInputMixerDriver.h"
 #include "cKZIdentification.h"
 #include "cMixMixer.h"
@@ -10,8 +11,9 @@
 #include <algorithm>
 
 cMixMixerDriver::cMixMixerDriver(cNonVolatileStorageManager& store, cDCALevelsAndMutesInterface* dca,
-                                 cChannelGangingBase* ganging, cCoefficientWriter& writer)
-    : mWriter(writer), mMixMixer(nullptr)
+                                 cChannelGangingBase* ganging, cFPGAMixer& matrix,
+                                 cFPGAMixProc& mixProcessor)
+    : mMatrix(matrix), mMixProcessor(mixProcessor), mMixMixer(nullptr)
 {
     std::fill(std::begin(mSendSource), std::end(mSendSource), DEFAULT_SEND_SOURCE);
     if (!gKZIdentification)
@@ -66,7 +68,7 @@ void cMixMixerDriver::SetMixGain(UBYTE mix, SWORD gain)
         DEBUG_ERR("Mix mixer driver - mix %d out of range", mix);
         return;
     }
-    mWriter.SetMixDirectOutCoefficient(mix, OutputGainToCoefficient(gain));
+    mMixProcessor.SetMixDirectOutCoefficient(mix, OutputGainToCoefficient(gain));
 }
 
 void cMixMixerDriver::SetMatrixGain(UBYTE source, UBYTE destination, SWORD gain)
@@ -76,7 +78,7 @@ void cMixMixerDriver::SetMatrixGain(UBYTE source, UBYTE destination, SWORD gain)
         DEBUG_ERR("Mix mixer driver - mix %d or %d out of range", source, destination);
         return;
     }
-    mWriter.SetMixMixCoefficient(source, destination, MatrixGainToCoefficient(gain), mSendSource[source]);
+    mMatrix.SetMixMixCoefficient(source, destination, MatrixGainToCoefficient(gain), mSendSource[source]);
 }
 
 void cMixMixerDriver::NewMixerConfiguration(const sMixerConfigurationSettings& old)

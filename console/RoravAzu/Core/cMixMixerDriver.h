@@ -1,8 +1,9 @@
 #pragma once
 // The mix mixer's driver: creates and owns "Mix Mixer", turns each mix-to-mix send gain
 // the mixer hands it into one coefficient of the mixing matrix and each mix's output gain
-// into its direct-out coefficient, both written through the coefficient writer (dropped
-// there when no processor is attached, as on the desktop). It keeps the send source index
+// into its direct-out coefficient, written through the mixing matrix and the mix
+// processor's front end (dropped by the DSP driver when no device is open, as on the
+// desktop). It keeps the send source index
 // of every mix row: groups feed the matrix from their own tap point.
 //
 // Thread rules: built and deleted under the registry's poll lock (by the audio core);
@@ -12,7 +13,8 @@
 #include "MixerConfigurationSettings.h"
 
 class cChannelGangingBase;
-class cCoefficientWriter;
+class cFPGAMixProc;
+class cFPGAMixer;
 class cDCALevelsAndMutesInterface;
 class cMixMixer;
 class cNonVolatileStorageManager;
@@ -31,7 +33,8 @@ public:
     // The mixer is built on the rack identification's mixer configuration (defaults when
     // there is none); its start-up coefficients are written at once.
     cMixMixerDriver(cNonVolatileStorageManager& store, cDCALevelsAndMutesInterface* dca,
-                    cChannelGangingBase* ganging, cCoefficientWriter& writer);
+                    cChannelGangingBase* ganging, cFPGAMixer& matrix,
+                    cFPGAMixProc& mixProcessor);
     ~cMixMixerDriver() override;
 
     void SetMixSourcePoint(const sMixerConfigurationSettings& configuration);
@@ -49,7 +52,8 @@ public:
     static ULONG OutputGainToCoefficient(SWORD gain);
 
 private:
-    cCoefficientWriter& mWriter;
+    cFPGAMixer& mMatrix;
+    cFPGAMixProc& mMixProcessor;
     cMixMixer* mMixMixer;
     ULONG mSendSource[NUMBER_OF_MIXES];
     // Used only when there is no rack identification (a driver built on its own).

@@ -4,7 +4,7 @@
 // sections to the processor, band b at the five addresses from base + 5 b. In low-pass mode
 // the EQ bypass is one bit of the input channel's flag word instead.
 //
-// Without a writer (no front end) every processor write is skipped; the unit works as
+// Without a front end every processor write is skipped; the unit works as
 // usual otherwise.
 //
 // Thread rules: built and deleted under the registry's poll lock by its owner; every other
@@ -13,7 +13,7 @@
 #include "InputFlagAddressList.h"
 #include "cAudioDriver.h"
 
-class cCoefficientWriter;
+class cFPGAAudioProc;
 class cNonVolatileStorageManager;
 class cParametricEQUnit;
 
@@ -29,8 +29,7 @@ public:
         double mSampleRate = 96000.0;
         ULONG mCoefficientScale = 0x10000000;
         UWORD mCoefficientBase = 0;
-        cCoefficientWriter* mWriter = nullptr; // null: no front end
-        eFPGAProcessors mProcessor = FPGA_INPUT_PROCESSOR;
+        cFPGAAudioProc* mFrontEnd = nullptr; // null: no front end
         bool mForceDefaults = false;
         bool mLowPassMode = false;
         const char* mAttributesName = nullptr; // the shared PEQ attributes object, or none
@@ -53,8 +52,7 @@ public:
     cParametricEQUnit* GetUnit() const;
 
 private:
-    cCoefficientWriter* mWriter;
-    eFPGAProcessors mProcessor;
+    cFPGAAudioProc* mFrontEnd;
     UWORD mCoefficientBase;
     const sInputFlagAddressList* mFlagList;
     UWORD mChannel;

@@ -1,7 +1,7 @@
 #include "cPreampModelDriver.h"
 
 #include "FPGAProcessors.h"
-#include "cCoefficientWriter.h"
+#include "cFPGAAudioProc.h"
 #include "cPreampModel.h"
 
 namespace
@@ -19,9 +19,9 @@ cPreampModelDriver::tAddressList cPreampModelDriver::InputAddressList(UBYTE chan
     return list;
 }
 
-cPreampModelDriver::cPreampModelDriver(const char* name, cCoefficientWriter* writer, const tAddressList& addresses,
+cPreampModelDriver::cPreampModelDriver(const char* name, cFPGAAudioProc* frontEnd, const tAddressList& addresses,
                                        cNonVolatileStorageManager& store)
-    : mWriter(writer), mAddresses(addresses)
+    : mFrontEnd(frontEnd), mAddresses(addresses)
 {
     mAudioObject = new cPreampModel(name, this, store);
 }
@@ -50,8 +50,8 @@ void cPreampModelDriver::SetRecallFilter(bool filtered)
 
 void cPreampModelDriver::Write(UBYTE entry, ULONG word)
 {
-    if (mWriter)
-        mWriter->WriteCoefficientMemory(FPGA_INPUT_PROCESSOR, mAddresses[entry], word);
+    if (mFrontEnd)
+        mFrontEnd->WriteCoefficientMemory(mAddresses[entry], word);
 }
 
 void cPreampModelDriver::ChangeHarmonicGainCoeff(ULONG word)

@@ -3,7 +3,7 @@
 // creates the cPreampModel net object and writes its sixteen words to the input processor
 // through the channel's address list.
 //
-// Without a writer (no front end) every word is computed and nothing is written.
+// Without a frontEnd (no front end) every word is computed and nothing is written.
 //
 // Thread rules: built and deleted under the registry's poll lock by its channel; every
 // other call on the message thread.
@@ -11,7 +11,7 @@
 
 #include <array>
 
-class cCoefficientWriter;
+class cFPGAAudioProc;
 class cNonVolatileStorageManager;
 class cPreampModel;
 
@@ -37,8 +37,8 @@ public:
     // The input channel's list (sPreAmpModelAddressList).
     static tAddressList InputAddressList(UBYTE channel);
 
-    // `writer` null: no front end.
-    cPreampModelDriver(const char* name, cCoefficientWriter* writer, const tAddressList& addresses,
+    // `frontEnd` null: no front end.
+    cPreampModelDriver(const char* name, cFPGAAudioProc* frontEnd, const tAddressList& addresses,
                        cNonVolatileStorageManager& store);
     ~cPreampModelDriver() override;
 
@@ -62,6 +62,6 @@ private:
     // Four polynomial words from entry `first` on.
     void WritePolynomial(UBYTE first, ULONG w1, ULONG w2, ULONG w3, ULONG w4);
 
-    cCoefficientWriter* mWriter;
+    cFPGAAudioProc* mFrontEnd;
     tAddressList mAddresses;
 };

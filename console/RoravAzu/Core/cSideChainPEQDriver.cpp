@@ -1,11 +1,11 @@
 #include "cSideChainPEQDriver.h"
 
 #include "FPGAProcessors.h"
-#include "cCoefficientWriter.h"
+#include "cFPGAAudioProc.h"
 #include "cSideChainPEQNetObject.h"
 
 cSideChainPEQDriver::cSideChainPEQDriver(const char* name, cNonVolatileStorageManager& store, const sSetup& setup)
-    : mWriter(setup.mWriter), mBaseAddress(setup.mBaseAddress)
+    : mFrontEnd(setup.mFrontEnd), mBaseAddress(setup.mBaseAddress)
 {
     mAudioObject = new cSideChainPEQNetObject(name, setup.mBands, this, store, setup.mDivisor, setup.mSamplePeriod,
                                               setup.mSampleRate, setup.mFullScale, setup.mForceDefaults);
@@ -35,7 +35,7 @@ void cSideChainPEQDriver::SetRecallFilter(bool filtered)
 
 void cSideChainPEQDriver::UpdateCoefficients(UBYTE band, ULONG c0, ULONG c1, ULONG c2, ULONG c3, ULONG c4)
 {
-    if (!mWriter)
+    if (!mFrontEnd)
         return;
-    mWriter->WriteOneBiquad(FPGA_INPUT_PROCESSOR, static_cast<UWORD>(mBaseAddress + 5 * band), c2, c1, c0, c4, c3);
+    mFrontEnd->WriteOneBiquad(static_cast<UWORD>(mBaseAddress + 5 * band), c2, c1, c0, c4, c3);
 }

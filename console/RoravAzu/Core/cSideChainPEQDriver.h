@@ -3,14 +3,14 @@
 // creates the cSideChainPEQNetObject and writes each band's section to the input
 // processor at the base + 5 x band, as c2, c1, c0, c4, c3.
 //
-// Without a writer (no front end) nothing is written.
+// Without a frontEnd (no front end) nothing is written.
 //
 // Thread rules: built and deleted under the registry's poll lock by its channel; every
 // other call on the message thread.
 #include "cAudioDriver.h"
 #include "cSideChainDriverInterface.h"
 
-class cCoefficientWriter;
+class cFPGAAudioProc;
 class cNonVolatileStorageManager;
 class cSideChainPEQNetObject;
 
@@ -28,7 +28,7 @@ public:
         double mSampleRate = 96000.0;
         ULONG mFullScale = 0x10000000;
         UWORD mBaseAddress = 0;
-        cCoefficientWriter* mWriter = nullptr; // null: no front end
+        cFPGAAudioProc* mFrontEnd = nullptr; // null: no front end
         bool mForceDefaults = false;
     };
 
@@ -42,6 +42,6 @@ public:
     void UpdateCoefficients(UBYTE band, ULONG c0, ULONG c1, ULONG c2, ULONG c3, ULONG c4) override;
 
 private:
-    cCoefficientWriter* mWriter;
+    cFPGAAudioProc* mFrontEnd;
     UWORD mBaseAddress;
 };

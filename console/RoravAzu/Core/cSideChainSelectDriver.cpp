@@ -1,11 +1,11 @@
 #include "cSideChainSelectDriver.h"
 
-#include "cCoefficientWriter.h"
+#include "cFPGAAudioProc.h"
 #include "cSideChainSelect.h"
 
 cSideChainSelectDriver::cSideChainSelectDriver(const char* name, cNonVolatileStorageManager& store,
                                                const sSetup& setup)
-    : mWriter(setup.mWriter), mProcessor(setup.mProcessor), mOwnerNumber(setup.mOwnerNumber),
+    : mFrontEnd(setup.mFrontEnd), mOwnerNumber(setup.mOwnerNumber),
       mStereoBit(setup.mStereoBit), mInternalBit(setup.mInternalBit)
 {
     mAudioObject = new cSideChainSelect(name, this, setup.mRouter, setup.mOwnerKind, setup.mOwnerNumber,
@@ -48,9 +48,9 @@ void cSideChainSelectDriver::SetRecallFilter(bool filtered)
 
 void cSideChainSelectDriver::SetSource(bool stereo, bool internal)
 {
-    if (!mWriter)
+    if (!mFrontEnd)
         return;
     const UBYTE channel = static_cast<UBYTE>(mOwnerNumber);
-    mWriter->SetFlagMemory(mProcessor, channel, mInternalBit, internal);
-    mWriter->SetFlagMemory(mProcessor, channel, mStereoBit, stereo);
+    mFrontEnd->SetFlagMemory(channel, mInternalBit, internal);
+    mFrontEnd->SetFlagMemory(channel, mStereoBit, stereo);
 }

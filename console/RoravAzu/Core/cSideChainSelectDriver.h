@@ -3,7 +3,7 @@
 // net object and writes the two bits of the owner's flag word that say where the key comes
 // from ("internal": the own signal) and whether the own channel is stereo.
 //
-// Without a writer (no front end) no bits are written; the patch is still asked.
+// Without a frontEnd (no front end) no bits are written; the patch is still asked.
 //
 // Thread rules: built and deleted under the registry's poll lock by its channel; every
 // other call on the message thread.
@@ -11,7 +11,7 @@
 #include "cAudioDriver.h"
 #include "cDynamicsKeyRouter.h"
 
-class cCoefficientWriter;
+class cFPGAAudioProc;
 class cNonVolatileStorageManager;
 class cSideChainKeyRouter;
 class cSideChainSelect;
@@ -25,8 +25,7 @@ public:
         eAudioChannelType mOwnerKind = AUDIO_CHANNEL_INPUT;
         UWORD mOwnerNumber = 0;
         bool mCompressor = false;
-        cCoefficientWriter* mWriter = nullptr; // null: no front end
-        eFPGAProcessors mProcessor = FPGA_INPUT_PROCESSOR;
+        cFPGAAudioProc* mFrontEnd = nullptr; // null: no front end
         UWORD mStereoBit = 0;
         UWORD mInternalBit = 0;
         bool mForceDefaults = false;
@@ -45,8 +44,7 @@ public:
     void SetSource(bool stereo, bool internal);
 
 private:
-    cCoefficientWriter* mWriter;
-    eFPGAProcessors mProcessor;
+    cFPGAAudioProc* mFrontEnd;
     UWORD mOwnerNumber;
     UWORD mStereoBit;
     UWORD mInternalBit;

@@ -1,6 +1,6 @@
 #include "cSignalGeneratorDriver.h"
 
-#include "cCoefficientWriter.h"
+#include "cFPGAAudioProc.h"
 #include "cSignalGeneratorManager.h"
 
 cSignalGeneratorDriver::sParameterList cSignalGeneratorDriver::GetSigGenParameterList(UBYTE instance)
@@ -10,8 +10,8 @@ cSignalGeneratorDriver::sParameterList cSignalGeneratorDriver::GetSigGenParamete
             static_cast<UWORD>(base + 0x55), static_cast<UWORD>(base + 0x5A), static_cast<UWORD>(base + 0x54)};
 }
 
-cSignalGeneratorDriver::cSignalGeneratorDriver(cCoefficientWriter& writer, cNonVolatileStorageManager& store)
-    : mWriter(writer)
+cSignalGeneratorDriver::cSignalGeneratorDriver(cFPGAAudioProc& frontEnd, cNonVolatileStorageManager& store)
+    : mFrontEnd(frontEnd)
 {
     for (int i = 0; i < NUMBER_OF_INSTANCES; ++i)
         mLists[i] = GetSigGenParameterList(static_cast<UBYTE>(i));
@@ -27,8 +27,8 @@ void cSignalGeneratorDriver::NewGainCoeffs(ULONG sineGain, ULONG noiseGain)
 {
     for (const sParameterList& list : mLists)
     {
-        mWriter.WriteCoefficientMemory(FPGA_MONITOR_PROCESSOR, list.mSineGain, sineGain);
-        mWriter.WriteCoefficientMemory(FPGA_MONITOR_PROCESSOR, list.mNoiseGain, noiseGain);
+        mFrontEnd.WriteCoefficientMemory(list.mSineGain, sineGain);
+        mFrontEnd.WriteCoefficientMemory(list.mNoiseGain, noiseGain);
     }
 }
 
@@ -36,8 +36,8 @@ void cSignalGeneratorDriver::NewOscCoeffs(ULONG coefficient, ULONG tap)
 {
     for (const sParameterList& list : mLists)
     {
-        mWriter.WriteCoefficientMemory(FPGA_MONITOR_PROCESSOR, list.mOscillatorTap, tap);
-        mWriter.WriteCoefficientMemory(FPGA_MONITOR_PROCESSOR, list.mOscillatorCoefficient, coefficient);
+        mFrontEnd.WriteCoefficientMemory(list.mOscillatorTap, tap);
+        mFrontEnd.WriteCoefficientMemory(list.mOscillatorCoefficient, coefficient);
     }
 }
 
@@ -45,7 +45,7 @@ void cSignalGeneratorDriver::NewFilterCoeffs(const std::array<ULONG, WORDS_PER_F
 {
     for (const sParameterList& list : mLists)
     {
-        mWriter.WriteOneBiquad(FPGA_MONITOR_PROCESSOR, list.mFirstBiquad, w[0], w[1], w[2], w[3], w[4]);
-        mWriter.WriteOneBiquad(FPGA_MONITOR_PROCESSOR, list.mSecondBiquad, w[5], w[6], w[7], w[8], w[9]);
+        mFrontEnd.WriteOneBiquad(list.mFirstBiquad, w[0], w[1], w[2], w[3], w[4]);
+        mFrontEnd.WriteOneBiquad(list.mSecondBiquad, w[5], w[6], w[7], w[8], w[9]);
     }
 }

@@ -10,7 +10,7 @@
 #include <array>
 #include <memory>
 
-class cCoefficientWriter;
+class cFPGAAudioProc;
 class cNonVolatileStorageManager;
 class cSignalGeneratorManager;
 
@@ -32,7 +32,7 @@ public:
     };
     static sParameterList GetSigGenParameterList(UBYTE instance);
 
-    cSignalGeneratorDriver(cCoefficientWriter& writer, cNonVolatileStorageManager& store);
+    cSignalGeneratorDriver(cFPGAAudioProc& frontEnd, cNonVolatileStorageManager& store);
     ~cSignalGeneratorDriver();
     cSignalGeneratorDriver(const cSignalGeneratorDriver&) = delete;
     cSignalGeneratorDriver& operator=(const cSignalGeneratorDriver&) = delete;
@@ -44,7 +44,7 @@ public:
     cSignalGeneratorManager* GetManager() const { return mManager.get(); }
 
 private:
-    cCoefficientWriter& mWriter;
+    cFPGAAudioProc& mFrontEnd;
     std::array<sParameterList, NUMBER_OF_INSTANCES> mLists;
     std::unique_ptr<cSignalGeneratorManager> mManager;
 };

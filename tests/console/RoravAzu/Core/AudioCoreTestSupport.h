@@ -3,6 +3,7 @@
 // application has one, so the intermediates' links are really queued.
 #include "RackTestSupport.h"
 #include "cKZBox.h"
+#include "cUSBDevice.h"
 #include "cKZIdentification.h"
 #include "cProcessingObjectCatalog.h"
 #include "cSystemBuilder.h"
@@ -27,10 +28,10 @@ protected:
         RackTest::TearDown();
     }
 
-    std::unique_ptr<cKZBox> Start(cCoefficientWriter* writer = nullptr)
+    std::unique_ptr<cKZBox> Start(cUSBDevice* device = nullptr)
     {
         cSyscallPollLocker lock;
-        return std::make_unique<cKZBox>(nullptr, writer);
+        return std::make_unique<cKZBox>(nullptr, device);
     }
     void Stop(std::unique_ptr<cKZBox>& box)
     {

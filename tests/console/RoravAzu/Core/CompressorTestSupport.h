@@ -30,7 +30,7 @@ protected:
     {
         mDriver.reset();
         cCompressorDriver::sSetup setup;
-        setup.mWriter = withWriter ? &mWriter : nullptr;
+        setup.mFrontEnd = withWriter ? &mWriter.Input() : nullptr;
         setup.mAddresses = GetInputCompressorAddressList(0);
         setup.mSideChainBase = GetInputCompressorSideChainAddress(0);
         setup.mFlagWordIndex = 0;

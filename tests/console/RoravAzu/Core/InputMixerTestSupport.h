@@ -2,7 +2,7 @@
 // "Input Mixer" on a fresh memory image with the rack identification's configurations, its
 // driver writing into a recording coefficient writer, and views that subscribe to it.
 #include "MixerTestSupport.h"
-#include "RecordingCoefficientWriter.h"
+#include "FrontEndRecorder.h"
 
 #include "VQConvert.h"
 #include "cChannelGangingMaster.h"
@@ -106,7 +106,7 @@ protected:
         if (mWithGanging)
             mGanging = std::make_unique<cChannelGangingMaster>(*mStore, gKZIdentification->GetMixerConfiguration(),
                                                                gKZIdentification->GetInputStereoConfiguration());
-        mDriver = std::make_unique<cInputMixerDriver>(*mStore, &mDCA, mRecall, mUpdate, mWriter,
+        mDriver = std::make_unique<cInputMixerDriver>(*mStore, &mDCA, mRecall, mUpdate, mWriter.Mixer(),
                                                       mWithFollowPan ? &mFollowPan : nullptr, mGanging.get());
         mMixer = mDriver->GetInputMixer();
         mDCA.mMixer = mMixer;
@@ -190,11 +190,11 @@ protected:
         return result;
     }
     // Input-matrix words written, by (input, mix), the last one of each.
-    std::map<std::pair<int, int>, ULONG> MatrixWords() const
+    std::map<std::pair<int, int>, ULONG> MatrixWords()
     {
         std::map<std::pair<int, int>, ULONG> result;
-        for (const auto& write : mWriter.mWrites)
-            if (write.mOperation == cRecordingCoefficientWriter::RCW_INPUT_MIX)
+        for (const auto& write : mWriter.Writes())
+            if (write.mOperation == cFrontEndRecorder::RCW_INPUT_MIX)
                 result[{write.mAddress, write.mDestination}] = write.mWord;
         return result;
     }
@@ -204,7 +204,7 @@ protected:
     cFakeDCA mDCA;
     cRoravAzuSceneSafesOrRecallFilter mRecall;
     cRoravAzuSceneSafesOrRecallFilter mUpdate;
-    cRecordingCoefficientWriter mWriter;
+    cFrontEndRecorder mWriter;
     bool mWithGanging = false;
     bool mWithFollowPan = false;
     cTestFollowPanSettings mFollowPan;

@@ -3,7 +3,7 @@
 // its driver writing into a recording coefficient writer, optional gangs, a recording
 // MIDI reporter, and views that subscribe to it.
 #include "MixerTestSupport.h"
-#include "RecordingCoefficientWriter.h"
+#include "FrontEndRecorder.h"
 
 #include "VQConvert.h"
 #include "cChannelGangingMaster.h"
@@ -101,7 +101,7 @@ protected:
         if (withGanging)
             mGanging = std::make_unique<cChannelGangingMaster>(*mStore, gKZIdentification->GetMixerConfiguration(),
                                                                gKZIdentification->GetInputStereoConfiguration());
-        mDriver = std::make_unique<cMixMixerDriver>(*mStore, &mDCA, mGanging.get(), mWriter);
+        mDriver = std::make_unique<cMixMixerDriver>(*mStore, &mDCA, mGanging.get(), mWriter.Mixer(), mWriter.Mix());
         mMixer = mDriver->GetMixMixer();
         mMixer->SetMIDIManager(&mMIDI);
         Pump();
@@ -140,8 +140,8 @@ protected:
     std::map<std::pair<int, int>, ULONG> MatrixWords() const
     {
         std::map<std::pair<int, int>, ULONG> result;
-        for (const auto& write : mWriter.mWrites)
-            if (write.mOperation == cRecordingCoefficientWriter::RCW_MIX_MIX)
+        for (const auto& write : mWriter.Writes())
+            if (write.mOperation == cFrontEndRecorder::RCW_MIX_MIX)
                 result[{write.mAddress, write.mDestination}] = write.mWord;
         return result;
     }
@@ -149,17 +149,18 @@ protected:
     std::map<int, ULONG> OutputWords() const
     {
         std::map<int, ULONG> result;
-        for (const auto& write : mWriter.mWrites)
-            if (write.mOperation == cRecordingCoefficientWriter::RCW_MIX_DIRECT_OUT)
+        for (const auto& write : mWriter.Writes())
+            if (write.mOperation == cFrontEndRecorder::RCW_MIX_DIRECT_OUT)
                 result[write.mAddress] = write.mWord;
         return result;
     }
     static ULONG MatrixWord(SWORD gain) { return COEFF_LOOKUP.GetCoeffS4d27(gain, 0, 0) >> 4; }
-    static ULONG OutputWord(SWORD gain) { return COEFF_LOOKUP.GetCoeffS3d24(gain, 0, 0) >> 2; }
+    // As the mix processor keeps it: the coefficient without its low 4 bits.
+    static ULONG OutputWord(SWORD gain) { return (COEFF_LOOKUP.GetCoeffS3d24(gain, 0, 0) >> 2) & 0xFFFFFFF0; }
 
     std::unique_ptr<cNonVolatileStorageManager> mStore;
     cFakeDCA mDCA;
-    cRecordingCoefficientWriter mWriter;
+    cFrontEndRecorder mWriter;
     cRecordingMixMIDIReporter mMIDI;
     std::unique_ptr<cChannelGangingMaster> mGanging;
     std::unique_ptr<cMixMixerDriver> mDriver;

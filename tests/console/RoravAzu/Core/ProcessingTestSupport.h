@@ -2,7 +2,7 @@
 // A processing net object on a memory image of its own, its driver writing into a
 // recording coefficient writer, and two views (A sends, B watches) that subscribe to it.
 #include "RackTestSupport.h"
-#include "RecordingCoefficientWriter.h"
+#include "FrontEndRecorder.h"
 
 #include "cBiquadFunctions.h"
 #include "cCoeffLookup.h"
@@ -75,7 +75,7 @@ protected:
     {
         mA->mReceived.clear();
         mB->mReceived.clear();
-        mWriter.mWrites.clear();
+        mWriter.Writes().clear();
     }
 
     static std::vector<UBYTE> Word(UWORD value) { return {static_cast<UBYTE>(value >> 8), static_cast<UBYTE>(value)}; }
@@ -120,7 +120,7 @@ protected:
     }
 
     std::unique_ptr<cNonVolatileStorageManager> mStore;
-    cRecordingCoefficientWriter mWriter;
+    cFrontEndRecorder mWriter;
     std::unique_ptr<cRecordingObject> mA;
     std::unique_ptr<cRecordingObject> mB;
 };

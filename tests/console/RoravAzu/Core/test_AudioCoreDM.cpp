@@ -3,12 +3,11 @@
 #include "AudioCoreTestSupport.h"
 #include "IntermediateNames.h"
 #include "NameColourManagerTable.h"
-#include "RecordingCoefficientWriter.h"
+#include "FrontEndRecorder.h"
 #include "cAudioCoreDM.h"
 #include "cChannelGangingMaster.h"
 #include "cProcessingObjectCatalog.h"
 #include "cChannelIntermediates.h"
-#include "cDroppingCoefficientWriter.h"
 #include "cFollowPanSettings.h"
 #include "cGate.h"
 #include "cGateDriver.h"
@@ -23,6 +22,13 @@
 #include "cSideChainSelectDriver.h"
 #include "cInputMixer.h"
 #include "cInputMixerDriver.h"
+#include "cFPGADynProc.h"
+#include "cFPGAInputProc.h"
+#include "cFPGAMixProc.h"
+#include "cFPGAMixer.h"
+#include "cFPGAMonitorProc.h"
+#include "cUSBDriverFDSP.h"
+#include "cUSBManager.h"
 #include "cIntermediate.h"
 #include "cInputChannel.h"
 #include "cMixMixer.h"
@@ -287,26 +293,43 @@ TEST_F(AudioCoreTest, TheMixMixerIsBuiltAndFollowsANewMixerConfiguration)
     EXPECT_FALSE(cProcessingObjectCatalog::IsBuilt(cMixMixer::OBJECT_NAME));
 }
 
-TEST_F(AudioCoreTest, TheCoefficientWriterReachesTheAudioCore)
+TEST_F(AudioCoreTest, WithoutADeviceTheFrontEndsWriteNothing)
 {
     std::unique_ptr<cKZBox> box = Start();
-    cCoefficientWriter& dropping = box->GetAudioCore()->GetCoefficientWriter();
-    EXPECT_NE(dynamic_cast<cDroppingCoefficientWriter*>(&dropping), nullptr);
-    dropping.WriteCoefficientMemory(FPGA_INPUT_PROCESSOR, 0x10, 0xFFFFFFFF);
+    EXPECT_STREQ(box->GetUSBManager()->GetStatusText(), "No Device");
+    EXPECT_STREQ(gKZIdentification->GetDSPVersionText(), "No Device");
+    cAudioCoreDM& core = *box->GetAudioCore();
+    core.GetInputProc().WriteCoefficientMemory(0x10, 0xFFFFFFFF);
+    core.GetFPGAMixer().SetInputMixCoefficient(3, 20, 0x08000000, 3);
+    for (UBYTE p = 0; p < cUSBDriverFDSP::NUMBER_OF_PROCESSORS; ++p)
+        EXPECT_FALSE(core.GetFDSPDriver().GetCommandBuffer(static_cast<eFPGAProcessors>(p))->BufferNotEmpty()) << int(p);
     Stop(box);
+}
 
-    cRecordingCoefficientWriter recorder;
-    box = Start(&recorder);
-    cCoefficientWriter& writer = box->GetAudioCore()->GetCoefficientWriter();
-    EXPECT_EQ(&writer, &recorder);
-    recorder.mWrites.clear();
-    writer.WriteCoefficientMemory(FPGA_MIX_PROCESSOR, 0x1234, 0x10000000);
-    writer.SetInputMixCoefficient(3, 20, 0x08000000, 3);
-    ASSERT_EQ(recorder.mWrites.size(), 2u);
-    EXPECT_EQ(recorder.mWrites[0].mAddress, 0x1234);
-    EXPECT_EQ(recorder.mWrites[0].mWord, 0x10000000u);
-    EXPECT_EQ(recorder.mWrites[1].mOperation, cRecordingCoefficientWriter::RCW_INPUT_MIX);
-    EXPECT_EQ(recorder.mWrites[1].mDestination, 20);
+TEST_F(AudioCoreTest, WithADeviceEveryWriteEndsInItsProcessorsRing)
+{
+    cCaptureUSBDevice device(0xFF);
+    std::unique_ptr<cKZBox> box = Start(&device);
+    ASSERT_EQ(box->GetFPGAProgrammingError(), 0);
+    cAudioCoreDM& core = *box->GetAudioCore();
+    cFrontEndRecorder recorder(core.GetFDSPDriver(), core.GetFPGAMixer());
+    // The default layout: 6 rows, 24 mixes, FX PAFL channel 0 attached at 7392.
+    EXPECT_EQ(core.GetFPGAMixer().GetRowCount(), 6);
+    EXPECT_EQ(core.GetFPGAMixer().GetMixCount(), 24);
+    const auto attached = std::find_if(recorder.Writes().begin(), recorder.Writes().end(),
+                                       [](const cFrontEndRecorder::sWrite& w) { return w.mAddress == 7392; });
+    ASSERT_NE(attached, recorder.Writes().end());
+    EXPECT_EQ(attached->mWord, 0x7FFFFFCu);
+    recorder.Writes().clear();
+    core.GetMixProc().WriteCoefficientMemory(0x1234, 0x10000000);
+    core.GetFPGAMixer().SetInputMixCoefficient(3, 20, 0x08000000, 3);
+    ASSERT_EQ(recorder.Writes().size(), 2u);
+    EXPECT_EQ(recorder.Writes()[0].mOperation, cFrontEndRecorder::RCW_INPUT_MIX);
+    EXPECT_EQ(recorder.Writes()[0].mDestination, 20);
+    EXPECT_EQ(recorder.Writes()[0].mSendSourceIndex, 3u);
+    EXPECT_EQ(recorder.Writes()[1].mProcessor, FPGA_MIX_PROCESSOR);
+    EXPECT_EQ(recorder.Writes()[1].mAddress, 0x1234);
+    EXPECT_EQ(recorder.Writes()[1].mWord, 0x10000000u);
     Stop(box);
 }
 
@@ -370,9 +393,10 @@ TEST_F(AudioCoreTest, LinksToObjectsTheEngineDoesNotBuildAreNotQueued)
 TEST_F(AudioCoreTest, TheTalkbackFilterIsBuiltBypassedAndReachedThroughItsIntermediate)
 {
     cProcessingObjectCatalog::Clear();
-    cRecordingCoefficientWriter recorder;
-    std::unique_ptr<cKZBox> box = Start(&recorder);
+    cCaptureUSBDevice device(0xFF);
+    std::unique_ptr<cKZBox> box = Start(&device);
     cAudioCoreDM& core = *box->GetAudioCore();
+    cFrontEndRecorder recorder(core.GetFDSPDriver(), core.GetFPGAMixer());
     for (const char* name : {"Input Type PEQ Attributes", "Mix Type PEQ Attributes", "FX Channel type PEQ Attributes"})
         EXPECT_TRUE(Exists(name)) << name;
     ASSERT_NE(core.GetTalkbackHPFDriver(), nullptr);
@@ -391,7 +415,7 @@ TEST_F(AudioCoreTest, TheTalkbackFilterIsBuiltBypassedAndReachedThroughItsInterm
     expected[0] |= 1;
     // The signal generator, built before it, writes the monitor processor first.
     auto commands = recorder.Commands();
-    const auto elsewhere = [](const cRecordingCoefficientWriter::sWrite& write) { return write.mAddress != 95; };
+    const auto elsewhere = [](const cFrontEndRecorder::sWrite& write) { return write.mAddress != 95; };
     commands.erase(std::remove_if(commands.begin(), commands.end(), elsewhere), commands.end());
     ASSERT_FALSE(commands.empty());
     EXPECT_EQ(commands[0].mProcessor, FPGA_MONITOR_PROCESSOR);

@@ -86,7 +86,7 @@ TEST_F(CompressorObjectTest, ParametersActOnlyInTheirModelsButAreAlwaysEchoed)
     ClearReceived();
     SendGain(cCompressor::P_THRESHOLD, -2560);
     EXPECT_EQ(mCompressor->GetSettings().mThreshold, -1536);
-    EXPECT_TRUE(mWriter.mWrites.empty());
+    EXPECT_TRUE(mWriter.Writes().empty());
     EXPECT_EQ(LastWord(*mB, cCompressor::P_THRESHOLD), GainToUWORD(-2560));
     EXPECT_FALSE(mCompressor->IsChanged());
 }
@@ -180,7 +180,7 @@ TEST_F(CompressorObjectTest, AnUnknownModelIsLoggedRefusedAndTheModelInForceAnno
     EXPECT_EQ(mTrace.Count("Unhandled Comp Type! 9"), 1);
     EXPECT_EQ(mTrace.Count("Cant SetCompressType: 9"), 1);
     EXPECT_EQ(mCompressor->GetModel(), COMP_MANUAL_RMS);
-    EXPECT_TRUE(mWriter.mWrites.empty());
+    EXPECT_TRUE(mWriter.Writes().empty());
     // The sender hears the model in force too.
     for (cRecordingObject* view : {mA.get(), mB.get()})
     {
@@ -191,7 +191,7 @@ TEST_F(CompressorObjectTest, AnUnknownModelIsLoggedRefusedAndTheModelInForceAnno
     // The current model again writes nothing.
     ClearReceived();
     SendByte(cCompressor::P_MODEL, COMP_MANUAL_RMS);
-    EXPECT_TRUE(mWriter.mWrites.empty());
+    EXPECT_TRUE(mWriter.Writes().empty());
 }
 
 TEST_F(CompressorObjectTest, ValuesStoredOtherwiseThanSentAreAnnouncedToTheSenderToo)
@@ -219,7 +219,7 @@ TEST_F(CompressorObjectTest, ValuesStoredOtherwiseThanSentAreAnnouncedToTheSende
     ClearReceived();
     SendByte(cCompressor::P_SOFT_KNEE, 1);
     EXPECT_FALSE(mCompressor->GetSettings().mSoftKnee);
-    EXPECT_TRUE(mWriter.mWrites.empty());
+    EXPECT_TRUE(mWriter.Writes().empty());
     ASSERT_EQ(mA->Received(cCompressor::P_SOFT_KNEE).size(), 1u);
     EXPECT_EQ(mA->Received(cCompressor::P_SOFT_KNEE)[0].GetDataBufferUBYTE(0), 0);
     SendGain(cCompressor::P_MAKEUP, -24 * 256);
@@ -232,7 +232,7 @@ TEST_F(CompressorObjectTest, ValuesStoredOtherwiseThanSentAreAnnouncedToTheSende
     SendWord(cCompressor::P_R37, 32);
     EXPECT_EQ(mCompressor->GetSettings().mR37, 31);
     EXPECT_EQ(LastWord(*mA, cCompressor::P_R37), 31);
-    EXPECT_TRUE(mWriter.mWrites.empty());
+    EXPECT_TRUE(mWriter.Writes().empty());
     SendWord(cCompressor::P_PEAK, 101);
     SendWord(cCompressor::P_GAIN, 500);
     EXPECT_EQ(mCompressor->GetSettings().mPeak, 50);
@@ -418,7 +418,7 @@ TEST_F(CompressorObjectTest, AnInputChannelOwnsItsCompressorAtItsAddresses)
 {
     mDriver.reset();
     ClearReceived();
-    cInputChannel channel(3, *mStore, &mWriter);
+    cInputChannel channel(3, *mStore, &mWriter.Input());
     ASSERT_NE(channel.GetCompressor(), nullptr);
     cCompressor* compressor = channel.GetCompressor()->GetCompressor();
     EXPECT_STREQ(compressor->GetName(), "Compressor, Input Channel 04");

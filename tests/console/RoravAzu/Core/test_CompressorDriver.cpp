@@ -91,7 +91,7 @@ TEST_F(CompressorDriverTest, FeedbackSwitchTouchesTheFlagWordAndClearsWordsWhenO
     mDriver->ChangeCompUsesFeedback(true);
     auto commands = mWriter.Commands();
     ASSERT_EQ(commands.size(), 1u);
-    EXPECT_EQ(commands[0].mAddress, cCoefficientWriter::FLAG_MEMORY_BASE);
+    EXPECT_EQ(commands[0].mAddress, cFPGAAudioProc::FLAG_MEMORY_BASE);
     EXPECT_EQ(commands[0].mWord & (1u << 7), 1u << 7);
     ClearReceived();
     mDriver->ChangeCompUsesFeedback(false);
@@ -132,6 +132,6 @@ TEST_F(CompressorDriverTest, WithoutAFrontEndNothingIsWrittenAndNothingFails)
     mDriver->ChangeDuckHold(1.0);
     mDriver->UpdateCoefficients(0, 1, 2, 3, 4, 5);
     SendWord(cCompressor::P_THRESHOLD, GainToUWORD(-2560));
-    EXPECT_TRUE(mWriter.mWrites.empty());
+    EXPECT_TRUE(mWriter.Writes().empty());
     EXPECT_EQ(mCompressor->GetSettings().mThreshold, -2560);
 }

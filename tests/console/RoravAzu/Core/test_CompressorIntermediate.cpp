@@ -36,7 +36,7 @@ protected:
     std::unique_ptr<cCompressorDriver> Make(UBYTE channel)
     {
         cCompressorDriver::sSetup setup;
-        setup.mWriter = &mWriter;
+        setup.mFrontEnd = &mWriter.Input();
         setup.mAddresses = GetInputCompressorAddressList(channel);
         setup.mSideChainBase = GetInputCompressorSideChainAddress(channel);
         setup.mFlagWordIndex = channel;

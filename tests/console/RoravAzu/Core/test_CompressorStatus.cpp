@@ -202,7 +202,7 @@ TEST_F(CompressorStatusTest, AnEqualBlockInformsOnlyTheMakeupRangeAndRewritesThe
     ApplyStatus(block);
     ASSERT_EQ(mB->mReceived.size(), 1u);
     EXPECT_EQ(mB->mReceived[0].mMethod, cCompressor::P_MAKEUP_RANGE);
-    EXPECT_FALSE(mWriter.mWrites.empty());
+    EXPECT_FALSE(mWriter.Writes().empty());
     // A new model informs the model and then every setting.
     auto other = block;
     other[1] = COMP_MANUAL_PEAK;

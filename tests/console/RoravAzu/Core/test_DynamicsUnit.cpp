@@ -54,12 +54,12 @@ protected:
     }
     void BuildUnit()
     {
-        mUnit = std::make_unique<cDynamicsUnit>(0, "Dynamics Unit 01", mWriter, &mRouter, *mStore);
+        mUnit = std::make_unique<cDynamicsUnit>(0, "Dynamics Unit 01", mWriter.Dynamics(), &mRouter, *mStore);
         mUnit->PushAllUnitSettings();
     }
     void BuildManager()
     {
-        mManager = std::make_unique<cDynamicsManager>(mWriter, &mRouter, *mStore);
+        mManager = std::make_unique<cDynamicsManager>(mWriter.Dynamics(), &mRouter, *mStore);
     }
     void SetValue(cDynamicsUnit& unit, int point, UWORD value)
     {
@@ -70,8 +70,8 @@ protected:
     std::vector<ULONG> LastWrite(const cDynamicsUnit& unit, int slot) const
     {
         const UWORD address = unit.GetAddressTable()[slot];
-        for (auto it = mWriter.mWrites.rbegin(); it != mWriter.mWrites.rend(); ++it)
-            if (it->mOperation == cRecordingCoefficientWriter::RCW_DSP_COMMAND
+        for (auto it = mWriter.Writes().rbegin(); it != mWriter.Writes().rend(); ++it)
+            if (it->mOperation == cFrontEndRecorder::RCW_DSP_COMMAND
                 && it->mProcessor == FPGA_DYNAMICS_PROCESSOR && it->mAddress == address)
                 return it->mWords;
         return {};
@@ -79,7 +79,7 @@ protected:
     int WritesTo(const cDynamicsUnit& unit, int slot) const
     {
         int count = 0;
-        for (const auto& write : mWriter.mWrites)
+        for (const auto& write : mWriter.Writes())
             if (write.mProcessor == FPGA_DYNAMICS_PROCESSOR && write.mAddress == unit.GetAddressTable()[slot])
                 ++count;
         return count;
@@ -336,7 +336,7 @@ TEST_F(DynamicsUnitTest, TurningBypassOffByStatusKeepsTheUnitBypassedFor19Ticks)
     Tick(*mUnit);
     std::vector<UBYTE> block = StatusBlock(*mUnit);
     block[20 + 2 * ZPP_BYPASS + 1] = 0x00;
-    mWriter.mWrites.clear();
+    mWriter.Writes().clear();
     Send(*mUnit, *mA, M_ALL_SET_CURRENT_STORE, block);
     for (int tick = 1; tick <= 18; ++tick)
     {
@@ -368,7 +368,7 @@ TEST_F(DynamicsUnitTest, InsertSendsOfAStereoInputPairMakeOneStereoUnit)
     EXPECT_FALSE(mManager->GetUnit(4)->IsStereo()) << "mono groups stay mono";
     EXPECT_FALSE(mManager->GetUnit(6)->IsStereo()) << "unpatched";
 
-    mWriter.mWrites.clear();
+    mWriter.Writes().clear();
     mManager->ValidateStereoStatus();
     EXPECT_EQ(WritesTo(left, SLOT_STEREO_LINK), 0);
 
@@ -440,7 +440,7 @@ TEST_F(DynamicsUnitTest, ASlopeChangeBelow200HzMutesTheLowBandsWhileTheCrossover
     ASSERT_LT(UWORDToFreq(mUnit->GetValue(ZPP_FREQ_1)), 200.0);
     // The first slope flush after start-up has been made: this one mutes.
     SetValue(*mUnit, ZPP_SLOPE, 0x8010);
-    mWriter.mWrites.clear();
+    mWriter.Writes().clear();
     Tick(*mUnit);
     EXPECT_EQ(LastWrite(*mUnit, SLOT_MBC_GAIN + 0), std::vector<ULONG>{0});
     EXPECT_EQ(LastWrite(*mUnit, SLOT_MBC_BAND_OUT + 1), std::vector<ULONG>{0});
@@ -450,7 +450,7 @@ TEST_F(DynamicsUnitTest, ASlopeChangeBelow200HzMutesTheLowBandsWhileTheCrossover
     EXPECT_EQ(WritesTo(*mUnit, SLOT_CROSSOVER), 0);
     Tick(*mUnit);
     EXPECT_EQ(WritesTo(*mUnit, SLOT_CROSSOVER), 1) << "the ninth tick writes the crossovers";
-    mWriter.mWrites.clear();
+    mWriter.Writes().clear();
     for (int tick = 1; tick <= 9; ++tick)
         Tick(*mUnit);
     EXPECT_EQ(WritesTo(*mUnit, SLOT_MBC_GAIN + 0), 0);
@@ -486,7 +486,7 @@ TEST_F(DynamicsUnitTest, FullBandKeysPassUnfilteredAndThreeBandUnitsLeaveBand2sS
     cDynamicsUnit::sKeySettings key = mUnit->GetKeySettings();
     key.mMBCFullBand.fill(true);
     key.mDynEQFullBand[3] = true;
-    mWriter.mWrites.clear();
+    mWriter.Writes().clear();
     mUnit->SetSideChainSource(key);
     for (int j = 0; j < 6; ++j)
         EXPECT_EQ(LastWrite(*mUnit, SLOT_MBC_KEY_FILTER + j), (std::vector<ULONG>{1, 0, UNITY, 0, 0})) << j;
@@ -494,7 +494,7 @@ TEST_F(DynamicsUnitTest, FullBandKeysPassUnfilteredAndThreeBandUnitsLeaveBand2sS
 
     key.mMBCFullBand.fill(false);
     Send(*mUnit, *mA, cDynamicsUnit::P_TYPE, {1});
-    mWriter.mWrites.clear();
+    mWriter.Writes().clear();
     mUnit->SetSideChainSource(key);
     for (int j : {0, 1, 2, 5})
         EXPECT_EQ(WritesTo(*mUnit, SLOT_MBC_KEY_FILTER + j), 1) << j;

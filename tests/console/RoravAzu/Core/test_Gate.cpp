@@ -46,7 +46,7 @@ protected:
     }
     void Build()
     {
-        mDriver = std::make_unique<cGateDriver>("Gate, Input Channel 01", *mStore, &mWriter,
+        mDriver = std::make_unique<cGateDriver>("Gate, Input Channel 01", *mStore, &mWriter.Input(),
                                                 cGateDriver::InputAddressList(0));
         mGate = mDriver->GetGate();
     }
@@ -95,7 +95,7 @@ TEST_F(GateTest, AFreshGateWritesTheWordsOfItsDefaults)
     Send(*mGate, *mA, cGate::P_IN, {1});
     mDriver.reset();
     OpenImage();
-    mWriter.mWrites.clear();
+    mWriter.Writes().clear();
     Build();
     std::map<UWORD, ULONG> kept = words;
     kept[IN] = UNITY;
@@ -140,7 +140,7 @@ TEST_F(GateTest, DepthOfEitherTypeAndNoBoostFromAnOffOrNegativeDepth)
     for (const sCase& c : cases)
     {
         Send(*mGate, *mA, cGate::P_TYPE, {c.mType});
-        mWriter.mWrites.clear();
+        mWriter.Writes().clear();
         Send(*mGate, *mA, cGate::P_DEPTH, Word(c.mDepthCode));
         EXPECT_EQ(Words().at(DEPTH_1), c.mDepth1) << int(c.mType) << " " << c.mDepthCode;
         EXPECT_EQ(Words().at(DEPTH_2), c.mDepth2) << int(c.mType) << " " << c.mDepthCode;
@@ -149,7 +149,7 @@ TEST_F(GateTest, DepthOfEitherTypeAndNoBoostFromAnOffOrNegativeDepth)
 
 TEST_F(GateTest, AnUnknownTypeIsKeptWithoutDepthWordsAndMethod12ReturnsToGateDefaults)
 {
-    mWriter.mWrites.clear();
+    mWriter.Writes().clear();
     Send(*mGate, *mA, cGate::P_TYPE, {2});
     EXPECT_EQ(mGate->GetType(), 2u);
     EXPECT_TRUE(mWriter.Commands().empty());

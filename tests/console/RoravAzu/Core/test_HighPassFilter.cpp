@@ -4,7 +4,7 @@
 #include "ProcessingTestSupport.h"
 
 #include "VQConvert.h"
-#include "cCoefficientWriter.h"
+#include "cFPGAAudioProc.h"
 #include "cHighPassFilter.h"
 #include "cHighPassFilterDriver.h"
 
@@ -12,7 +12,7 @@ namespace
 {
 const UWORD SECTION_0 = 20;
 const UWORD SECTION_1 = 25;
-const UWORD FLAG_WORD = cCoefficientWriter::FLAG_MEMORY_BASE;
+const UWORD FLAG_WORD = cFPGAAudioProc::FLAG_MEMORY_BASE;
 } // namespace
 
 class HighPassFilterTest : public ProcessingTest
@@ -30,7 +30,7 @@ protected:
     }
     void Build()
     {
-        mDriver = std::make_unique<cHighPassFilterDriver>("Highpass Filter Input Channel 01", *mStore, &mWriter,
+        mDriver = std::make_unique<cHighPassFilterDriver>("Highpass Filter Input Channel 01", *mStore, &mWriter.Input(),
                                                           SECTION_0, &INPUT_FLAG_ADDRESS_LIST, 0);
         mFilter = mDriver->GetFilter();
     }
@@ -78,7 +78,7 @@ TEST_F(HighPassFilterTest, AFreshFilterIsBypassedTwelveDecibelButterworthAtOneHu
     Send(*mFilter, *mA, cHighPassFilter::P_BYPASS, {0});
     mDriver.reset();
     OpenImage();
-    mWriter.mWrites.clear();
+    mWriter.Writes().clear();
     Build();
     EXPECT_EQ(Written(SECTION_0), Framed(HighPass(0.707106781187, UWORDToFreq(26007))));
     EXPECT_EQ(Written(FLAG_WORD), (std::vector<ULONG>{0}));

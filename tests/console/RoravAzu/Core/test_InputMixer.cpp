@@ -25,7 +25,7 @@ sMixerConfigurationSettings SmallConfiguration()
 TEST_F(InputMixerTest, FaderAtZeroDecibelsOnAFreshImageFeedsTheMainsOnly)
 {
     Build();
-    EXPECT_TRUE(mWriter.mWrites.empty()) << "every send starts off, so start-up writes nothing";
+    EXPECT_TRUE(mWriter.Writes().empty()) << "every send starts off, so start-up writes nothing";
     SubscribeRange(*mView, SendParameter(0, 0), 56);
     Subscribe(*mView, cInputMixer::P_TOTAL_GAIN);
 
@@ -39,14 +39,14 @@ TEST_F(InputMixerTest, FaderAtZeroDecibelsOnAFreshImageFeedsTheMainsOnly)
     ASSERT_EQ(total.size(), 1u);
     EXPECT_EQ(total[0].GetDataBufferUWORD(0), ZERO_DB);
 
-    ASSERT_EQ(mWriter.mWrites.size(), 2u);
+    ASSERT_EQ(mWriter.Writes().size(), 2u);
     const ULONG word = ExpectedWord(-1024);
     // -4 dB in the matrix's form, where unity is 2^23.
     EXPECT_NEAR(static_cast<double>(word), std::pow(10.0, -4.0 / 20.0) * (1 << 23), 0.005 * (1 << 23));
     for (int i = 0; i < 2; ++i)
     {
-        const auto& write = mWriter.mWrites[i];
-        EXPECT_EQ(write.mOperation, cRecordingCoefficientWriter::RCW_INPUT_MIX);
+        const auto& write = mWriter.Writes()[i];
+        EXPECT_EQ(write.mOperation, cFrontEndRecorder::RCW_INPUT_MIX);
         EXPECT_EQ(write.mAddress, 0);
         EXPECT_EQ(write.mDestination, 20 + i);
         EXPECT_EQ(write.mWord, word);
@@ -54,10 +54,10 @@ TEST_F(InputMixerTest, FaderAtZeroDecibelsOnAFreshImageFeedsTheMainsOnly)
     }
 
     // The same value again changes no send: nothing written, nothing announced.
-    mWriter.mWrites.clear();
+    mWriter.Writes().clear();
     mView->mReceived.clear();
     SendWord(*mSender, cInputMixer::P_MAIN_GAIN, ZERO_DB);
-    EXPECT_TRUE(mWriter.mWrites.empty());
+    EXPECT_TRUE(mWriter.Writes().empty());
     EXPECT_TRUE(RawGainAnnouncements(*mView, 0).empty());
 }
 
@@ -131,7 +131,7 @@ TEST_F(InputMixerTest, MuteAndDCAMuteTurnEverySendOffPreFaderAuxesIncluded)
             ASSERT_NE(mMixer->GetRawGain(0, bus), cMixer::OFF) << bus;
         EXPECT_EQ(mMixer->GetRawGain(0, 10), -2560) << "pre-fader";
 
-        mWriter.mWrites.clear();
+        mWriter.Writes().clear();
         if (c.mDCA)
         {
             SendSwitch(cInputMixer::P_DCA_ASSIGN + 3, true);
@@ -212,10 +212,10 @@ TEST_F(InputMixerTest, ShortAndOutOfRangeMessagesAreRefusedBeforeAnythingIsAppli
         SCOPED_TRACE(c.mMethod);
         Subscribe(*mView, c.mMethod);
         mView->mReceived.clear();
-        mWriter.mWrites.clear();
+        mWriter.Writes().clear();
         const int errors = mTrace.Count("ERROR");
         Send(*mSender, c.mMethod, c.mPayload);
-        EXPECT_TRUE(mWriter.mWrites.empty());
+        EXPECT_TRUE(mWriter.Writes().empty());
         EXPECT_GT(mTrace.Count("ERROR"), errors);
         const auto told = mView->Received(c.mMethod);
         if (!c.mReannounced)
@@ -296,7 +296,7 @@ TEST_F(InputMixerTest, APAFLSelectOnABusThatDoesNotExistChangesNothingAndTellsTh
         ASSERT_EQ(told.size(), 1u) << method;
         EXPECT_EQ(Bytes(told[0]), std::vector<UBYTE>{0}) << method;
     }
-    EXPECT_TRUE(mWriter.mWrites.empty());
+    EXPECT_TRUE(mWriter.Writes().empty());
 }
 
 TEST_F(InputMixerTest, ASetAllSwitchChangesAndAnnouncesOnlyTheInputsThatDiffer)
@@ -325,10 +325,10 @@ TEST_F(InputMixerTest, WedgeAndIEMChangesRecomputeNoSend)
 {
     Build();
     SendWord(*mSender, cInputMixer::P_MAIN_GAIN, ZERO_DB);
-    mWriter.mWrites.clear();
+    mWriter.Writes().clear();
     SendSwitch(cInputMixer::P_WEDGE, true);
     SendSwitch(cInputMixer::P_IEM, true);
-    EXPECT_TRUE(mWriter.mWrites.empty());
+    EXPECT_TRUE(mWriter.Writes().empty());
     EXPECT_TRUE(mMixer->GetRecord(0)->mWedgeOn);
     EXPECT_TRUE(mMixer->GetRecord(0)->mIEMOn);
 }

@@ -28,12 +28,12 @@ TEST_F(InputMixerTest, ANewTapPointRewritesTheWholeRowOffSendsIncluded)
 {
     Build();
     SendWord(*mSender, cInputMixer::P_MAIN_GAIN + 7, ZERO_DB);
-    mWriter.mWrites.clear();
+    mWriter.Writes().clear();
 
     mDriver->SetSendSourcePoint(20, IMSSI_POST_PEQ);
 
-    ASSERT_EQ(mWriter.mWrites.size(), 96u);
-    for (const auto& write : mWriter.mWrites)
+    ASSERT_EQ(mWriter.Writes().size(), 96u);
+    for (const auto& write : mWriter.Writes())
     {
         EXPECT_EQ(write.mDestination, 20);
         EXPECT_EQ(write.mSendSourceIndex, static_cast<ULONG>(IMSSI_POST_PEQ));
@@ -47,23 +47,23 @@ TEST_F(InputMixerTest, AnAutomaticMicMixerInputTakesOnlyItsPAFLSendsFromTheRowsS
     Build();
     Subscribe(*mView, cInputMixer::P_AUTOMATIC_MIC_MIXER + 3);
     mDriver->SetAMMSendSourcePoint(22, IMSSI_POST_PREAMP);
-    mWriter.mWrites.clear();
+    mWriter.Writes().clear();
 
     SendSwitch(cInputMixer::P_AUTOMATIC_MIC_MIXER + 3, true);
 
     EXPECT_TRUE(mDriver->IsAMMInput(3));
     EXPECT_TRUE(mView->Received(cInputMixer::P_AUTOMATIC_MIC_MIXER + 3).empty()) << "membership is not echoed";
-    ASSERT_EQ(mWriter.mWrites.size(), 2u) << "input 3 on the two PAFL rows";
-    EXPECT_EQ(mWriter.mWrites[0].mDestination, 22);
-    EXPECT_EQ(mWriter.mWrites[0].mSendSourceIndex, static_cast<ULONG>(IMSSI_POST_PREAMP));
-    EXPECT_EQ(mWriter.mWrites[1].mDestination, 23);
-    EXPECT_EQ(mWriter.mWrites[1].mSendSourceIndex, static_cast<ULONG>(IMSSI_POST_DELAY));
+    ASSERT_EQ(mWriter.Writes().size(), 2u) << "input 3 on the two PAFL rows";
+    EXPECT_EQ(mWriter.Writes()[0].mDestination, 22);
+    EXPECT_EQ(mWriter.Writes()[0].mSendSourceIndex, static_cast<ULONG>(IMSSI_POST_PREAMP));
+    EXPECT_EQ(mWriter.Writes()[1].mDestination, 23);
+    EXPECT_EQ(mWriter.Writes()[1].mSendSourceIndex, static_cast<ULONG>(IMSSI_POST_DELAY));
 
     // Its main sends keep the row's own tap.
-    mWriter.mWrites.clear();
+    mWriter.Writes().clear();
     SendWord(*mSender, cInputMixer::P_MAIN_GAIN + 3, ZERO_DB);
-    ASSERT_EQ(mWriter.mWrites.size(), 2u);
-    for (const auto& write : mWriter.mWrites)
+    ASSERT_EQ(mWriter.Writes().size(), 2u);
+    for (const auto& write : mWriter.Writes())
         EXPECT_EQ(write.mSendSourceIndex, static_cast<ULONG>(IMSSI_POST_DELAY));
 }
 
@@ -76,7 +76,7 @@ TEST_F(InputMixerTest, WithoutPAFLBusesAMembershipChangeOnlyStoresTheFlag)
     Build(&configuration);
     mDriver->SetAMMInputStatus(5, true);
     EXPECT_TRUE(mDriver->IsAMMInput(5));
-    EXPECT_TRUE(mWriter.mWrites.empty());
+    EXPECT_TRUE(mWriter.Writes().empty());
     mDriver->SetAMMInputStatus(96, true);
-    EXPECT_TRUE(mWriter.mWrites.empty());
+    EXPECT_TRUE(mWriter.Writes().empty());
 }

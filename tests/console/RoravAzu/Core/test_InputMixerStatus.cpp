@@ -36,10 +36,10 @@ TEST_F(InputMixerStatusTest, TheDefaultBlockHasItsSizeAndRoundTripsSilently)
     Subscribe(*mView, BusParameter(cInputMixer::P_AUX_GAIN, 1, AUX_FIRST + 2));
     Subscribe(*mView, cInputMixer::P_DIVERGENCE);
     mView->mReceived.clear();
-    mWriter.mWrites.clear();
+    mWriter.Writes().clear();
     Forward(Id(), *mSender, M_ALL_SET_CURRENT_STORE, block);
     EXPECT_TRUE(mView->mReceived.empty());
-    EXPECT_TRUE(mWriter.mWrites.empty());
+    EXPECT_TRUE(mWriter.Writes().empty());
     EXPECT_EQ(Block().GetLength(), block.GetLength());
 }
 

@@ -134,7 +134,7 @@ TEST_F(MixMixerLawTest, AGroupsSendToAMainGivesItsWordsAndTheOutputWord)
 {
     Build(WorkedConfiguration());
     mMixer->SetMainOnSwitch(0, true);
-    mWriter.mWrites.clear();
+    mWriter.Writes().clear();
     mMixer->SetMixGain(0, static_cast<SWORD>(-3 * DB));
 
     // T = -3 dB, the centre pan gain -4 dB: -7 dB towards each main.
@@ -143,9 +143,9 @@ TEST_F(MixMixerLawTest, AGroupsSendToAMainGivesItsWordsAndTheOutputWord)
     const auto words = MatrixWords();
     EXPECT_EQ(words.at({0, MAIN_L}), MatrixWord(-7 * DB));
     EXPECT_EQ(words.at({0, MAIN_R}), MatrixWord(-7 * DB));
-    for (const auto& write : mWriter.mWrites)
+    for (const auto& write : mWriter.Writes())
     {
-        if (write.mOperation == cRecordingCoefficientWriter::RCW_MIX_MIX)
+        if (write.mOperation == cFrontEndRecorder::RCW_MIX_MIX)
         {
             EXPECT_EQ(write.mSendSourceIndex, cMixMixerDriver::GROUP_SEND_SOURCE);
         }
@@ -221,11 +221,11 @@ TEST_F(MixMixerLawTest, ARawGainSetToItsCurrentValueSendsNothing)
     Build(WorkedConfiguration());
     Subscribe(*mView, RawParameter(0, 4));
     mView->mReceived.clear();
-    mWriter.mWrites.clear();
+    mWriter.Writes().clear();
 
     mMixer->SetRawGain(0, 4, mMixer->GetRawGain(0, 4));
     Pump();
-    EXPECT_TRUE(mWriter.mWrites.empty());
+    EXPECT_TRUE(mWriter.Writes().empty());
     EXPECT_TRUE(mView->mReceived.empty());
 
     mMixer->SetRawGain(0, 4, static_cast<SWORD>(-20 * DB));
@@ -446,9 +446,9 @@ TEST_F(MixMixerLawTest, RecordsSurviveARestartInTheMemoryImage)
     mMixer->SetMixGain(1, static_cast<SWORD>(-12 * DB));
     mMixer->SetMainOnSwitch(1, true);
     mDriver.reset();
-    mWriter.mWrites.clear();
+    mWriter.Writes().clear();
     mStore->SetNextFreeAddress(place);
-    mDriver = std::make_unique<cMixMixerDriver>(*mStore, &mDCA, nullptr, mWriter);
+    mDriver = std::make_unique<cMixMixerDriver>(*mStore, &mDCA, nullptr, mWriter.Mixer(), mWriter.Mix());
     mMixer = mDriver->GetMixMixer();
     EXPECT_EQ(mMixer->GetRecord(1)->mMixGain.mCurrent, -12 * DB);
     // The start-up writes the kept sends again.

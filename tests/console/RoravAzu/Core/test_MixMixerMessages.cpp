@@ -83,11 +83,11 @@ TEST_F(MixMixerMessageTest, ShortOrEmptyMessagesAreRefusedAndChangeNothing)
     };
     // The layout marks the stereo pairs' images; start from clean records.
     mMixer->SetTrackingChanges(false);
-    mWriter.mWrites.clear();
+    mWriter.Writes().clear();
     for (const sCase& c : cases)
         Send(*mSender, c.mMethod, c.mPayload);
     EXPECT_TRUE(mView->mReceived.empty());
-    EXPECT_TRUE(mWriter.mWrites.empty());
+    EXPECT_TRUE(mWriter.Writes().empty());
     EXPECT_TRUE(mMIDI.mCalls.empty());
     EXPECT_EQ(mMixer->GetRecord(MONO_GROUP)->mMixGain.mCurrent, cMixMixer::OFF);
     EXPECT_TRUE(mMixer->GetRecord(MONO_GROUP)->mAuxOn[MONO_AUX]);

@@ -25,8 +25,7 @@ protected:
     void Build(UBYTE bands = 4, bool lowPass = false, bool recompute = false, ULONG scale = 0x10000000)
     {
         cParametricEQDriver::sSetup setup;
-        setup.mWriter = &mWriter;
-        setup.mProcessor = FPGA_INPUT_PROCESSOR;
+        setup.mFrontEnd = &mWriter.Input();
         setup.mCoefficientBase = INPUT_EQ_BASE;
         setup.mLowPassMode = lowPass;
         setup.mFlagList = lowPass ? &INPUT_FLAG_ADDRESS_LIST : nullptr;
@@ -74,9 +73,9 @@ protected:
 
 TEST_F(ParametricEQTest, TheProcessorGetsFramedWordsAndBiquads)
 {
-    mWriter.WriteCoefficientMemory(FPGA_MIX_PROCESSOR, 0x40, 0xFFFFFFFF);
-    mWriter.WriteOneBiquad(FPGA_INPUT_PROCESSOR, 0x50, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF);
-    mWriter.WriteOneBiquad(FPGA_INPUT_PROCESSOR, 0x60, 0x10000008, 0, 0x7, 0x8000000F, 0x12345678);
+    mWriter.Mix().WriteCoefficientMemory(0x40, 0xFFFFFFFF);
+    mWriter.Input().WriteOneBiquad(0x50, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF);
+    mWriter.Input().WriteOneBiquad(0x60, 0x10000008, 0, 0x7, 0x8000000F, 0x12345678);
     const auto commands = mWriter.Commands();
     ASSERT_EQ(commands.size(), 3u);
     EXPECT_EQ(commands[0].mProcessor, FPGA_MIX_PROCESSOR);
@@ -119,7 +118,7 @@ TEST_F(ParametricEQTest, AGainEqualToTheStoredGainWritesAndAnnouncesNothing)
     SubscribeAll(*mB);
     ClearReceived();
     Send(*mUnit, *mA, P(nPEQ::G_GAIN, 1), Word(0x8000));
-    EXPECT_TRUE(mWriter.mWrites.empty());
+    EXPECT_TRUE(mWriter.Writes().empty());
     EXPECT_TRUE(mA->mReceived.empty());
     EXPECT_TRUE(mB->mReceived.empty());
     EXPECT_TRUE(mUnit->IsChanged());
@@ -199,7 +198,7 @@ TEST_F(ParametricEQTest, StatusBlocksOfUnknownVersionsOrShortAreRefused)
     Send(*mUnit, *mA, M_ALL_SET_CURRENT_STORE, newer);
     EXPECT_EQ(mTrace.Count("PEQ - Mismatch version numbers: 4"), 1);
     EXPECT_EQ(mUnit->GetBand(0).mFrequency, DEFAULT_FREQUENCIES[0]);
-    EXPECT_TRUE(mWriter.mWrites.empty());
+    EXPECT_TRUE(mWriter.Writes().empty());
     EXPECT_TRUE(mA->mReceived.empty());
 
     std::vector<UBYTE> shortBlock(block.begin(), block.end() - 1);
@@ -211,7 +210,7 @@ TEST_F(ParametricEQTest, StatusBlocksOfUnknownVersionsOrShortAreRefused)
     badType[1 + 26] = 8;
     Send(*mUnit, *mA, M_ALL_SET_CURRENT_STORE, badType);
     EXPECT_EQ(mUnit->GetBand(0).mFrequency, DEFAULT_FREQUENCIES[0]);
-    EXPECT_TRUE(mWriter.mWrites.empty());
+    EXPECT_TRUE(mWriter.Writes().empty());
 }
 
 TEST_F(ParametricEQTest, StatusBlocksApplyOnlyWhatDiffersAndRecallFiltersHoldMethod14)
@@ -221,14 +220,14 @@ TEST_F(ParametricEQTest, StatusBlocksApplyOnlyWhatDiffersAndRecallFiltersHoldMet
     auto block = Status();
     ClearReceived();
     Send(*mUnit, *mA, M_ALL_SET_CURRENT_STORE, block);
-    EXPECT_TRUE(mWriter.mWrites.empty());
+    EXPECT_TRUE(mWriter.Writes().empty());
     EXPECT_TRUE(mB->mReceived.empty());
 
     // New words for band 3: stored as they are, written, and the whole settings announced.
     block[1 + 29 * 3 + 0] ^= 0x01;
     mDriver->SetRecallFilter(true);
     Send(*mUnit, *mA, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, block);
-    EXPECT_TRUE(mWriter.mWrites.empty());
+    EXPECT_TRUE(mWriter.Writes().empty());
     mDriver->SetRecallFilter(false);
     Send(*mUnit, *mA, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, block);
     ASSERT_EQ(mWriter.Commands().size(), 1u);
@@ -238,7 +237,7 @@ TEST_F(ParametricEQTest, StatusBlocksApplyOnlyWhatDiffersAndRecallFiltersHoldMet
     // The same block again: nothing, though the previous one changed words.
     ClearReceived();
     Send(*mUnit, *mA, M_ALL_SET_CURRENT_STORE, block);
-    EXPECT_TRUE(mWriter.mWrites.empty());
+    EXPECT_TRUE(mWriter.Writes().empty());
     EXPECT_TRUE(mB->mReceived.empty());
 }
 
@@ -263,7 +262,7 @@ TEST_F(ParametricEQTest, BypassReplacesEveryBandWithItsFlatResponse)
     EXPECT_EQ(mA->Received(cParametricEQUnit::P_BYPASS).size(), 0u);
     ClearReceived();
     Send(*mUnit, *mA, cParametricEQUnit::P_BYPASS, {1});
-    EXPECT_TRUE(mWriter.mWrites.empty());
+    EXPECT_TRUE(mWriter.Writes().empty());
 }
 
 TEST_F(ParametricEQTest, LowPassBandsStopAtFortyHertzAndKeepTheirFrequency)
@@ -294,7 +293,7 @@ TEST_F(ParametricEQTest, NotchBandsGoFlatAndTypesBeyondTheTableAreRefused)
     Send(*mUnit, *mA, P(nPEQ::G_RECORD, 2), Record(0x8000, 30000, 0, 9, 0, 0, before));
     EXPECT_EQ(mUnit->GetBand(2).mType, nPEQ::BELL);
     EXPECT_EQ(StoredWords(2), before);
-    EXPECT_TRUE(mWriter.mWrites.empty());
+    EXPECT_TRUE(mWriter.Writes().empty());
     EXPECT_GE(mTrace.Count("is not a filter type"), 2);
 }
 
@@ -307,7 +306,7 @@ TEST_F(ParametricEQTest, ShortMessagesAreRefused)
     Send(*mUnit, *mA, cParametricEQUnit::P_WHOLE, std::vector<UBYTE>(29 * 4, 0));
     Send(*mUnit, *mA, cParametricEQUnit::P_BYPASS, {});
     Send(*mUnit, *mA, M_CURRENT_STORE_TRACKING_CHANGES, {});
-    EXPECT_TRUE(mWriter.mWrites.empty());
+    EXPECT_TRUE(mWriter.Writes().empty());
     EXPECT_FALSE(mUnit->IsChanged());
     EXPECT_FALSE(mUnit->IsTracking());
     EXPECT_EQ(mTrace.Count("needs"), 5);
@@ -363,7 +362,7 @@ TEST_F(ParametricEQTest, AKeptImageRestoresTheStoredWordsWithoutMessages)
     const tSection words = StoredWords(2);
     mDriver.reset();
     OpenImage();
-    mWriter.mWrites.clear();
+    mWriter.Writes().clear();
     Build();
     EXPECT_EQ(mUnit->GetBand(2).mGain, -2048);
     EXPECT_EQ(StoredWords(2), words);

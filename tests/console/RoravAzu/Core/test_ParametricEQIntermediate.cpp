@@ -31,7 +31,7 @@ protected:
     void Build(bool stereo)
     {
         cParametricEQDriver::sSetup setup;
-        setup.mWriter = &mWriter;
+        setup.mFrontEnd = &mWriter.Input();
         setup.mCoefficientBase = 92;
         mLeft = std::make_unique<cParametricEQDriver>("Parametric EQ, Input Channel 01", 4, *mStore, setup);
         setup.mCoefficientBase = 128 + 92;
@@ -106,7 +106,7 @@ TEST_F(ParametricEQIntermediateTest, AGainAtTheIntermediateIsComputedLeftAndCopi
     // The same value again goes nowhere.
     ClearReceived();
     Send(*mIntermediate, *mA, gain, Word(0x8000 + 3 * 256));
-    EXPECT_TRUE(mWriter.mWrites.empty());
+    EXPECT_TRUE(mWriter.Writes().empty());
     EXPECT_TRUE(mB->mReceived.empty());
 }
 
@@ -149,6 +149,6 @@ TEST_F(ParametricEQIntermediateTest, ShortMessagesAreRefused)
     Send(*mIntermediate, *mA, cParametricEQIntermediate::P_WHOLE, std::vector<UBYTE>(40, 0));
     Send(*mIntermediate, *mA, P(nPEQ::G_FREQUENCY, 0), {0x10});
     EXPECT_TRUE(mB->mReceived.empty());
-    EXPECT_TRUE(mWriter.mWrites.empty());
+    EXPECT_TRUE(mWriter.Writes().empty());
     EXPECT_EQ(mTrace.Count("needs"), 2);
 }

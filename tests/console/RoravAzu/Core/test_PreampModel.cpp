@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         ProcessingTest::SetUp();
-        mDriver = std::make_unique<cPreampModelDriver>("Preamp Model Input Channel 01", &mWriter,
+        mDriver = std::make_unique<cPreampModelDriver>("Preamp Model Input Channel 01", &mWriter.Input(),
                                                        cPreampModelDriver::InputAddressList(0), *mStore);
         mModel = mDriver->GetModel();
     }

@@ -21,7 +21,7 @@ protected:
         ProcessingTest::SetUp();
         cSideChainPEQDriver::sSetup setup;
         setup.mBaseAddress = BASE;
-        setup.mWriter = &mWriter;
+        setup.mFrontEnd = &mWriter.Input();
         mDriver = std::make_unique<cSideChainPEQDriver>("SCF Gate, Input Channel 01", *mStore, setup);
         mFilter = mDriver->GetFilter();
         for (UWORD p = 4096; p < 4096 + mFilter->GetNumberOfParameters(); ++p)

@@ -4,7 +4,7 @@
 
 #include "InputConfigurationSettings.h"
 #include "InputFlagAddressList.h"
-#include "cCoefficientWriter.h"
+#include "cFPGAAudioProc.h"
 #include "cKZIdentification.h"
 #include "cSideChainKeyRouter.h"
 #include "cSideChainSelect.h"
@@ -65,7 +65,7 @@ protected:
         setup.mRouter = &mRouter;
         setup.mOwnerNumber = input;
         setup.mCompressor = compressor;
-        setup.mWriter = &mWriter;
+        setup.mFrontEnd = &mWriter.Input();
         setup.mStereoBit = compressor ? INPUT_FLAG_ADDRESS_LIST.mCompressorSideChainStereo
                                       : INPUT_FLAG_ADDRESS_LIST.mGateSideChainStereo;
         setup.mInternalBit = compressor ? INPUT_FLAG_ADDRESS_LIST.mCompressorSideChainInternal
@@ -90,7 +90,7 @@ protected:
     {
         ULONG word = 0xDEADBEEF;
         for (const auto& write : mWriter.Commands())
-            if (write.mAddress == cCoefficientWriter::FLAG_MEMORY_BASE + input)
+            if (write.mAddress == cFPGAAudioProc::FLAG_MEMORY_BASE + input)
                 word = write.mWord;
         return word;
     }

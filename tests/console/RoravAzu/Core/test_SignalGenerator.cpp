@@ -25,7 +25,7 @@ protected:
     }
     void Build()
     {
-        mDriver = std::make_unique<cSignalGeneratorDriver>(mWriter, *mStore);
+        mDriver = std::make_unique<cSignalGeneratorDriver>(mWriter.Monitor(), *mStore);
         mManager = mDriver->GetManager();
     }
     void Ticks(int count)
@@ -37,7 +37,7 @@ protected:
     std::vector<std::vector<ULONG>> WritesTo(UWORD address) const
     {
         std::vector<std::vector<ULONG>> result;
-        for (const auto& write : mWriter.mWrites)
+        for (const auto& write : mWriter.Writes())
             if (write.mProcessor == FPGA_MONITOR_PROCESSOR && write.mAddress == address)
                 result.push_back(write.mWords);
         return result;
@@ -66,28 +66,28 @@ TEST_F(SignalGeneratorTest, AFreshToneIsWrittenOnTheTenthTickAndLevelledOnTheNin
     EXPECT_EQ(list.mOscillatorCoefficient, 7 * 256 + 0x50);
     EXPECT_EQ(list.mSecondBiquad, 7 * 256 + 0x5A);
 
-    mWriter.mWrites.clear();
+    mWriter.Writes().clear();
     Ticks(9);
-    EXPECT_TRUE(mWriter.mWrites.empty());
+    EXPECT_TRUE(mWriter.Writes().empty());
     Ticks(1);
     const double f = UWORDToFreq(31249);
     const ULONG coefficient = static_cast<ULONG>(std::trunc(2.0 * std::cos(f * 6.283185308 / 96000) * 1073741824.0));
     const ULONG tap = static_cast<ULONG>(std::trunc(std::sin(f / 96000 * 6.283185308) * 1073741824.0));
-    ASSERT_EQ(mWriter.mWrites.size(), 16u);
-    EXPECT_EQ(mWriter.mWrites[0].mAddress, 0x51);
-    EXPECT_EQ(mWriter.mWrites[0].mWord, tap & MASK);
-    EXPECT_EQ(mWriter.mWrites[1].mAddress, 0x50);
-    EXPECT_EQ(mWriter.mWrites[1].mWord, coefficient & MASK);
+    ASSERT_EQ(mWriter.Writes().size(), 16u);
+    EXPECT_EQ(mWriter.Writes()[0].mAddress, 0x51);
+    EXPECT_EQ(mWriter.Writes()[0].mWord, tap & MASK);
+    EXPECT_EQ(mWriter.Writes()[1].mAddress, 0x50);
+    EXPECT_EQ(mWriter.Writes()[1].mWord, coefficient & MASK);
 
-    mWriter.mWrites.clear();
+    mWriter.Writes().clear();
     Ticks(8);
-    EXPECT_TRUE(mWriter.mWrites.empty());
+    EXPECT_TRUE(mWriter.Writes().empty());
     Ticks(1);
-    ASSERT_EQ(mWriter.mWrites.size(), 16u);
-    EXPECT_EQ(mWriter.mWrites[0].mAddress, 0x53);
-    EXPECT_EQ(mWriter.mWrites[0].mWord, COEFF_LOOKUP.GetCoeffS1d23(-7690, 0, 0) & MASK);
-    EXPECT_EQ(mWriter.mWrites[1].mAddress, 0x54);
-    EXPECT_EQ(mWriter.mWrites[1].mWord, 0u);
+    ASSERT_EQ(mWriter.Writes().size(), 16u);
+    EXPECT_EQ(mWriter.Writes()[0].mAddress, 0x53);
+    EXPECT_EQ(mWriter.Writes()[0].mWord, COEFF_LOOKUP.GetCoeffS1d23(-7690, 0, 0) & MASK);
+    EXPECT_EQ(mWriter.Writes()[1].mAddress, 0x54);
+    EXPECT_EQ(mWriter.Writes()[1].mWord, 0u);
     EXPECT_FALSE(mManager->IsUpdatePending());
 }
 
@@ -96,7 +96,7 @@ TEST_F(SignalGeneratorTest, LevelAndMuteTravelToTheRightGain)
     Build();
     Ticks(19);
     Subscribe(*mManager, *mB, cSignalGeneratorManager::P_LEVEL);
-    mWriter.mWrites.clear();
+    mWriter.Writes().clear();
     Send(*mManager, *mA, cSignalGeneratorManager::P_LEVEL, Word(0));
     EXPECT_EQ(mManager->GetStoredLevel(), cSignalGeneratorManager::OFF);
     EXPECT_EQ(WritesTo(0x53).back(), std::vector<ULONG>{COEFF_LOOKUP.GetCoeffS1d23(-32767, 0, 0) & MASK});
@@ -138,7 +138,7 @@ TEST_F(SignalGeneratorTest, NoiseTypesGetTheirFilters)
     // A band-pass frequency change rewrites both biquads at once, without muting.
     Send(*mManager, *mA, cSignalGeneratorManager::P_TYPE, {nSigGen::BAND_PASS_NOISE});
     Ticks(19);
-    mWriter.mWrites.clear();
+    mWriter.Writes().clear();
     Send(*mManager, *mA, cSignalGeneratorManager::P_FREQUENCY, Word(FreqToUWORD(1000.0)));
     const auto words = cSignalGeneratorManager::FillCoeffsBandPassNoise(UWORDToFreq(FreqToUWORD(1000.0)));
     EXPECT_EQ(WritesTo(0x55).size(), 1u);

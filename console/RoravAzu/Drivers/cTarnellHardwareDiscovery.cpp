@@ -1,0 +1,8 @@
+#include "cTarnellHardwareDiscovery.h"
+
+cTarnellHardwareDiscovery::cTarnellHardwareDiscovery(cUSBManager* manager) : cUSBDriverBase(manager), mDiscovered(false)
+{
+    AddDriver(PRIORITY, 0);
+    USBStart();
+    RemoveDriver();
+}
