@@ -21,11 +21,11 @@ class cUSBDriverBase;
 class cUSBManager
 {
 public:
-    static const int MAX_DRIVERS = 64;
-    static const UBYTE EMPTY_PRIORITY = 0xFF;
-    static const int DEVICE_PATH_LENGTH = 256;
-    static const int STATUS_TEXT_LENGTH = 16;
-    static const UBYTE SET_PORT_PIN_COMMAND = 0x0B;
+    static constexpr int MAX_DRIVERS = 64;
+    static constexpr UBYTE EMPTY_PRIORITY = 0xFF;
+    static constexpr int DEVICE_PATH_LENGTH = 256;
+    static constexpr int STATUS_TEXT_LENGTH = 16;
+    static constexpr UBYTE SET_PORT_PIN_COMMAND = 0x0B;
     static constexpr const char* NO_DEVICE_TEXT = "No Device";
 
     // `devicePath` null: "Dummy". `device` null: no device is open.

@@ -10,9 +10,9 @@ class cUSBDriverFDSP;
 class cFPGADelayUnit
 {
 public:
-    static const UWORD NUMBER_OF_LINES = 160;
-    static const UWORD NO_LINE_ADDRESS = 256;
-    static const UWORD BLOCK_SIZE = 64;
+    static constexpr UWORD NUMBER_OF_LINES = 160;
+    static constexpr UWORD NO_LINE_ADDRESS = 256;
+    static constexpr UWORD BLOCK_SIZE = 64;
 
     explicit cFPGADelayUnit(cUSBDriverFDSP& driver) : mDriver(driver) {}
 

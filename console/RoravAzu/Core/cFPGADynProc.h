@@ -10,9 +10,9 @@
 class cFPGADynProc : public cFPGAAudioProc
 {
 public:
-    static const UBYTE NUMBER_OF_UNITS = 32;
-    static const UWORD UNIT_STRIDE = 256;
-    static const size_t UNIT_TABLE_ENTRIES = 143;
+    static constexpr UBYTE NUMBER_OF_UNITS = 32;
+    static constexpr UWORD UNIT_STRIDE = 256;
+    static constexpr size_t UNIT_TABLE_ENTRIES = 143;
     static constexpr const char* PROGRAM_NAME = "DynamicsProcessorProgram.bin";
     using tUnitAddressTable = std::array<UWORD, UNIT_TABLE_ENTRIES>;
 

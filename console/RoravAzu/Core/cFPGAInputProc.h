@@ -10,10 +10,10 @@
 class cFPGAInputProc : public cFPGAAudioProc
 {
 public:
-    static const UBYTE NUMBER_OF_CHANNELS = 96;
-    static const UWORD CHANNEL_STRIDE = 128;
+    static constexpr UBYTE NUMBER_OF_CHANNELS = 96;
+    static constexpr UWORD CHANNEL_STRIDE = 128;
     static constexpr const char* PROGRAM_NAME = "InputProcessorProgram.bin";
-    static const UBYTE NUMBER_OF_SEND_SOURCE_POINTS = 8;
+    static constexpr UBYTE NUMBER_OF_SEND_SOURCE_POINTS = 8;
 
     explicit cFPGAInputProc(cUSBDriverFDSP& driver);
 

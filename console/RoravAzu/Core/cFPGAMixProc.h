@@ -10,10 +10,10 @@
 class cFPGAMixProc : public cFPGAAudioProc
 {
 public:
-    static const UBYTE NUMBER_OF_MIXES = 56;
-    static const UWORD MIX_STRIDE = 256;
+    static constexpr UBYTE NUMBER_OF_MIXES = 56;
+    static constexpr UWORD MIX_STRIDE = 256;
     static constexpr const char* PROGRAM_NAME = "MixProcessorProgram.bin";
-    static const UBYTE NUMBER_OF_SEND_SOURCE_POINTS = 6;
+    static constexpr UBYTE NUMBER_OF_SEND_SOURCE_POINTS = 6;
 
     explicit cFPGAMixProc(cUSBDriverFDSP& driver);
 

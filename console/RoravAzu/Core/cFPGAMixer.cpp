@@ -7,7 +7,6 @@
 
 #include <cstring>
 
-const UWORD cFPGAMixer::LISTEN_SOURCE_BASES[3] = {96, 192, 196};
 
 namespace
 {

@@ -23,23 +23,23 @@ struct sMixerConfigurationSettings;
 class cFPGAMixer
 {
 public:
-    static const UBYTE SLOTS_PER_ROW = 6;
-    static const UBYTE MAX_ROWS = 56;
-    static const UBYTE MAX_MIXES = 56;
-    static const UBYTE NUMBER_OF_INPUTS = 96;
-    static const UBYTE NUMBER_OF_LONG_FX_SOURCES = 32;
-    static const UBYTE NUMBER_OF_LISTEN_CHANNELS = 4;
-    static const UBYTE NUMBER_OF_LISTEN_KINDS = 4;
-    static const UBYTE FX_PAFL_LISTEN_KIND = 3;
-    static const UBYTE MAX_SEND_SOURCE_INDEX = 15;
-    static const UWORD PROGRAM_WORDS = 1024;
-    static const UBYTE ADDRESS_SHIFT = 3;
-    static const ULONG LISTEN_ON_WORD = 0x7FFFFFC;
-    static const UWORD INPUT_SOURCE_BASE = 0;
-    static const UWORD LONG_FX_SOURCE_BASE = 100;
-    static const UWORD LISTEN_SOURCE_BASE = 132;
-    static const UWORD MIX_SOURCE_BASE = 136;
-    static const UWORD LISTEN_SOURCE_BASES[3];
+    static constexpr UBYTE SLOTS_PER_ROW = 6;
+    static constexpr UBYTE MAX_ROWS = 56;
+    static constexpr UBYTE MAX_MIXES = 56;
+    static constexpr UBYTE NUMBER_OF_INPUTS = 96;
+    static constexpr UBYTE NUMBER_OF_LONG_FX_SOURCES = 32;
+    static constexpr UBYTE NUMBER_OF_LISTEN_CHANNELS = 4;
+    static constexpr UBYTE NUMBER_OF_LISTEN_KINDS = 4;
+    static constexpr UBYTE FX_PAFL_LISTEN_KIND = 3;
+    static constexpr UBYTE MAX_SEND_SOURCE_INDEX = 15;
+    static constexpr UWORD PROGRAM_WORDS = 1024;
+    static constexpr UBYTE ADDRESS_SHIFT = 3;
+    static constexpr ULONG LISTEN_ON_WORD = 0x7FFFFFC;
+    static constexpr UWORD INPUT_SOURCE_BASE = 0;
+    static constexpr UWORD LONG_FX_SOURCE_BASE = 100;
+    static constexpr UWORD LISTEN_SOURCE_BASE = 132;
+    static constexpr UWORD MIX_SOURCE_BASE = 136;
+    static constexpr UWORD LISTEN_SOURCE_BASES[3] = {96, 192, 196};
 
     enum eZemboWordOpCode : UBYTE
     {

@@ -10,8 +10,8 @@
 class cFPGAMonitorProc : public cFPGAAudioProc
 {
 public:
-    static const UBYTE NUMBER_OF_BLOCKS = 8;
-    static const UWORD BLOCK_STRIDE = 256;
+    static constexpr UBYTE NUMBER_OF_BLOCKS = 8;
+    static constexpr UWORD BLOCK_STRIDE = 256;
     static constexpr const char* PROGRAM_NAME = "MonitorProcessorProgram.bin";
 
     explicit cFPGAMonitorProc(cUSBDriverFDSP& driver);

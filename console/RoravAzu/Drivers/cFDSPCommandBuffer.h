@@ -12,7 +12,7 @@
 
 struct sFDSPCommand
 {
-    static const UBYTE MAX_WORDS = 6;
+    static constexpr UBYTE MAX_WORDS = 6;
     UWORD mAddress;
     ULONG mData[MAX_WORDS];
     UBYTE mNumSequentialDataWrites;

@@ -16,9 +16,9 @@
 class cFPGALoader : public cUSBDriverBase
 {
 public:
-    static const UBYTE PRIORITY = 16;
-    static const size_t CHUNK_LENGTH = 512;
-    static const int MAX_INIT_POLLS = 1000;
+    static constexpr UBYTE PRIORITY = 16;
+    static constexpr size_t CHUNK_LENGTH = 512;
+    static constexpr int MAX_INIT_POLLS = 1000;
 
     struct sSetup
     {

@@ -12,8 +12,8 @@
 class cTarnellFPGAProgramming : public cUSBDriverBase
 {
 public:
-    static const UBYTE PRIORITY = 21;
-    static const int FIXED_FX_BOARD_TYPE = 2;
+    static constexpr UBYTE PRIORITY = 21;
+    static constexpr int FIXED_FX_BOARD_TYPE = 2;
     enum eError
     {
         FPE_NONE = 0,
@@ -21,9 +21,9 @@ public:
         FPE_WJ_FPGA = 7,
         FPE_DSP_FX_FPGA = 8,
     };
-    static const UBYTE PIN_8 = 8;
-    static const UBYTE PIN_47 = 47;
-    static const UBYTE PIN_13 = 13;
+    static constexpr UBYTE PIN_8 = 8;
+    static constexpr UBYTE PIN_47 = 47;
+    static constexpr UBYTE PIN_13 = 13;
 
     struct sImage
     {

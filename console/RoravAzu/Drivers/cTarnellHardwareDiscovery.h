@@ -8,7 +8,7 @@
 class cTarnellHardwareDiscovery : public cUSBDriverBase
 {
 public:
-    static const UBYTE PRIORITY = 32;
+    static constexpr UBYTE PRIORITY = 32;
 
     explicit cTarnellHardwareDiscovery(cUSBManager* manager);
 

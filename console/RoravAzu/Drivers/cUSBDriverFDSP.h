@@ -26,17 +26,17 @@ class cUSBDriverFDSP : public cUSBDriverBase
 public:
     using cCommandBuffer = cFDSPCommandBuffer;
 
-    static const UBYTE PRIORITY = 16;
-    static const UBYTE NUMBER_OF_PROCESSORS = 8;
+    static constexpr UBYTE PRIORITY = 16;
+    static constexpr UBYTE NUMBER_OF_PROCESSORS = 8;
     // One batch: 6 units per data word; the command that reaches this is still taken.
-    static const UWORD BATCH_UNITS = 483;
-    static const UBYTE UNITS_PER_WORD = 6;
-    static const UWORD PROGRAM_CHUNK_WORDS = 84;
-    static const UWORD READ_BACK_CHUNK_WORDS = 56;
-    static const UBYTE MICROCODE_SPI_SETTING = 0x3E;
-    static const UWORD MICROCODE_ADDRESS = 0xC000;
-    static const size_t MIXER_MICROCODE_LENGTH = 5;
-    static const size_t AUDIO_MICROCODE_LENGTH = 52;
+    static constexpr UWORD BATCH_UNITS = 483;
+    static constexpr UBYTE UNITS_PER_WORD = 6;
+    static constexpr UWORD PROGRAM_CHUNK_WORDS = 84;
+    static constexpr UWORD READ_BACK_CHUNK_WORDS = 56;
+    static constexpr UBYTE MICROCODE_SPI_SETTING = 0x3E;
+    static constexpr UWORD MICROCODE_ADDRESS = 0xC000;
+    static constexpr size_t MIXER_MICROCODE_LENGTH = 5;
+    static constexpr size_t AUDIO_MICROCODE_LENGTH = 52;
     static constexpr const char* MIXER_MICROCODE_NAME = "MixerMicroCode.bin";
     static constexpr const char* AUDIO_MICROCODE_NAME = "AudioProcessorMicroCode.bin";
 

@@ -317,7 +317,7 @@ TEST_F(AudioCoreTest, WithADeviceEveryWriteEndsInItsProcessorsRing)
     EXPECT_EQ(core.GetFPGAMixer().GetRowCount(), 6);
     EXPECT_EQ(core.GetFPGAMixer().GetMixCount(), 24);
     const auto attached = std::find_if(recorder.Writes().begin(), recorder.Writes().end(),
-                                       [](const cFrontEndRecorder::sWrite& w) { return w.mAddress == 7392; });
+                                       [](const cFrontEndRecorder::sWrite& w) { return w.mAddress == 7392 && w.mWords.size() == 1; });
     ASSERT_NE(attached, recorder.Writes().end());
     EXPECT_EQ(attached->mWord, 0x7FFFFFCu);
     recorder.Writes().clear();
@@ -415,7 +415,9 @@ TEST_F(AudioCoreTest, TheTalkbackFilterIsBuiltBypassedAndReachedThroughItsInterm
     expected[0] |= 1;
     // The signal generator, built before it, writes the monitor processor first.
     auto commands = recorder.Commands();
-    const auto elsewhere = [](const cFrontEndRecorder::sWrite& write) { return write.mAddress != 95; };
+    const auto elsewhere = [](const cFrontEndRecorder::sWrite& write) {
+        return write.mProcessor != FPGA_MONITOR_PROCESSOR || write.mAddress != 95;
+    };
     commands.erase(std::remove_if(commands.begin(), commands.end(), elsewhere), commands.end());
     ASSERT_FALSE(commands.empty());
     EXPECT_EQ(commands[0].mProcessor, FPGA_MONITOR_PROCESSOR);

@@ -76,15 +76,17 @@ TEST_F(ParametricEQTest, TheProcessorGetsFramedWordsAndBiquads)
     mWriter.Mix().WriteCoefficientMemory(0x40, 0xFFFFFFFF);
     mWriter.Input().WriteOneBiquad(0x50, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF);
     mWriter.Input().WriteOneBiquad(0x60, 0x10000008, 0, 0x7, 0x8000000F, 0x12345678);
+    // The rings are read processor by processor: the input processor's two first.
     const auto commands = mWriter.Commands();
     ASSERT_EQ(commands.size(), 3u);
-    EXPECT_EQ(commands[0].mProcessor, FPGA_MIX_PROCESSOR);
-    EXPECT_EQ(commands[0].mAddress, 0x40);
-    EXPECT_EQ(commands[0].mWords, std::vector<ULONG>({0xFFFFFFF0}));
-    EXPECT_EQ(commands[1].mAddress, 0x50);
-    EXPECT_EQ(commands[1].mWords,
+    EXPECT_EQ(commands[0].mProcessor, FPGA_INPUT_PROCESSOR);
+    EXPECT_EQ(commands[0].mAddress, 0x50);
+    EXPECT_EQ(commands[0].mWords,
               std::vector<ULONG>({0xFFFFFFF1, 0xFFFFFFF0, 0xFFFFFFF0, 0xFFFFFFF0, 0xFFFFFFF0}));
-    EXPECT_EQ(commands[2].mWords, std::vector<ULONG>({0x10000001, 0, 0, 0x80000000, 0x12345670}));
+    EXPECT_EQ(commands[1].mWords, std::vector<ULONG>({0x10000001, 0, 0, 0x80000000, 0x12345670}));
+    EXPECT_EQ(commands[2].mProcessor, FPGA_MIX_PROCESSOR);
+    EXPECT_EQ(commands[2].mAddress, 0x40);
+    EXPECT_EQ(commands[2].mWords, std::vector<ULONG>({0xFFFFFFF0}));
 }
 
 TEST_F(ParametricEQTest, AFreshInputEQHasFourFlatBellsAtTheirDefaultFrequencies)
