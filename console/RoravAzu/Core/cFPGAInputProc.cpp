@@ -1,9 +1,8 @@
 #include "cFPGAInputProc.h"
 
 #include "DebugTrace.h"
+#include "VQConvert.h"
 #include "cBiquadFunctions.h"
-
-#include <cmath>
 
 namespace
 {
@@ -29,11 +28,6 @@ const double FILTER_Q = 0.707106781187;
 const double SAMPLE_RATE = 96000.0;
 const UWORD SEND_SOURCE_CONSTANTS = 0x20;
 const ULONG SEND_SOURCE_VALUES[cFPGAInputProc::NUMBER_OF_SEND_SOURCE_POINTS] = {96, 528, 784, 800, 832, 1456, 1488, 16};
-
-double UWORDToFrequency(UWORD value)
-{
-    return 4.0 * std::pow(2.0, value / 4608.0);
-}
 } // namespace
 
 cFPGAInputProc::cFPGAInputProc(cUSBDriverFDSP& driver)
@@ -57,10 +51,10 @@ void cFPGAInputProc::WriteFilterConstants()
             WriteConstantsMemoryAsULONG(static_cast<UWORD>(offset + i),
                                         cBiquadFunctions::ToCoefficientWord(order[i], FULL_SCALE));
     };
-    cBiquadFunctions::HPF(FILTER_Q, UWORDToFrequency(HPF_FREQUENCY_VALUE), 1.0, period, SAMPLE_RATE, s[0], s[1], s[2],
+    cBiquadFunctions::HPF(FILTER_Q, UWORDToFreq(HPF_FREQUENCY_VALUE), 1.0, period, SAMPLE_RATE, s[0], s[1], s[2],
                           s[3], s[4]);
     write(HPF_CONSTANTS, s);
-    cBiquadFunctions::LPF(FILTER_Q, UWORDToFrequency(LPF_FREQUENCY_VALUE), 1.0, period, SAMPLE_RATE, s[0], s[1], s[2],
+    cBiquadFunctions::LPF(FILTER_Q, UWORDToFreq(LPF_FREQUENCY_VALUE), 1.0, period, SAMPLE_RATE, s[0], s[1], s[2],
                           s[3], s[4]);
     write(LPF_CONSTANTS, s);
 }
