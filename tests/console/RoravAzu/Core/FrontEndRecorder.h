@@ -38,6 +38,7 @@ public:
         ULONG mSendSourceIndex;
         eFPGAProcessors mProcessor;
         std::vector<ULONG> mWords; // every word of the command
+        UWORD mCommandAddress = 0; // the address as the ring holds it
     };
 
     cFrontEndRecorder() = default;
@@ -104,13 +105,15 @@ private:
         cFDSPCommandBuffer& ring = *mDriver->GetCommandBuffer(processor);
         while (ring.BufferNotEmpty())
         {
-            sWrite write{RCW_DSP_COMMAND, ring.GetOutFDSPCommandAddress(), 0, 0, 0, processor, {}};
+            const UWORD address = ring.GetOutFDSPCommandAddress();
+            sWrite write{RCW_DSP_COMMAND, address, 0, 0, 0, processor, {}};
             for (UBYTE i = 0; i < ring.GetOutFDSPCommandNumSequentialDataWrites(); ++i)
                 write.mWords.push_back(ring.GetOutFDSPCommandData(i));
             if (!write.mWords.empty())
                 write.mWord = write.mWords[0];
             ring.OutFDSPCommandSent();
             Decode(write);
+            write.mCommandAddress = address;
             mWrites.push_back(write);
         }
     }

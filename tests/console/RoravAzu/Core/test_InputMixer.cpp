@@ -51,6 +51,10 @@ TEST_F(InputMixerTest, FaderAtZeroDecibelsOnAFreshImageFeedsTheMainsOnly)
         EXPECT_EQ(write.mDestination, 20 + i);
         EXPECT_EQ(write.mWord, word);
         EXPECT_EQ(write.mSendSourceIndex, static_cast<ULONG>(IMSSI_POST_DELAY));
+        // As the mixing matrix's ring holds it: the mains' row 4, slots 0 and 1.
+        EXPECT_EQ(write.mProcessor, FPGA_MIXING_MATRIX);
+        EXPECT_EQ(write.mCommandAddress, 3072 + i);
+        EXPECT_EQ(write.mWords, std::vector<ULONG>({0x050C3353}));
     }
 
     // The same value again changes no send: nothing written, nothing announced.
