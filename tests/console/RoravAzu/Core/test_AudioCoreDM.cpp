@@ -4,6 +4,7 @@
 #include "IntermediateNames.h"
 #include "NameColourManagerTable.h"
 #include "FrontEndRecorder.h"
+#include "TraceCapture.h"
 #include "cAudioCoreDM.h"
 #include "cChannelGangingMaster.h"
 #include "cProcessingObjectCatalog.h"
@@ -600,5 +601,26 @@ TEST_F(AudioCoreTest, APairsFiltersGateKeySourcesAndPreampFollowTheirIntermediat
     send("Preamp Model Input Channel 01 - Intermediate", cPreampModel::P_MODE, {nPreampModel::PMM_DUAL_STAGE_VALVE});
     EXPECT_EQ(left.GetPreampModel()->GetModel()->GetSettings().mMode, nPreampModel::PMM_DUAL_STAGE_VALVE);
     EXPECT_EQ(right.GetPreampModel()->GetModel()->GetSettings().mMode, nPreampModel::PMM_DUAL_STAGE_VALVE);
+TEST_F(AudioCoreTest, TheRootProgramsTheFPGAsOnlyWithADevice)
+{
+    std::unique_ptr<cKZBox> box = Start();
+    EXPECT_EQ(box->GetFPGAProgrammingError(), 0);
+    EXPECT_EQ(box->GetUSBManager()->GetDriverCount(), 1) << "the DSP driver alone";
+    box->TickEvent(); // no device: no cycle
+    Stop(box);
+
+    cTraceCapture traces;
+    cCaptureUSBDevice silent(0x00);
+    box = Start(&silent);
+    EXPECT_EQ(box->GetFPGAProgrammingError(), 7);
+    EXPECT_EQ(box->GetAudioCore(), nullptr) << "the root stops building";
+    EXPECT_EQ(traces.Count("WJ FPGA Programming failed"), 1);
+    Stop(box);
+
+    cCaptureUSBDevice answering(0xFF);
+    box = Start(&answering);
+    EXPECT_EQ(box->GetFPGAProgrammingError(), 0);
+    ASSERT_NE(box->GetAudioCore(), nullptr);
+    EXPECT_STREQ(gKZIdentification->GetDSPVersionText(), "Version 1.2");
     Stop(box);
 }
