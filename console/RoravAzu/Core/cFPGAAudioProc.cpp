@@ -1,6 +1,7 @@
 #include "cFPGAAudioProc.h"
 
 #include "DebugTrace.h"
+#include "cFDSP.h"
 #include "cUSBDriverFDSP.h"
 
 #include <cmath>
@@ -68,8 +69,7 @@ ULONG cFPGAAudioProc::ToFixedPoint(double value)
 
 ULONG cFPGAAudioProc::MathsTableEntry(float i)
 {
-    const double value = std::log(std::pow(2.0, static_cast<double>(i))) / 16.0;
-    return ToFixedPoint(value) & COEFFICIENT_MASK;
+    return cFDSP::MathsTableEntry(i);
 }
 
 void cFPGAAudioProc::WriteConstants(const sConstant* constants, size_t count)
@@ -77,6 +77,17 @@ void cFPGAAudioProc::WriteConstants(const sConstant* constants, size_t count)
     for (size_t i = 0; i < count; ++i)
         WriteConstantsMemoryAsULONG(static_cast<UWORD>(constants[i].mAddress - CONSTANTS_MEMORY_BASE),
                                     constants[i].mValue);
+}
+
+void cFPGAAudioProc::WriteSendSourcePoint(UWORD offset, UBYTE send, UBYTE point, const ULONG* values, UBYTE points,
+                                          const char* unknownFormat)
+{
+    ULONG value = 0;
+    if (point < points)
+        value = values[point];
+    else
+        DEBUG_ERR(unknownFormat, send);
+    WriteConstantsMemoryAsULONG(static_cast<UWORD>(offset + send), value);
 }
 
 void cFPGAAudioProc::WriteDefaultMathsLookupTable()

@@ -74,6 +74,11 @@ protected:
     template <size_t N> void WriteConstants(const sConstant (&constants)[N]) { WriteConstants(constants, N); }
     void WriteConstants(const sConstant* constants, size_t count);
     void WriteDefaultMathsLookupTable();
+    // The tap point `point` of send `send` as its value from `values`, at constants offset
+    // `offset` + send; a point beyond the table is traced with `unknownFormat` (the send
+    // number) and writes 0.
+    void WriteSendSourcePoint(UWORD offset, UBYTE send, UBYTE point, const ULONG* values, UBYTE points,
+                              const char* unknownFormat);
     // Microcode and the supplied program of this processor.
     void LoadProcessor(const char* programName);
     void SetDSPCommand(UWORD address, const ULONG* words, UBYTE count);

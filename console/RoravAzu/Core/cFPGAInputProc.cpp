@@ -89,10 +89,6 @@ std::array<UWORD, 28> cFPGAInputProc::GetCompParameterList(UBYTE n)
 
 void cFPGAInputProc::SetMixSendSourcePoint(UBYTE send, UBYTE point)
 {
-    ULONG value = 0;
-    if (point < NUMBER_OF_SEND_SOURCE_POINTS)
-        value = SEND_SOURCE_VALUES[point];
-    else
-        DEBUG_ERR("Unknown Mix Send Source - Send %d", send);
-    WriteConstantsMemoryAsULONG(static_cast<UWORD>(SEND_SOURCE_CONSTANTS + send), value);
+    WriteSendSourcePoint(SEND_SOURCE_CONSTANTS, send, point, SEND_SOURCE_VALUES, NUMBER_OF_SEND_SOURCE_POINTS,
+                         "Unknown Mix Send Source - Send %d");
 }

@@ -52,14 +52,21 @@ void cFDSP::LoadMicroCode()
     BurstWrite(MICROCODE_ADDRESS, MICROCODE_WORDS, 2, words.data());
 }
 
+ULONG cFDSP::MathsTableEntry(float i)
+{
+    const double value = std::log(std::pow(2.0, static_cast<double>(i))) / 16.0 * 268435456.0;
+    return static_cast<ULONG>(static_cast<SLONG>(std::trunc(value))) & COEFFICIENT_MASK;
+}
+
 void cFDSP::LoadMathTable()
 {
     const UBYTE n = mConfiguration.mMathsTableEntries;
     std::vector<sDataWord> words(n);
-    for (UBYTE i = 0; i < n; ++i)
+    float i = 0;
+    for (sDataWord& word : words)
     {
-        const double value = std::log(std::pow(2.0, i)) / 16.0 * 268435456.0;
-        words[i].mValue = static_cast<ULONG>(static_cast<SLONG>(std::trunc(value))) & COEFFICIENT_MASK;
+        word.mValue = MathsTableEntry(i);
+        i += 1.0f;
     }
     if (n)
         BurstWrite(MATHS_TABLE_BASE, n, WORD_BYTES, words.data());

@@ -48,6 +48,10 @@ public:
     // then.
     virtual bool LinkHasDevice() const = 0;
 
+    // trunc(ln(2^i) / 16 x 2^28) with the low 4 bits cleared, i stepped in single precision:
+    // the maths lookup table of every FPGA processor.
+    static ULONG MathsTableEntry(float i);
+
     void Init();
     void WriteConstant(ULONG offset, ULONG value);
     void WriteMathTableEntry(ULONG index, ULONG value);
