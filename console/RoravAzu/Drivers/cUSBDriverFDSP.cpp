@@ -271,6 +271,9 @@ void cUSBDriverFDSP::LoadSuppliedDSPProgramCode(eFPGAProcessors processor, const
         DEBUG_ERR("Unhandled FPGAProcessor = %d", processor);
         return;
     }
+    // Nothing would be written: the editor never needs the payloads.
+    if (!mDevice)
+        return;
     bool present = false;
     const std::vector<uint64_t> program =
         cSuppliedData::LoadProgram(name, PROCESSOR_FACTS[processor].mProgramWords, present);
