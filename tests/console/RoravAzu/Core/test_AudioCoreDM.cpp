@@ -601,6 +601,9 @@ TEST_F(AudioCoreTest, APairsFiltersGateKeySourcesAndPreampFollowTheirIntermediat
     send("Preamp Model Input Channel 01 - Intermediate", cPreampModel::P_MODE, {nPreampModel::PMM_DUAL_STAGE_VALVE});
     EXPECT_EQ(left.GetPreampModel()->GetModel()->GetSettings().mMode, nPreampModel::PMM_DUAL_STAGE_VALVE);
     EXPECT_EQ(right.GetPreampModel()->GetModel()->GetSettings().mMode, nPreampModel::PMM_DUAL_STAGE_VALVE);
+    Stop(box);
+}
+
 TEST_F(AudioCoreTest, TheRootProgramsTheFPGAsOnlyWithADevice)
 {
     std::unique_ptr<cKZBox> box = Start();
