@@ -28,6 +28,8 @@
 #include "cCompressorDriver.h"
 #include "cProcessingObjectCatalog.h"
 #include "cRoleManager.h"
+#include "cDigitalInputSetupDriver.h"
+#include "cDigitalOutputSetupDriver.h"
 #include "cSignalGeneratorDriver.h"
 #include "cSignalGeneratorManager.h"
 #include "cSystemBuilder.h"
@@ -112,8 +114,10 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     mDynamicsManager = std::make_unique<cDynamicsManager>(*mDynProc, mChannelMapper.get(), mStore);
     cProcessingObjectCatalog::Add(cDynamicsManager::NAME);
     cProcessingObjectCatalog::Add(cDynamicsManager::UNIT_NAME_PREFIX);
-    // Places of: the AES sample-rate selector and the digital I/O set-up drivers; the local input
-    // driver; the own expander port and the two port B expander drivers; metering, delay
+    // Place of the AES sample-rate selector.
+    mDigitalInputSetup = std::make_unique<cDigitalInputSetupDriver>(mUSBManager);
+    mDigitalOutputSetup = std::make_unique<cDigitalOutputSetupDriver>(mUSBManager);
+    // Places of: the local input driver; the own expander port and the two port B expander drivers; metering, delay
     // settings.
     for (size_t i = 0; i < NUMBER_OF_PEQ_ATTRIBUTES; ++i)
     {

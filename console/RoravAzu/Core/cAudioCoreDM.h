@@ -46,6 +46,8 @@ class cPEQAttributesNetObject;
 class cParametricEQDriver;
 class cRoleManager;
 class cSignalGeneratorDriver;
+class cDigitalInputSetupDriver;
+class cDigitalOutputSetupDriver;
 struct sIPStereoConfigurationData;
 struct sMixerConfigurationSettings;
 
@@ -154,6 +156,8 @@ private:
     std::unique_ptr<cParametricEQDriver> mTalkbackHPF;
     std::unique_ptr<cChannelMapper> mChannelMapper;
     std::unique_ptr<cDynamicsManager> mDynamicsManager;
+    std::unique_ptr<cDigitalInputSetupDriver> mDigitalInputSetup;
+    std::unique_ptr<cDigitalOutputSetupDriver> mDigitalOutputSetup;
     std::array<std::unique_ptr<cPEQAttributesNetObject>, NUMBER_OF_PEQ_ATTRIBUTES> mPEQAttributes;
     std::array<std::unique_ptr<cInputChannel>, NUMBER_OF_INPUT_CHANNELS> mInputChannels;
     std::unique_ptr<cChannelIntermediates> mIntermediates;

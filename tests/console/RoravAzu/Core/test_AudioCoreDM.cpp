@@ -608,7 +608,7 @@ TEST_F(AudioCoreTest, TheRootProgramsTheFPGAsOnlyWithADevice)
 {
     std::unique_ptr<cKZBox> box = Start();
     EXPECT_EQ(box->GetFPGAProgrammingError(), 0);
-    EXPECT_EQ(box->GetUSBManager()->GetDriverCount(), 1) << "the DSP driver alone";
+    EXPECT_EQ(box->GetUSBManager()->GetDriverCount(), 3) << "the DSP driver and the digital input and output set-up drivers";
     box->TickEvent(); // no device: no cycle
     Stop(box);
 

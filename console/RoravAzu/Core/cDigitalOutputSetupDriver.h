@@ -1,0 +1,24 @@
+#pragma once
+// Takes part in the rack's start-up sequence of hardware transactions for the digital
+// outputs. Its one step issues no transaction here: it answers the manager's set-up loop
+// once and then stays silent for the life of the process.
+//
+// Thread rules: USBSetup runs inside the manager's transfer cycle, under its mutex.
+#include "cUSBDriverBase.h"
+
+class cDigitalOutputSetupDriver : public cUSBDriverBase
+{
+public:
+    static constexpr UBYTE PRIORITY = 21;
+
+    explicit cDigitalOutputSetupDriver(cUSBManager* manager);
+    ~cDigitalOutputSetupDriver() override;
+
+    bool USBSetup() override;
+    void USBReturn() override {}
+
+    bool IsDone() const { return mDone; }
+
+private:
+    bool mDone;
+};
