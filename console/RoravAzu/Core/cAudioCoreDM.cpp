@@ -218,7 +218,8 @@ void cAudioCoreDM::CreateInputChannels()
         gKZIdentification ? gKZIdentification->GetInputStereoConfiguration() : sIPStereoConfigurationData();
     for (size_t i = 0; i < NUMBER_OF_INPUT_CHANNELS; ++i)
     {
-        mInputChannels[i] = std::make_unique<cInputChannel>(static_cast<UBYTE>(i), mStore, mInputProc.get());
+        mInputChannels[i] = std::make_unique<cInputChannel>(static_cast<UBYTE>(i), mStore, mInputProc.get(),
+                                                            mChannelMapper.get());
         if (i % 2 == 1 && pairs.mInputPairIsStereo[i / 2] != 0)
             mInputChannels[i]->SetAudioObjectsAllowInformOtherObjects(false);
     }

@@ -18,6 +18,7 @@
 #include "cDynamicsKeyRouter.h"
 #include "cHardwareChannelMap.h"
 #include "cOutputPolarityListener.h"
+#include "cSideChainKeyRouter.h"
 #include "sChannelMapperSceneSafeRecallFilter.h"
 
 #include <array>
@@ -28,7 +29,10 @@ class cChannelSelectorLinkRequests;
 class cNonVolatileStorageManager;
 class cOutputPolarity;
 
-class cChannelMapper : public cChannelMapperBase, public cOutputPolarityListener, public cDynamicsKeyRouter
+class cChannelMapper : public cChannelMapperBase,
+                       public cOutputPolarityListener,
+                       public cDynamicsKeyRouter,
+                       public cSideChainKeyRouter
 {
 public:
     static constexpr const char* OBJECT_NAME = "Channel Mapper";
@@ -136,9 +140,10 @@ public:
     bool IsTalkbackAssigned(UBYTE mix) const { return mix < NUMBER_OF_MIXES && mTalkbackAssign[mix] != 0; }
     bool IsSignalGeneratorAssigned(UBYTE mix) const { return mix < NUMBER_OF_MIXES && mSignalGeneratorAssign[mix] != 0; }
     void CheckForLongReturnsSendsAndInsertedFX();
-    // Side-chain keys (kinds: input channel, mix).
+    // cSideChainKeyRouter: the keys of input gates and compressors and of mix compressors;
+    // sources are inputs or mixes.
     void SetSideChainSelect(bool compressor, eAudioChannelType keyedKind, UBYTE channel, bool stereo,
-                            eAudioChannelType sourceKind, UBYTE sourceNumber);
+                            eAudioChannelType sourceKind, UBYTE sourceNumber) override;
 
     // cDynamicsKeyRouter
     sAudioSource GetDynamicsUnitSource(UBYTE unit) const override;

@@ -14,23 +14,23 @@ const char* const UNSUPPORTED_SOURCE =
     "SetSideChainSelect called using target eAudioChannelType of %d, which is unsupported as a sidechain";
 
 // The fourth mix source point of the keying channel.
-bool SideChainSource(SLONG kind, UBYTE& port, UWORD& first, UWORD& count)
+bool SideChainSource(eAudioChannelType kind, UBYTE& port, UWORD& first, UWORD& count)
 {
-    if (kind == 0)
+    if (kind == AUDIO_CHANNEL_INPUT)
     {
         port = cHardwareChannelMap::INPUT_PROCESSOR_PORT;
         first = 768;
         count = cChannelMapperBase::NUMBER_OF_INPUT_CHANNELS;
         return true;
     }
-    if (kind == 2)
+    if (kind == AUDIO_CHANNEL_MIX)
     {
         port = cHardwareChannelMap::MIX_PROCESSOR_PORT;
         first = 320;
         count = cChannelMapper::NUMBER_OF_MIXES;
         return true;
     }
-    DEBUG_ERR(UNSUPPORTED_SOURCE, kind);
+    DEBUG_ERR(UNSUPPORTED_SOURCE, static_cast<int>(kind));
     return false;
 }
 } // namespace
