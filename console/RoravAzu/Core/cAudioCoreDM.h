@@ -8,13 +8,13 @@
 // Built so far, in order: the 13 channel name and colour managers, the channel gangs, the
 // follow-pan settings, the input mixer with its matrix proxy, the mix mixer, the signal
 // generator, the talkback high-pass filter and its intermediate, the channel mapper (with
-// the output polarities), the dynamics manager and its units, the three shared PEQ
-// attribute objects, the 96 input channels (their gate and compressor keys patched through
-// the channel mapper), the per-channel input intermediates, the FX return EQ
-// intermediates, the mix intermediates, the role manager. It creates the DSP driver on the
-// rack's hardware manager with the mixing matrix and the processor front ends, and hands
-// each driver that writes the DSP its front end (without a device the driver drops every
-// command).
+// the output polarities), the dynamics manager and its units, the digital input and output
+// set-up drivers, the three shared PEQ attribute objects, the 96 input channels (their gate
+// and compressor keys patched through the channel mapper), the per-channel input
+// intermediates, the FX return EQ intermediates, the mix intermediates, the role manager.
+// It creates the DSP driver on the rack's hardware manager with the mixing matrix and the
+// processor front ends, and hands each driver that writes the DSP its front end (without a
+// device the driver drops every command).
 //
 // Thread rules: built and deleted on the GUI thread under the registry's poll lock (by
 // cKZBox); configuration changes and every other call on the message thread.
