@@ -24,7 +24,10 @@ void cLEDObject::EntrypointMessage(cVQNetMessage& message)
         return;
     }
     if (message.GetLength() < 1)
+    {
+        DEBUG_ERR("LED state message too short (%d bytes) for \"%s\"", message.GetLength(), GetName());
         return;
+    }
     const UBYTE state = message.GetDataBufferUBYTE(0);
     if (state != mState)
     {

@@ -110,6 +110,10 @@ void cMultiContinuousControllerDriverBase::EntrypointMessage(cVQNetMessage& mess
         cNetObject::EntrypointMessage(message);
         return;
     }
-    if (message.GetLength() >= 1)
-        mActiveIndex = message.GetDataBufferUBYTE(0);
+    if (message.GetLength() < 1)
+    {
+        DEBUG_ERR("Active child message too short (%d bytes) for \"%s\"", message.GetLength(), GetName());
+        return;
+    }
+    mActiveIndex = message.GetDataBufferUBYTE(0);
 }

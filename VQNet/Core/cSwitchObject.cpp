@@ -22,14 +22,24 @@ void cSwitchObject::EntrypointMessage(cVQNetMessage& message)
     switch (message.mMethod)
     {
     case M_SWITCH_STATE:
-        if (message.GetLength() < 1 || !mDriver)
+        if (message.GetLength() < 1)
+        {
+            DEBUG_ERR("Switch state message too short (%d bytes) for \"%s\"", message.GetLength(), GetName());
+            return;
+        }
+        if (!mDriver)
             return;
         mDriver->WriteSwitch(message.GetDataBufferUBYTE(0));
         mState = message.GetDataBufferUBYTE(0);
         InformOtherObjects(message);
         break;
     case M_SWITCH_DELTA:
-        if (message.GetLength() < 2 || !mDriver)
+        if (message.GetLength() < 2)
+        {
+            DEBUG_ERR("Switch delta message too short (%d bytes) for \"%s\"", message.GetLength(), GetName());
+            return;
+        }
+        if (!mDriver)
             return;
         mDriver->WriteSwitchDelta(message.GetDataBufferSWORD(0));
         break;
