@@ -30,7 +30,7 @@ public:
     void SetValue(UBYTE value);
     UBYTE GetState() const { return mState; }
 
-private:
+protected:
     cSwitchBaseDriver* mDriver;
     UBYTE mState;
     bool mFirstTick;
