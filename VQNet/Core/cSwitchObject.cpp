@@ -60,13 +60,14 @@ void cSwitchObject::ActionTick()
         return;
     }
     const UBYTE state = mDriver->ReadSwitch();
-    if (state == mState)
+    if (state == mState && !IsReportPending())
         return;
     mState = state;
     cVQNetMessage message(1);
     message.mMethod = M_SWITCH_STATE;
     message.SetDataBufferUBYTE(mState, 0);
     InformAllSubscribers(*this, message);
+    ReportSent();
 }
 
 void cSwitchObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)

@@ -31,6 +31,12 @@ public:
     UBYTE GetState() const { return mState; }
 
 protected:
+    // A switch that reports events as well as changes sends its state again while one is
+    // pending, and hears when it went out.
+    virtual bool IsReportPending() const { return false; }
+    virtual void ReportSent() {}
+
+private:
     cSwitchBaseDriver* mDriver;
     UBYTE mState;
     bool mFirstTick;

@@ -1,6 +1,5 @@
 #include "cLayerSwitchNetObject.h"
 
-#include "NetObjectSend.h"
 #include "cLayerSwitchDriver.h"
 
 cLayerSwitchNetObject::cLayerSwitchNetObject(const char* name, cLayerSwitchDriver* driver)
@@ -8,23 +7,13 @@ cLayerSwitchNetObject::cLayerSwitchNetObject(const char* name, cLayerSwitchDrive
 {
 }
 
-void cLayerSwitchNetObject::ActionTick()
+bool cLayerSwitchNetObject::IsReportPending() const
 {
-    if (!mLayerDriver)
-        return;
-    if (mFirstTick)
-    {
-        mFirstTick = false;
-        mState = mLayerDriver->ReadSwitch();
-        return;
-    }
-    const UBYTE state = mLayerDriver->ReadSwitch();
-    if (state == mState && !mLayerDriver->GetPressedEvent())
-        return;
-    mState = state;
-    cVQNetMessage message(1);
-    message.mMethod = M_SWITCH_STATE;
-    message.SetDataBufferUBYTE(mState, 0);
-    InformAllSubscribers(*this, message);
-    mLayerDriver->ClearPressedEvent();
+    return mLayerDriver && mLayerDriver->GetPressedEvent();
+}
+
+void cLayerSwitchNetObject::ReportSent()
+{
+    if (mLayerDriver)
+        mLayerDriver->ClearPressedEvent();
 }
