@@ -151,6 +151,13 @@ void cNetObject::AddObjectToInformList(cVQNetMessage* message)
                   destinationMethod, sourceMethod);
         return;
     }
+    // An object told of its own setting would set it again and inform its other
+    // subscribers of it for ever.
+    if (connectionId == LOCAL_CONNECTION_ID && handle == mHandle && destinationMethod == sourceMethod)
+    {
+        DEBUG_ERR("Subscription of \"%s\" to its own parameter %d refused", GetName(), sourceMethod - PARAMETER_BASE);
+        return;
+    }
     auto& list = mInformLists[sourceMethod - PARAMETER_BASE];
     for (const sSubscriber& subscriber : list)
     {

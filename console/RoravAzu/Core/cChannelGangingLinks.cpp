@@ -115,7 +115,13 @@ void cChannelGangingBase::LinkGang(UBYTE gang, bool remove)
         if (record.IsEmptySlot(slot))
             continue;
         const UBYTE member = record.mMembers[slot];
-        const bool usable = inputGang || IsMixGangMemberUsable(record, member);
+        // A channel is tied by the first gang that names it only: linked by two gangs, it
+        // would close a ring of links round which every change would travel for ever.
+        UBYTE owner = 0;
+        const bool owned = FindGang(record.mChannelStripType, inputGang ? member % NUMBER_OF_INPUTS : member, inputGang,
+                                    owner)
+                           && owner == gang;
+        const bool usable = owned && (inputGang || IsMixGangMemberUsable(record, member));
         if (!haveLeader)
         {
             if (!usable)
@@ -125,6 +131,9 @@ void cChannelGangingBase::LinkGang(UBYTE gang, bool remove)
             continue;
         }
         if (!usable)
+            continue;
+        // A gang that names its leader again would link the leader's objects to themselves.
+        if (inputGang ? member % NUMBER_OF_INPUTS == leader % NUMBER_OF_INPUTS : member == leader)
             continue;
         LinkProcessing(remove, record, leader, member);
         if (remove)

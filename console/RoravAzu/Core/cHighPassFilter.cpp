@@ -202,12 +202,20 @@ bool cHighPassFilter::HandleParameter(cVQNetMessage& message)
     {
         if (!HasPayloadLength(message, FULL_DATA_LENGTH))
             return true;
+        const bool bypass = UBYTEToBool(message.GetDataBufferUBYTE(FULL_DATA_BYPASS));
+        bool differs = bypass != GetBypass() || message.GetDataBufferUWORD(FULL_DATA_FREQUENCY) != *mFrequency
+                       || message.GetDataBufferUBYTE(FULL_DATA_SLOPE) != *mSlope;
+        for (int i = 0; i < NUMBER_OF_WORDS && !differs; ++i)
+            differs = message.GetDataBufferULONG(4 * i) != mWords[i];
         SetChanged();
+        // Data equal to the stored data is not passed on: linked filters would otherwise
+        // hand it round a ring of links for ever.
+        if (!differs)
+            return true;
         for (int i = 0; i < NUMBER_OF_WORDS; ++i)
             mWords[i] = message.GetDataBufferULONG(4 * i);
         *mFrequency = message.GetDataBufferUWORD(FULL_DATA_FREQUENCY);
         *mSlope = message.GetDataBufferUBYTE(FULL_DATA_SLOPE);
-        const bool bypass = UBYTEToBool(message.GetDataBufferUBYTE(FULL_DATA_BYPASS));
         if (bypass != GetBypass())
         {
             *mBypass = BoolToUBYTE(bypass);

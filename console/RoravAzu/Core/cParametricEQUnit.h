@@ -12,7 +12,8 @@
 // width words, type, Q type and bypass bytes, five coefficient words.
 //
 // A single band setting is answered with the band's record to every subscriber instead of
-// an echo; a setting equal to the stored one writes and announces nothing. Band types
+// an echo; a setting, band record or whole settings equal to the stored ones writes and
+// informs nothing. Band types
 // outside the type table are refused wherever they arrive, and a type without a
 // computation of its own (the notch) gets the flat section of its band, so no band keeps
 // the words of an earlier setting.
@@ -106,6 +107,7 @@ private:
     // table.
     bool ReadBandRecord(const cVQNetMessage& message, int offset, sBand& band) const;
     void FillBandRecord(cVQNetMessage& message, int offset, UBYTE band) const;
+    bool IsBandStored(UBYTE band, const sBand& values) const;
     void StoreBand(UBYTE band, const sBand& values);
     void AnnounceBandRecord(UBYTE band);
     void AnnounceWholeSettings();

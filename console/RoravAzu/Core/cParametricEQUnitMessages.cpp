@@ -34,6 +34,18 @@ void cParametricEQUnit::FillBandRecord(cVQNetMessage& message, int offset, UBYTE
         message.SetDataBufferULONG(mWords[cParametricEQDriver::WORDS_PER_BAND * band + w], offset + 9 + 4 * w);
 }
 
+bool cParametricEQUnit::IsBandStored(UBYTE band, const sBand& values) const
+{
+    if (mGains[band] != values.mGain || mFrequencies[band] != values.mFrequency || mWidths[band] != values.mWidth
+        || mTypes[band] != values.mType || mQTypes[band] != values.mQType
+        || mBandBypasses[band] != BoolToUBYTE(values.mBypass))
+        return false;
+    for (int w = 0; w < cParametricEQDriver::WORDS_PER_BAND; ++w)
+        if (mWords[cParametricEQDriver::WORDS_PER_BAND * band + w] != values.mWords[w])
+            return false;
+    return true;
+}
+
 void cParametricEQUnit::StoreBand(UBYTE band, const sBand& values)
 {
     mGains[band] = values.mGain;
@@ -184,13 +196,21 @@ void cParametricEQUnit::SetWholeSettings(const cVQNetMessage& message)
     if (!HasPayloadLength(message, WholeSettingsLength()))
         return;
     std::vector<sBand> bands(mBands);
+    bool stored = true;
     for (UBYTE b = 0; b < mBands; ++b)
+    {
         if (!ReadBandRecord(message, 1 + BAND_RECORD_LENGTH * b, bands[b]))
             return;
+        stored = stored && IsBandStored(b, bands[b]);
+    }
+    const UBYTE bypass = BoolToUBYTE(UBYTEToBool(message.GetDataBufferUBYTE(0)));
     SetChanged();
+    // Settings equal to the stored ones are not passed on: linked units would otherwise
+    // hand them round a ring of links for ever.
+    if (stored && bypass == *mBypass)
+        return;
     for (UBYTE b = 0; b < mBands; ++b)
         StoreBand(b, bands[b]);
-    const UBYTE bypass = BoolToUBYTE(UBYTEToBool(message.GetDataBufferUBYTE(0)));
     if (bypass != *mBypass)
     {
         *mBypass = bypass;
@@ -208,8 +228,10 @@ void cParametricEQUnit::SetBandRecord(UBYTE band, const cVQNetMessage& message)
     sBand values;
     if (!ReadBandRecord(message, 0, values))
         return;
-    InformOtherObjects(message);
     SetChanged();
+    if (IsBandStored(band, values))
+        return;
+    InformOtherObjects(message);
     StoreBand(band, values);
     WriteBand(band);
 }

@@ -435,3 +435,72 @@ TEST_F(ParametricEQTest, ASilencedUnitStillAppliesAndWritesButTellsNobody)
     EXPECT_EQ(mWriter.Commands().size(), 1u + 1u + 4u);
     EXPECT_TRUE(mB->mReceived.empty());
 }
+
+namespace
+{
+// A view that stops the message thread once it has heard more than a few messages, so a
+// ring that passed settings round for ever ends the poll instead of the test.
+class cRingWatcher : public cRecordingObject
+{
+public:
+    static const size_t LIMIT = 50;
+    cRingWatcher() : cRecordingObject("Ring Watcher", 200) {}
+    void EntrypointMessage(cVQNetMessage& message) override
+    {
+        cRecordingObject::EntrypointMessage(message);
+        if (mReceived.size() > LIMIT)
+            gRegistryRouter->SetSyscallPollCanRun(false);
+    }
+};
+} // namespace
+
+// Three units linked each to the other two (as gangs sharing channels would leave them):
+// a setting goes round once and stops where nothing changes.
+TEST_F(ParametricEQTest, SettingsPassedRoundARingOfLinkedUnitsStopWhereNothingChanges)
+{
+    Build();
+    std::vector<std::unique_ptr<cParametricEQDriver>> others;
+    std::vector<cParametricEQUnit*> ring{mUnit};
+    for (const char* name : {"Parametric EQ, Input Channel 02", "Parametric EQ, Input Channel 03"})
+    {
+        cParametricEQDriver::sSetup setup;
+        setup.mFrontEnd = &mWriter.Input();
+        setup.mCoefficientBase = INPUT_EQ_BASE;
+        others.push_back(std::make_unique<cParametricEQDriver>(name, 4, *mStore, setup));
+        ring.push_back(others.back()->GetUnit());
+    }
+    const UWORD record = P(nPEQ::G_RECORD, 2);
+    for (UWORD method : {cParametricEQUnit::P_WHOLE, record})
+        for (cParametricEQUnit* from : ring)
+            for (cParametricEQUnit* to : ring)
+                if (from != to)
+                    Post(Subscription(from->GetHandle(), to->GetHandle(), method, method));
+    cRingWatcher watcher;
+    for (cParametricEQUnit* unit : ring)
+        for (UWORD method : {cParametricEQUnit::P_WHOLE, record})
+            Post(Subscription(unit->GetHandle(), watcher.GetHandle(), method, method));
+    Pump();
+
+    const tSection words = {0x11111118, 0x22222228, 0x33333338, 0x44444448, 0x55555558};
+    const auto band = Record(0x8000 - 512, 30000, 4000, nPEQ::HFSHELF, 1, 0, words);
+    std::vector<UBYTE> whole{0};
+    for (UBYTE b = 0; b < 4; ++b)
+        whole.insert(whole.end(), band.begin(), band.end());
+    const auto otherBand = Record(0x8000 + 512, 20000, 3000, nPEQ::HFSHELF, 1, 0, words);
+    const struct
+    {
+        UWORD mMethod;
+        std::vector<UBYTE> mPayload;
+    } cases[] = {{cParametricEQUnit::P_WHOLE, whole}, {record, otherBand}};
+    for (const auto& c : cases)
+    {
+        watcher.mReceived.clear();
+        Send(*ring[1], *mA, c.mMethod, c.mPayload);
+        gRegistryRouter->SetSyscallPollCanRun(true);
+        EXPECT_EQ(gRegistryRouter->GetNumberOfMessagesInBuffer(), 0u);
+        // Each unit takes the setting once and passes it on once.
+        EXPECT_EQ(watcher.Received(c.mMethod).size(), ring.size());
+        for (cParametricEQUnit* unit : ring)
+            EXPECT_EQ(unit->GetBand(2).mFrequency, c.mMethod == record ? 20000 : 30000);
+    }
+}
