@@ -33,6 +33,30 @@ TEST_F(NetTest, SubscriptionOutsideTheParametersIsRefused)
     EXPECT_EQ(source.GetNumberOfInformListItems(PARAM0) + source.GetNumberOfInformListItems(PARAM1), 0);
 }
 
+// An object told of its own setting would set it again and pass it on for ever; the same
+// object on another of its parameters, or a peer with its handle on a link, is kept.
+TEST_F(NetTest, SubscriptionOfAnObjectToItsOwnParameterIsRefused)
+{
+    cRecordingObject source("Source");
+    cRecordingObject peer("Peer");
+    Post(Subscription(source.GetHandle(), source.GetHandle(), PARAM0, PARAM0));
+    Post(Subscription(source.GetHandle(), source.GetHandle(), PARAM1, PARAM0));
+    Post(Subscription(source.GetHandle(), peer.GetHandle(), PARAM0, PARAM0));
+    Pump();
+    EXPECT_EQ(mTrace.Count("Subscription of \"Source\" to its own parameter 0 refused"), 1);
+    EXPECT_EQ(source.GetNumberOfInformListItems(PARAM0), 2);
+
+    cVQNetMessage change = Message(source.GetHandle(), peer.GetHandle(), PARAM0, 1);
+    change.SetDataBufferUBYTE(7, 0);
+    Post(change);
+    for (int poll = 0; poll < 3; ++poll)
+        Pump();
+    EXPECT_EQ(source.Received(PARAM0).size(), 1u);
+    EXPECT_EQ(source.Received(PARAM1).size(), 1u);
+    EXPECT_TRUE(peer.Received(PARAM0).empty());
+    EXPECT_EQ(gRegistryRouter->GetNumberOfMessagesInBuffer(), 0u);
+}
+
 TEST_F(NetTest, ShortSubscriptionIsDroppedWithoutReadingPastItsEnd)
 {
     cRecordingObject source("Source");

@@ -170,6 +170,21 @@ TEST_F(ChannelGangingTest, AnInputGangLinksTheLeaderWithEachMemberAndNeverMember
     }
 }
 
+// Gangs that name their leader again, or a channel another gang already holds, would
+// close rings of links: a channel is tied by the first gang that names it only.
+TEST_F(ChannelGangingTest, AChannelIsTiedByTheFirstGangThatNamesItAndNeverToItself)
+{
+    cCatalogEntries built({"Digital Attenuator Input Channel"});
+    BuildGanging();
+    SendGang(0, GangForm(INPUT_CHANNEL, {0, 0, 2, 96}, {&sAttr::gangedGainTrim}));
+    SendGang(1, GangForm(INPUT_CHANNEL, {2, 4, 6}, {&sAttr::gangedGainTrim}));
+    SendGang(2, GangForm(INPUT_CHANNEL, {8, 2}, {&sAttr::gangedGainTrim}));
+    const std::set<std::pair<std::string, std::string>> expected = {
+        {"Digital Attenuator Input Channel 01", "Digital Attenuator Input Channel 03"},
+        {"Digital Attenuator Input Channel 05", "Digital Attenuator Input Channel 07"}};
+    EXPECT_EQ(Pairs(PendingLinks()), expected);
+}
+
 TEST_F(ChannelGangingTest, LinkSetsKeepTheirOrderAndSyncFlags)
 {
     cCatalogEntries built(

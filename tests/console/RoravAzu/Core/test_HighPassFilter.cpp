@@ -167,7 +167,7 @@ TEST_F(HighPassFilterTest, QuietCasesAndStatusVersions)
     EXPECT_EQ(mTrace.Count("HPF - Mismatch version numbers: 3"), 1);
 }
 
-TEST_F(HighPassFilterTest, FullDataIsStoredAsReceived)
+TEST_F(HighPassFilterTest, FullDataIsStoredAsReceivedAndTheSameDataPassedOnToNoOne)
 {
     std::vector<UBYTE> full;
     for (ULONG w = 0; w < 10; ++w)
@@ -183,6 +183,12 @@ TEST_F(HighPassFilterTest, FullDataIsStoredAsReceived)
     EXPECT_FALSE(mFilter->GetBypass());
     EXPECT_EQ(Written(SECTION_1), (std::vector<ULONG>{0x08000001, 0x07000000, 0x06000000, 0x0A000000, 0x09000000}));
     EXPECT_EQ(mB->Received(cHighPassFilter::P_FULL_DATA).size(), 1u);
+    // The same data again changes nothing and is passed on to no one, so linked filters
+    // cannot hand it round a ring.
+    mWriter.Writes().clear();
+    Send(*mFilter, *mA, cHighPassFilter::P_FULL_DATA, full);
+    EXPECT_EQ(mB->Received(cHighPassFilter::P_FULL_DATA).size(), 1u);
+    EXPECT_TRUE(mWriter.Writes().empty());
     // A short one is refused.
     full.pop_back();
     Send(*mFilter, *mA, cHighPassFilter::P_FULL_DATA, full);
