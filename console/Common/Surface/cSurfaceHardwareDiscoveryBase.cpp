@@ -32,6 +32,8 @@ void cSurfaceHardwareDiscoveryBase::SetUnitType(eUnitType unitType)
     {
         return;
     }
+    // A second call must not list the banks twice.
+    mBanks.clear();
     for (UBYTE row = 0; row < mNumberOfBanks; ++row)
         mBanks.push_back(mLayout[row].mBank);
 }
