@@ -13,6 +13,8 @@
 #include "cFPGAMixProc.h"
 #include "cFPGAMixer.h"
 #include "cFPGAMonitorProc.h"
+#include "cFXGlobalTapTempo.h"
+#include "cZorvelFDSPFx.h"
 #include "cUSBDriverFDSP.h"
 #include "cInputChannel.h"
 #include "cInputMixerDriver.h"
@@ -102,12 +104,16 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     // the signal generator, "FX Global Tap Tempo" and the RTA.
     mSignalGenerator = std::make_unique<cSignalGeneratorDriver>(*mMonitorProc, mStore);
     cProcessingObjectCatalog::Add(cSignalGeneratorManager::NAME);
+    mFXGlobalTapTempo = std::make_unique<cFXGlobalTapTempo>(mMonitorProc.get(), cFXGlobalTapTempo::OBJECT_NAME, mStore);
+    cProcessingObjectCatalog::Add(cFXGlobalTapTempo::OBJECT_NAME);
     CreateTalkbackHPF();
     mIntermediates = std::make_unique<cChannelIntermediates>();
     mIntermediates->CreateTalkbackHPFIntermediate();
 
     // Places of: the FPGA delay unit, the monitor manager driver and the FX router; the FX
-    // DSP links and the 16 FX engines. The channel mapper takes the place of its driver.
+    // DSP links (the FX DSPs follow) and the 16 FX engines. The channel mapper takes the
+    // place of its driver.
+    CreateFDSPFx();
     mChannelMapper = std::make_unique<cChannelMapper>(mStore);
     cProcessingObjectCatalog::Add(cChannelMapper::OBJECT_NAME);
     cProcessingObjectCatalog::Add(cOutputPolarity::OBJECT_NAME);
@@ -181,6 +187,10 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     // the FX DSP links, engines and return channels; ganging, follow-pan and the DCA
     // object; the FPGA front ends; the link status driver, port B card manager, socket
     // types and main PAFL gains.
+    mFDSPFx.clear();
+    if (mFXGlobalTapTempo)
+        cProcessingObjectCatalog::Remove(cFXGlobalTapTempo::OBJECT_NAME);
+    mFXGlobalTapTempo.reset();
     if (mSignalGenerator)
         cProcessingObjectCatalog::Remove(cSignalGeneratorManager::NAME);
     mSignalGenerator.reset();
@@ -210,6 +220,27 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     // digital I/O and expander drivers; the automatic mic mixer.
     mRoleManager.reset();
     // Place of the external device controller and manager.
+}
+
+// A two-core FX board (types 2 and 3, and the editor's) has four FX DSPs of four slots,
+// each on its own chip select; any other board one single-core FX DSP, set up only for
+// type 1.
+void cAudioCoreDM::CreateFDSPFx()
+{
+    const UWORD QUEUE_SIZE = 512;
+    const ULONG QUEUE_CAPACITY = 32768;
+    const bool twoCores = mFXBoardType == 2 || mFXBoardType == 3;
+    const UBYTE count = twoCores ? 4 : 1;
+    for (UBYTE k = 0; k < count; ++k)
+    {
+        mFDSPFx.push_back(std::make_unique<cZorvelFDSPFx>(twoCores ? 2 : 1, 2, FDSP::TM_QUEUED, QUEUE_SIZE,
+                                                          QUEUE_CAPACITY, mUSBManager, twoCores, k));
+        if (twoCores || mFXBoardType == 1)
+        {
+            mFDSPFx.back()->Init();
+            mFDSPFx.back()->LoadDefaultConstants();
+        }
+    }
 }
 
 void cAudioCoreDM::CreateInputChannels()

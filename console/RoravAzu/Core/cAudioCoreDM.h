@@ -7,8 +7,8 @@
 //
 // Built so far, in order: the 13 channel name and colour managers, the channel gangs, the
 // follow-pan settings, the input mixer with its matrix proxy, the mix mixer, the signal
-// generator, the talkback high-pass filter and its intermediate, the channel mapper (with
-// the output polarities), the dynamics manager and its units, the digital input and output
+// generator, "FX Global Tap Tempo", the talkback high-pass filter and its intermediate, the channel mapper (with
+// the output polarities), the dynamics manager and its units, the FX DSPs, the digital input and output
 // set-up drivers, the three shared PEQ attribute objects, the 96 input channels (their gate
 // and compressor keys patched through the channel mapper), the per-channel input
 // intermediates, the FX return EQ intermediates, the mix intermediates, the role manager.
@@ -25,11 +25,14 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class cChannelGangingMaster;
 class cChannelMapper;
 class cChannelIntermediates;
 class cFPGADelayUnit;
+class cFXGlobalTapTempo;
+class cZorvelFDSPFx;
 class cFPGADynProc;
 class cFPGAInputProc;
 class cFPGAMixProc;
@@ -117,12 +120,17 @@ public:
     }
     cChannelGangingMaster* GetChannelGanging() const { return mChannelGanging.get(); }
     cChannelMapper* GetChannelMapper() const { return mChannelMapper.get(); }
+    cFXGlobalTapTempo* GetFXGlobalTapTempo() const { return mFXGlobalTapTempo.get(); }
+    // The FX DSPs: four on a two-core FX board, else one; null beyond them.
+    size_t GetNumberOfFDSPFx() const { return mFDSPFx.size(); }
+    cZorvelFDSPFx* GetFDSPFx(size_t index) const { return index < mFDSPFx.size() ? mFDSPFx[index].get() : nullptr; }
 
 private:
     void CreateAudioCoreObjects();
     void DestroyAudioCoreObjects();
     void CreateTalkbackHPF();
     void AttachFXPAFLChannels();
+    void CreateFDSPFx();
     void CreateInputChannels();
     void DestroyInputChannels();
     // Links of the processing objects still waiting in the system builder (the equalisers'
@@ -156,6 +164,8 @@ private:
     std::unique_ptr<cInputMixerDriver> mInputMixerDriver;
     std::unique_ptr<cMixMixerDriver> mMixMixerDriver;
     std::unique_ptr<cSignalGeneratorDriver> mSignalGenerator;
+    std::unique_ptr<cFXGlobalTapTempo> mFXGlobalTapTempo;
+    std::vector<std::unique_ptr<cZorvelFDSPFx>> mFDSPFx;
     std::unique_ptr<cParametricEQDriver> mTalkbackHPF;
     std::unique_ptr<cChannelMapper> mChannelMapper;
     std::unique_ptr<cDynamicsManager> mDynamicsManager;
