@@ -608,7 +608,8 @@ TEST_F(AudioCoreTest, TheRootProgramsTheFPGAsOnlyWithADevice)
 {
     std::unique_ptr<cKZBox> box = Start();
     EXPECT_EQ(box->GetFPGAProgrammingError(), 0);
-    EXPECT_EQ(box->GetUSBManager()->GetDriverCount(), 3) << "the DSP driver and the digital input and output set-up drivers";
+    EXPECT_EQ(box->GetUSBManager()->GetDriverCount(), 7)
+        << "the DSP driver, the digital input and output set-up drivers and the four FX DSP links";
     box->TickEvent(); // no device: no cycle
     Stop(box);
 

@@ -1,0 +1,59 @@
+// What the audio core builds of the FX engine: the global tap tempo on the monitor
+// processor and the four FX DSPs, each set up with its microcode, maths table and
+// default constants on its own chip select.
+#include "AudioCoreTestSupport.h"
+
+#include "cAudioCoreDM.h"
+#include "cCaptureUSBDevice.h"
+#include "cFXGlobalTapTempo.h"
+#include "cZorvelFDSPFx.h"
+
+#include <algorithm>
+#include <vector>
+
+TEST_F(AudioCoreTest, TheAudioCoreBuildsTheGlobalTapTempoAndFourFXDSPs)
+{
+    cProcessingObjectCatalog::Clear();
+    std::unique_ptr<cKZBox> box = Start();
+    cAudioCoreDM& core = *box->GetAudioCore();
+    EXPECT_TRUE(Exists("FX Global Tap Tempo"));
+    EXPECT_TRUE(cProcessingObjectCatalog::IsBuilt("FX Global Tap Tempo"));
+    ASSERT_NE(core.GetFXGlobalTapTempo(), nullptr);
+    EXPECT_EQ(core.GetFXGlobalTapTempo()->GetStoredMs(), 500);
+    ASSERT_EQ(core.GetNumberOfFDSPFx(), 4u);
+    for (size_t k = 0; k < 4; ++k)
+    {
+        EXPECT_EQ(core.GetFDSPFx(k)->GetNumberOfFx(), 4);
+        EXPECT_EQ(core.GetFDSPFx(k)->GetRunRegisterWord(), 0u);
+        EXPECT_TRUE(core.GetFDSPFx(k)->IsCommandQueueEmpty());
+    }
+    EXPECT_EQ(core.GetFDSPFx(4), nullptr);
+    Stop(box);
+    EXPECT_FALSE(cProcessingObjectCatalog::IsBuilt("FX Global Tap Tempo"));
+    EXPECT_FALSE(Exists("FX Global Tap Tempo"));
+}
+
+TEST_F(AudioCoreTest, EachFXDSPIsSetUpOnItsChipSelect)
+{
+    cCaptureUSBDevice device(0xFF);
+    std::unique_ptr<cKZBox> box = Start(&device);
+    ASSERT_NE(box->GetAudioCore(), nullptr);
+    for (UBYTE k = 0; k < 4; ++k)
+    {
+        const std::vector<UBYTE> microcode = {0x00, 0x4F, 0x02, 0x00, 0x00, 0x00, 0x45, 0x11, 0x09, 0x00,
+                                              k,    0x05, 0x00, 0xC0, 0x00, 0x00, 0x00, 0x02, 0x0F};
+        const auto frame = std::find_if(device.mPackets.begin(), device.mPackets.end(), [&](const std::vector<UBYTE>& p) {
+            return p.size() >= microcode.size() && std::equal(microcode.begin(), microcode.end(), p.begin());
+        });
+        ASSERT_NE(frame, device.mPackets.end()) << int(k);
+        // Then the maths table and the default constants, on the same chip select.
+        ASSERT_LT(frame + 2, device.mPackets.end());
+        EXPECT_EQ((*(frame + 1))[10], k);
+        EXPECT_EQ(std::vector<UBYTE>((frame + 1)->begin() + 11, (frame + 1)->begin() + 15),
+                  (std::vector<UBYTE>{0x0D, 0x00, 0xE1, 0x00}));
+        EXPECT_EQ((*(frame + 2))[10], k);
+        EXPECT_EQ(std::vector<UBYTE>((frame + 2)->begin() + 11, (frame + 2)->begin() + 19),
+                  (std::vector<UBYTE>{0x0D, 0x00, 0xE0, 0x00, 0x10, 0x00, 0x00, 0x00}));
+    }
+    Stop(box);
+}
