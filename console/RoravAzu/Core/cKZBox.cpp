@@ -8,6 +8,7 @@
 #include "cMIDIMMCMediatorNetObj.h"
 #include "cProcessingObjectCatalog.h"
 #include "cRoravAzuMIDIManager.h"
+#include "cFXGlobalTapTempo.h"
 #include "cSystemBuilder.h"
 #include "cTCPMidiServerThread.h"
 #include "sParameterLinkingCommand.h"
@@ -79,6 +80,7 @@ cKZBox::cKZBox(cApplicationBase* application, cUSBDevice* device)
     mMIDIManager = std::make_unique<cRoravAzuMIDIManager>(
         cRoravAzuMIDIManager::NAME, inputMixerDriver ? inputMixerDriver->GetInputMixer() : nullptr, mAudioCore.get(),
         *mStore);
+    mMIDIManager->SetGlobalTapTempo(mAudioCore->GetFXGlobalTapTempo());
     mMMCMediator = std::make_unique<cMIDIMMCMediatorNetObj>();
     cProcessingObjectCatalog::Add(cRoravAzuMIDIManager::NAME);
     cProcessingObjectCatalog::Add(cMIDIMMCMediatorNetObj::NAME);
