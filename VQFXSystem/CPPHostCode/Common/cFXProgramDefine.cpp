@@ -2,6 +2,7 @@
 
 #include "DebugTrace.h"
 #include "FXProgramTables.h"
+#include "cDynamicsProgramDefines.h"
 
 #include <atomic>
 #include <mutex>
@@ -164,11 +165,7 @@ double cFXProgramDefine::GetFromOffsetHalved(UWORD raw)
 
 UWORD cFXProgramDefine::RangeLimitValue(int value, UWORD min, UWORD max)
 {
-    if (value > max)
-        return max;
-    if (value < min)
-        return min;
-    return static_cast<UWORD>(value);
+    return cDynamicsProgramDefines::RangeLimitValue(value, min, max);
 }
 
 const char* cFXProgramDefine::GetSubTypeName(eVQFXParameterSubType subType)
