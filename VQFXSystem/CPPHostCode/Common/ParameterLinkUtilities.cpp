@@ -57,7 +57,12 @@ sParameterLinkingCommand CreateLinkingCommand(const char* sourcePath, UWORD sour
                                               bool bidirectional, UBYTE remove, UBYTE sync)
 {
     sParameterLinkingCommand command;
-    FillLinkingCommand(command, sourcePath, sourceParameter, destinationPath, destinationParameter, bidirectional,
-                       remove, sync);
+    if (!FillLinkingCommand(command, sourcePath, sourceParameter, destinationPath, destinationParameter,
+                            bidirectional, remove, sync))
+    {
+        // A link maker that is handed the refused record anyway gives it up when it finds
+        // no object of an empty name, instead of seeking it for ever.
+        command.mCallBack = [](sParameterLinkingCommand*) {};
+    }
     return command;
 }

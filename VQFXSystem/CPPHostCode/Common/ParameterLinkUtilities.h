@@ -10,7 +10,8 @@
 // Nothing is queued when a path is too long or no link maker exists.
 void CreateAssignmentsUtility(const char* sourcePath, UWORD sourceParameter, const char* destinationPath,
                               UWORD destinationParameter, bool bidirectional, UBYTE remove, UBYTE sync);
-// A path that is too long leaves both paths of the record empty.
+// A path that is too long leaves both paths of the record empty; a link maker given that
+// record drops it.
 sParameterLinkingCommand CreateLinkingCommand(const char* sourcePath, UWORD sourceParameter,
                                               const char* destinationPath, UWORD destinationParameter,
                                               bool bidirectional, UBYTE remove, UBYTE sync);

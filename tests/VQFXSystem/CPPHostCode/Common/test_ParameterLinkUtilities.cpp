@@ -83,3 +83,17 @@ TEST_F(ParameterLinkQueueTest, AnAssignmentWithAPathTooLongIsNotQueued)
     EXPECT_EQ(gSystemBuilder->GetPendingLinks().size(), before);
     EXPECT_EQ(traces.Count("Link path of 128 characters refused"), 1);
 }
+
+TEST_F(ParameterLinkQueueTest, ARefusedLinkingCommandQueuedAnywayIsDropped)
+{
+    cTraceCapture traces;
+    const sParameterLinkingCommand refused = CreateLinkingCommand("x", 4096, PATH_128.c_str(), 4096, false, 0, 0);
+    gSystemBuilder->AddLinkCommandToList(refused, false);
+    for (int i = 0; i < 20 && gSystemBuilder->IsBusy(); ++i)
+    {
+        Post(Message(REGISTRY_HANDLE, INVALID_HANDLE, M_REG_TICK));
+        Pump();
+    }
+    EXPECT_FALSE(gSystemBuilder->HasPendingLinks());
+    EXPECT_FALSE(gSystemBuilder->IsBusy());
+}
