@@ -1,5 +1,6 @@
 #include "FXProgramImages.h"
 
+#include "DebugTrace.h"
 #include "cSuppliedData.h"
 
 #include <array>
@@ -13,57 +14,60 @@ struct sImageSource
 {
     const char* mName;
     const char* mSuppliedName; // null: all zero
+    // Locations (word pairs) whose first word is set, and the highest one plus one.
+    UWORD mOccupied;
+    UWORD mExtent;
 };
 
 const sImageSource IMAGE_SOURCES[FX_IMAGE_COUNT] = {
-    {"gFXCodeNullCh0", nullptr},
-    {"gFXCodeNullCh1", nullptr},
-    {"gFXCodeReverbCh0", "FXCodeReverbCh0.bin"},
-    {"gFXCodeReverbCh1", nullptr},
-    {"gFXCodeModulatorFlangerCh0", "FXCodeModulatorFlangerCh0.bin"},
-    {"gFXCodeModulatorFlangerCh1", nullptr},
-    {"gFXCodeModulatorChorusCh0", "FXCodeModulatorChorusCh0.bin"},
-    {"gFXCodeModulatorChorusCh1", nullptr},
-    {"gFXCodeModulatorDoublerCh0", "FXCodeModulatorDoublerCh0.bin"},
-    {"gFXCodeModulatorDoublerCh1", "FXCodeModulatorDoublerCh1.bin"},
-    {"gFXCodeModulatorSymphonicCh0", "FXCodeModulatorSymphonicCh0.bin"},
-    {"gFXCodeModulatorSymphonicCh1", nullptr},
-    {"gFXCodeSubHarmonicSynthCh0", "FXCodeSubHarmonicSynthCh0.bin"},
-    {"gFXCodeSubHarmonicSynthCh1", "FXCodeSubHarmonicSynthCh1.bin"},
-    {"gFXCodeGatedVerbCh0", "FXCodeGatedVerbCh0.bin"},
-    {"gFXCodeGatedVerbCh1", "FXCodeGatedVerbCh1.bin"},
-    {"gFXCodeModulatorPhaserCh0", "FXCodeModulatorPhaserCh0.bin"},
-    {"gFXCodeModulatorPhaserCh1", nullptr},
-    {"gFXCodeDeEsserCh0", "FXCodeDeEsserCh0.bin"},
-    {"gFXCodeDeEsserCh1", "FXCodeDeEsserCh1.bin"},
-    {"gFXCodeVocalShiftCh0", "FXCodeVocalShiftCh0.bin"},
-    {"gFXCodeVocalShiftCh1", nullptr},
-    {"gFXCodePitchDoublerCh0", nullptr},
-    {"gFXCodePitchDoublerCh1", nullptr},
-    {"gFXCodeRotarySpeakerCh0", nullptr},
-    {"gFXCodeRotarySpeakerCh1", nullptr},
-    {"gFXCodeDynamicEQ4Ch0", "FXCodeDynamicEQ4Ch0.bin"},
-    {"gFXCodeDynamicEQ4Ch1", "FXCodeDynamicEQ4Ch1.bin"},
-    {"gFXCodeMultiBandComp4Ch0", "FXCodeMultiBandComp4Ch0.bin"},
-    {"gFXCodeMultiBandComp4Ch1", "FXCodeMultiBandComp4Ch1.bin"},
-    {"gFXCodeMultiBandComp3Ch0", "FXCodeMultiBandComp3Ch0.bin"},
-    {"gFXCodeMultiBandComp3Ch1", "FXCodeMultiBandComp3Ch1.bin"},
-    {"gFXCodeTransientControllerCh0", "FXCodeTransientControllerCh0.bin"},
-    {"gFXCodeTransientControllerCh1", nullptr},
-    {"gFXCodeBucketBrigadeDelayCh0", "FXCodeBucketBrigadeDelayCh0.bin"},
-    {"gFXCodeBucketBrigadeDelayCh1", nullptr},
-    {"gFXCodeStereoBeatDelayCh0", "FXCodeStereoBeatDelayCh0.bin"},
-    {"gFXCodeStereoBeatDelayCh1", nullptr},
-    {"gFXCodeEchoCh0", "FXCodeEchoCh0.bin"},
-    {"gFXCodeEchoCh1", nullptr},
-    {"gFXCodeDimensionChorusCh0", "FXCodeDimensionChorusCh0.bin"},
-    {"gFXCodeDimensionChorusCh1", nullptr},
-    {"gFXCodeMemoryScrubCh0", "FXCodeMemoryScrubCh0.bin"},
-    {"gFXCodeMemoryScrubCh1", "FXCodeMemoryScrubCh1.bin"},
-    {"gFXCodeIntermediateScrubCh0", "FXCodeIntermediateScrubCh0.bin"},
-    {"gFXCodeIntermediateScrubCh1", "FXCodeIntermediateScrubCh1.bin"},
-    {"gFXCodeSDRAMTestCh0", "FXCodeSDRAMTestCh0.bin"},
-    {"gFXCodeSDRAMTestCh1", "FXCodeSDRAMTestCh1.bin"},
+    {"gFXCodeNullCh0", nullptr, 0, 0},
+    {"gFXCodeNullCh1", nullptr, 0, 0},
+    {"gFXCodeReverbCh0", "FXCodeReverbCh0.bin", 445, 506},
+    {"gFXCodeReverbCh1", nullptr, 0, 0},
+    {"gFXCodeModulatorFlangerCh0", "FXCodeModulatorFlangerCh0.bin", 175, 219},
+    {"gFXCodeModulatorFlangerCh1", nullptr, 0, 0},
+    {"gFXCodeModulatorChorusCh0", "FXCodeModulatorChorusCh0.bin", 204, 250},
+    {"gFXCodeModulatorChorusCh1", nullptr, 0, 0},
+    {"gFXCodeModulatorDoublerCh0", "FXCodeModulatorDoublerCh0.bin", 190, 231},
+    {"gFXCodeModulatorDoublerCh1", "FXCodeModulatorDoublerCh1.bin", 190, 231},
+    {"gFXCodeModulatorSymphonicCh0", "FXCodeModulatorSymphonicCh0.bin", 202, 247},
+    {"gFXCodeModulatorSymphonicCh1", nullptr, 0, 0},
+    {"gFXCodeSubHarmonicSynthCh0", "FXCodeSubHarmonicSynthCh0.bin", 320, 355},
+    {"gFXCodeSubHarmonicSynthCh1", "FXCodeSubHarmonicSynthCh1.bin", 320, 355},
+    {"gFXCodeGatedVerbCh0", "FXCodeGatedVerbCh0.bin", 275, 307},
+    {"gFXCodeGatedVerbCh1", "FXCodeGatedVerbCh1.bin", 195, 195},
+    {"gFXCodeModulatorPhaserCh0", "FXCodeModulatorPhaserCh0.bin", 345, 474},
+    {"gFXCodeModulatorPhaserCh1", nullptr, 0, 0},
+    {"gFXCodeDeEsserCh0", "FXCodeDeEsserCh0.bin", 392, 495},
+    {"gFXCodeDeEsserCh1", "FXCodeDeEsserCh1.bin", 28, 36},
+    {"gFXCodeVocalShiftCh0", "FXCodeVocalShiftCh0.bin", 198, 407},
+    {"gFXCodeVocalShiftCh1", nullptr, 0, 0},
+    {"gFXCodePitchDoublerCh0", nullptr, 0, 0},
+    {"gFXCodePitchDoublerCh1", nullptr, 0, 0},
+    {"gFXCodeRotarySpeakerCh0", nullptr, 0, 0},
+    {"gFXCodeRotarySpeakerCh1", nullptr, 0, 0},
+    {"gFXCodeDynamicEQ4Ch0", "FXCodeDynamicEQ4Ch0.bin", 152, 161},
+    {"gFXCodeDynamicEQ4Ch1", "FXCodeDynamicEQ4Ch1.bin", 348, 352},
+    {"gFXCodeMultiBandComp4Ch0", "FXCodeMultiBandComp4Ch0.bin", 186, 189},
+    {"gFXCodeMultiBandComp4Ch1", "FXCodeMultiBandComp4Ch1.bin", 368, 372},
+    {"gFXCodeMultiBandComp3Ch0", "FXCodeMultiBandComp3Ch0.bin", 130, 137},
+    {"gFXCodeMultiBandComp3Ch1", "FXCodeMultiBandComp3Ch1.bin", 276, 302},
+    {"gFXCodeTransientControllerCh0", "FXCodeTransientControllerCh0.bin", 486, 511},
+    {"gFXCodeTransientControllerCh1", nullptr, 0, 0},
+    {"gFXCodeBucketBrigadeDelayCh0", "FXCodeBucketBrigadeDelayCh0.bin", 215, 261},
+    {"gFXCodeBucketBrigadeDelayCh1", nullptr, 0, 0},
+    {"gFXCodeStereoBeatDelayCh0", "FXCodeStereoBeatDelayCh0.bin", 122, 137},
+    {"gFXCodeStereoBeatDelayCh1", nullptr, 0, 0},
+    {"gFXCodeEchoCh0", "FXCodeEchoCh0.bin", 225, 291},
+    {"gFXCodeEchoCh1", nullptr, 0, 0},
+    {"gFXCodeDimensionChorusCh0", "FXCodeDimensionChorusCh0.bin", 179, 198},
+    {"gFXCodeDimensionChorusCh1", nullptr, 0, 0},
+    {"gFXCodeMemoryScrubCh0", "FXCodeMemoryScrubCh0.bin", 146, 148},
+    {"gFXCodeMemoryScrubCh1", "FXCodeMemoryScrubCh1.bin", 146, 148},
+    {"gFXCodeIntermediateScrubCh0", "FXCodeIntermediateScrubCh0.bin", 510, 510},
+    {"gFXCodeIntermediateScrubCh1", "FXCodeIntermediateScrubCh1.bin", 510, 510},
+    {"gFXCodeSDRAMTestCh0", "FXCodeSDRAMTestCh0.bin", 65, 105},
+    {"gFXCodeSDRAMTestCh1", "FXCodeSDRAMTestCh1.bin", 65, 105},
 };
 
 struct sImage
@@ -71,6 +75,39 @@ struct sImage
     std::array<sDataWord, cFXProgramImages::IMAGE_WORDS> mWords{};
     bool mStandIn = false;
 };
+
+// A supplied image is taken only in the form every image has: occupied locations with a
+// first word of 44 to 48 bits and a second word below 2^23, empty ones all zero, and the
+// number and extent of the occupied locations of its inventory. Anything else is a
+// corrupt or wrong file, and zeros stand in.
+bool HasItsShape(const sDataWord* words, const sImageSource& source)
+{
+    const uint64_t FIRST_LOW = 1ULL << 43;
+    const uint64_t FIRST_HIGH = 1ULL << 48;
+    const uint64_t SECOND_HIGH = 1ULL << 23;
+    UWORD occupied = 0;
+    UWORD extent = 0;
+    bool wellFormed = true;
+    for (UWORD k = 0; k < cFXProgramImages::IMAGE_WORDS / 2; ++k)
+    {
+        const uint64_t first = words[2 * k].mValue;
+        const uint64_t second = words[2 * k + 1].mValue;
+        if (first == 0)
+        {
+            wellFormed = wellFormed && second == 0;
+            continue;
+        }
+        wellFormed = wellFormed && first >= FIRST_LOW && first < FIRST_HIGH && second < SECOND_HIGH;
+        ++occupied;
+        extent = static_cast<UWORD>(k + 1);
+    }
+    if (wellFormed && occupied == source.mOccupied && extent == source.mExtent)
+        return true;
+    DEBUG_ERR("Supplied FX program %s is not a program of its kind (%d of %d locations used, %d of %d expected): "
+              "zeros stand in and are not sent",
+              source.mSuppliedName, occupied, extent, source.mOccupied, source.mExtent);
+    return false;
+}
 
 const std::vector<sImage>& Images()
 {
@@ -86,6 +123,11 @@ const std::vector<sImage>& Images()
             for (UWORD w = 0; w < cFXProgramImages::IMAGE_WORDS; ++w)
                 loaded[i].mWords[w].mValue = words[w];
             loaded[i].mStandIn = !present;
+            if (present && !HasItsShape(loaded[i].mWords.data(), IMAGE_SOURCES[i]))
+            {
+                loaded[i].mWords.fill(sDataWord());
+                loaded[i].mStandIn = true;
+            }
         }
         return loaded;
     }();

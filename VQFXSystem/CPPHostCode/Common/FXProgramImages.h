@@ -3,8 +3,9 @@
 // FX program, and which pair of images each program type loads. Every image is its own
 // array for the life of the process and is never written after it has been read in.
 // The all-zero images are exact; the images holding program code are data supplied with
-// the program, read once from the supplied-data folder. A missing or short one is zeros
-// (reported once by name), marked as a stand-in that is never sent to an open device.
+// the program, read once from the supplied-data folder. A missing or short one, or one
+// whose locations do not have the form and count of its inventory, is zeros (reported once
+// by name), marked as a stand-in that is never sent to an open device.
 //
 // Thread rules: read in once under a function-local static on first use; read-only after.
 #include "FPGAControlBus.h"
