@@ -104,7 +104,8 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     // the signal generator, "FX Global Tap Tempo" and the RTA.
     mSignalGenerator = std::make_unique<cSignalGeneratorDriver>(*mMonitorProc, mStore);
     cProcessingObjectCatalog::Add(cSignalGeneratorManager::NAME);
-    mFXGlobalTapTempo = std::make_unique<cFXGlobalTapTempo>(mMonitorProc.get(), cFXGlobalTapTempo::OBJECT_NAME, mStore);
+    mFXGlobalTapTempo =
+        std::make_unique<cFXGlobalTapTempo>(mMonitorProc.get(), cFXGlobalTapTempo::OBJECT_NAME, mStore);
     cProcessingObjectCatalog::Add(cFXGlobalTapTempo::OBJECT_NAME);
     CreateTalkbackHPF();
     mIntermediates = std::make_unique<cChannelIntermediates>();

@@ -7,11 +7,13 @@
 //
 // Built so far, in order: the 13 channel name and colour managers, the channel gangs, the
 // follow-pan settings, the input mixer with its matrix proxy, the mix mixer, the signal
-// generator, "FX Global Tap Tempo", the talkback high-pass filter and its intermediate,
-// the FX DSPs, the channel mapper (with the output polarities), the dynamics manager and
-// its units, the digital input and output set-up drivers, the three shared PEQ attribute objects, the 96 input channels (their gate
+// generator, the talkback high-pass filter and its intermediate, the channel mapper (with
+// the output polarities), the dynamics manager and its units, the digital input and output
+// set-up drivers, the three shared PEQ attribute objects, the 96 input channels (their gate
 // and compressor keys patched through the channel mapper), the per-channel input
 // intermediates, the FX return EQ intermediates, the mix intermediates, the role manager.
+// Of the FX engine: "FX Global Tap Tempo" after the signal generator and the FX DSPs
+// before the channel mapper.
 // It creates the DSP driver on the rack's hardware manager with the mixing matrix and the
 // processor front ends, and hands each driver that writes the DSP its front end (without a
 // device the driver drops every command).

@@ -50,7 +50,8 @@ TEST(FXProgramImagesTest, EachTypeLoadsItsPair)
                            {-1, "gFXCodeNullCh0", "gFXCodeNullCh1"}};
     for (const sCase& c : cases)
     {
-        const sFXProgramImagePair pair = cFXProgramImages::GetProgramImagePair(static_cast<eVQFXProgramType>(c.mProgram));
+        const sFXProgramImagePair pair =
+            cFXProgramImages::GetProgramImagePair(static_cast<eVQFXProgramType>(c.mProgram));
         EXPECT_EQ(Name(pair.mChannel0), c.mChannel0) << c.mProgram;
         EXPECT_EQ(Name(pair.mChannel1), c.mChannel1) << c.mProgram;
     }

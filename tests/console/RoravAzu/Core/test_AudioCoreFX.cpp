@@ -42,9 +42,10 @@ TEST_F(AudioCoreTest, EachFXDSPIsSetUpOnItsChipSelect)
     {
         const std::vector<UBYTE> microcode = {0x00, 0x4F, 0x02, 0x00, 0x00, 0x00, 0x45, 0x11, 0x09, 0x00,
                                               k,    0x05, 0x00, 0xC0, 0x00, 0x00, 0x00, 0x02, 0x0F};
-        const auto frame = std::find_if(device.mPackets.begin(), device.mPackets.end(), [&](const std::vector<UBYTE>& p) {
-            return p.size() >= microcode.size() && std::equal(microcode.begin(), microcode.end(), p.begin());
-        });
+        const auto frame =
+            std::find_if(device.mPackets.begin(), device.mPackets.end(), [&](const std::vector<UBYTE>& p) {
+                return p.size() >= microcode.size() && std::equal(microcode.begin(), microcode.end(), p.begin());
+            });
         ASSERT_NE(frame, device.mPackets.end()) << int(k);
         // Then the maths table and the default constants, on the same chip select.
         ASSERT_LT(frame + 2, device.mPackets.end());
