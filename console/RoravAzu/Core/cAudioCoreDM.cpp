@@ -33,6 +33,7 @@
 #include "cSignalGeneratorDriver.h"
 #include "cSignalGeneratorManager.h"
 #include "cSystemBuilder.h"
+#include "cAudioCoreMetering.h"
 
 #include <string>
 #include <unordered_set>
@@ -64,9 +65,10 @@ cAudioCoreDM::cAudioCoreDM(cNonVolatileStorageManager& store, int fxBoardType, c
 // objects still to come are marked where they belong.
 void cAudioCoreDM::CreateAudioCoreObjects()
 {
-    // Places of: the effective recall filter, the meter-level-to-dB lookup and "Zero dB
-    // Mic-Pre"; the high-speed link status driver, the two port B socket types and the
-    // port B card manager.
+    // Places of: the effective recall filter and "Zero dB Mic-Pre" (after the
+    // meter-level-to-dB lookup); the high-speed link status driver, the two port B socket
+    // types and the port B card manager.
+    mMetering = std::make_unique<cAudioCoreMetering>(mStore, mUSBManager);
 
     mNameColourManagers = std::make_unique<cNameColourManagerSet>(mStore);
 
@@ -102,6 +104,7 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     // the signal generator, "FX Global Tap Tempo" and the RTA.
     mSignalGenerator = std::make_unique<cSignalGeneratorDriver>(*mMonitorProc, mStore);
     cProcessingObjectCatalog::Add(cSignalGeneratorManager::NAME);
+    mMetering->InitialiseRTA(*mMonitorProc);
     CreateTalkbackHPF();
     mIntermediates = std::make_unique<cChannelIntermediates>();
     mIntermediates->CreateTalkbackHPFIntermediate();
@@ -117,6 +120,7 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     // Place of the AES sample-rate selector.
     mDigitalInputSetup = std::make_unique<cDigitalInputSetupDriver>(mUSBManager);
     mDigitalOutputSetup = std::make_unique<cDigitalOutputSetupDriver>(mUSBManager);
+    mMetering->CreateDriver();
     // Places of: the local input driver; the own expander port and the two port B expander drivers; metering, delay
     // settings.
     for (size_t i = 0; i < NUMBER_OF_PEQ_ATTRIBUTES; ++i)
@@ -137,6 +141,8 @@ void cAudioCoreDM::CreateAudioCoreObjects()
                                                              : sMixerConfigurationSettings());
 
     mChannelGanging->LinkGangs();
+    mMetering->CreateSourcesGlobal();
+    mMetering->CreateRepeater();
     // Places of: the direct output and metering sources
     // globals, the preamp options, gain tracking and "Scene safe manager"; the talkback
     // attenuator; the insert assignments; "Metering Repeater"; the 20 source selectors;
@@ -149,14 +155,17 @@ cAudioCoreDM::~cAudioCoreDM()
 {
     // Place of the channel selector manager.
     DestroyAudioCoreObjects();
-    // Places of "Zero dB Mic-Pre", the meter-level-to-dB lookup and the FPGA dynamics
-    // processor.
+    // Places of "Zero dB Mic-Pre" and the FPGA dynamics processor; the meter lookup goes
+    // with the metering.
+    mMetering.reset();
 }
 
 void cAudioCoreDM::DestroyAudioCoreObjects()
 {
-    // Place of: the source selectors, the metering repeater, the scene safe manager, the
-    // preamp options, gain tracking and the two globals.
+    // Place of: the source selectors; the scene safe manager, the preamp options, gain
+    // tracking and direct output global (the repeater and metering global go first).
+    if (mMetering)
+        mMetering->DestroyRepeaterAndGlobal();
     mIntermediates->DestroyInputIntermediates();
     mIntermediates->DestroyMixIntermediates();
     mIntermediates->DestroyFXReturnPEQIntermediate();
@@ -181,6 +190,8 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     // the FX DSP links, engines and return channels; ganging, follow-pan and the DCA
     // object; the FPGA front ends; the link status driver, port B card manager, socket
     // types and main PAFL gains.
+    if (mMetering)
+        mMetering->DestroyDriver();
     if (mSignalGenerator)
         cProcessingObjectCatalog::Remove(cSignalGeneratorManager::NAME);
     mSignalGenerator.reset();

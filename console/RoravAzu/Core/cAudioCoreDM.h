@@ -26,6 +26,7 @@
 #include <array>
 #include <memory>
 
+class cAudioCoreMetering;
 class cChannelGangingMaster;
 class cChannelMapper;
 class cChannelIntermediates;
@@ -117,6 +118,7 @@ public:
     }
     cChannelGangingMaster* GetChannelGanging() const { return mChannelGanging.get(); }
     cChannelMapper* GetChannelMapper() const { return mChannelMapper.get(); }
+    cAudioCoreMetering* GetMetering() const { return mMetering.get(); }
 
 private:
     void CreateAudioCoreObjects();
@@ -165,4 +167,5 @@ private:
     std::array<std::unique_ptr<cInputChannel>, NUMBER_OF_INPUT_CHANNELS> mInputChannels;
     std::unique_ptr<cChannelIntermediates> mIntermediates;
     std::unique_ptr<cRoleManager> mRoleManager;
+    std::unique_ptr<cAudioCoreMetering> mMetering;
 };
