@@ -2,6 +2,7 @@
 // source point texts.
 #include "TraceCapture.h"
 #include "cGUIMeteringUtility.h"
+#include "cMeteringObjectNames.h"
 #include "cMeteringUtility.h"
 
 #include <gtest/gtest.h>
@@ -104,4 +105,12 @@ TEST(MeterPoints, SourcePointTexts)
         EXPECT_TRUE(cGUIMeteringUtility::GetMeterSourceDescription(none).isEmpty());
         EXPECT_EQ(trace.Count("Invalid Meter Type: " + std::to_string(none)), 1);
     }
+}
+
+TEST(MeteringObjectNames, WithoutDiscoveredUnitsEveryNameIsUnprefixed)
+{
+    EXPECT_EQ(cMeteringObjectNames::MeterPointRepeaterName(), "Metering Repeater");
+    EXPECT_EQ(cMeteringObjectNames::SelectedChannelRepeaterName(), "Metering Repeater");
+    EXPECT_EQ(cMeteringObjectNames::BallisticsRepeaterName(), "Metering Repeater");
+    EXPECT_EQ(cMeteringObjectNames::RackMeteringSourcesName(), "Metering Sources");
 }
