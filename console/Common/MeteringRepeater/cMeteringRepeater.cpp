@@ -90,14 +90,21 @@ void cMeteringRepeater::MeterDisplayPeakReset()
     reset(mFX);
 }
 
+UWORD cMeteringRepeater::BallisticsWord(UWORD parameter) const
+{
+    if (parameter == P_ATTACK)
+        return GainToUWORD(mBallistics.mAttack);
+    if (parameter == P_RELEASE)
+        return GainToUWORD(mBallistics.mRelease);
+    return mBallistics.mPeakHold;
+}
+
 void cMeteringRepeater::InformOtherObjectsOfMeteringBallisctics()
 {
-    const UWORD values[3] = {GainToUWORD(mBallistics.mAttack), GainToUWORD(mBallistics.mRelease),
-                             mBallistics.mPeakHold};
     for (UWORD i = 0; i < 3; ++i)
     {
         mPoint.SetLength(BALLISTICS_LENGTH);
-        mPoint.SetDataBufferUWORD(values[i], 0);
+        mPoint.SetDataBufferUWORD(BallisticsWord(static_cast<UWORD>(P_ATTACK + i)), 0);
         mPoint.mMethod = static_cast<UWORD>(P_ATTACK + i);
         InformAllSubscribers(*this, mPoint);
     }
@@ -238,42 +245,43 @@ void cMeteringRepeater::GetStatus(const cVQNetMessage& message)
 {
     cVQNetMessage reply(STATUS_LENGTH);
     reply.SetDataBufferUBYTE(STATUS_VERSION, 0);
-    reply.SetDataBufferUWORD(GainToUWORD(mBallistics.mAttack), 1);
-    reply.SetDataBufferUWORD(GainToUWORD(mBallistics.mRelease), 3);
-    reply.SetDataBufferUWORD(mBallistics.mPeakHold, 5);
+    for (UWORD i = 0; i < 3; ++i)
+        reply.SetDataBufferUWORD(BallisticsWord(static_cast<UWORD>(P_ATTACK + i)), 1 + 2 * i);
     SendToSubscriber(*this, reply, message.mConnectionId, message.mSource, M_REPLY_OK);
+}
+
+const bool* cMeteringRepeater::FindIndicator(UWORD parameter) const
+{
+    struct sRange
+    {
+        UWORD mFirst;
+        int mCount;
+        const bool* mIndicators;
+    };
+    const sRange ranges[] = {{P_INPUT_PEAK, INPUTS, mInputPeak.data()},
+                             {P_MIX_PEAK, MIXES, mMixPeak.data()},
+                             {P_FX_SEND_PEAK, FX_CHANNELS, mFXSendPeak.data()},
+                             {P_FX_RETURN_PEAK, FX_CHANNELS, mFXReturnPeak.data()}};
+    for (const sRange& range : ranges)
+        if (parameter >= range.mFirst && parameter < range.mFirst + range.mCount)
+            return range.mIndicators + (parameter - range.mFirst);
+    return nullptr;
 }
 
 void cMeteringRepeater::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)
 {
     cVQNetMessage message;
     message.mMethod = sourceMethod;
+    const bool* indicator = FindIndicator(sourceMethod);
     if (sourceMethod >= P_ATTACK && sourceMethod <= P_PEAK_HOLD)
     {
-        const UWORD values[3] = {GainToUWORD(mBallistics.mAttack), GainToUWORD(mBallistics.mRelease),
-                                 mBallistics.mPeakHold};
         message.SetLength(BALLISTICS_LENGTH);
-        message.SetDataBufferUWORD(values[sourceMethod - P_ATTACK], 0);
+        message.SetDataBufferUWORD(BallisticsWord(sourceMethod), 0);
     }
-    else if (sourceMethod >= P_INPUT_PEAK && sourceMethod < P_INPUT_PEAK + INPUTS)
+    else if (indicator)
     {
         message.SetLength(1);
-        message.SetDataBufferUBYTE(mInputPeak[sourceMethod - P_INPUT_PEAK] ? 1 : 0, 0);
-    }
-    else if (sourceMethod >= P_MIX_PEAK && sourceMethod < P_MIX_PEAK + MIXES)
-    {
-        message.SetLength(1);
-        message.SetDataBufferUBYTE(mMixPeak[sourceMethod - P_MIX_PEAK] ? 1 : 0, 0);
-    }
-    else if (sourceMethod >= P_FX_SEND_PEAK && sourceMethod < P_FX_SEND_PEAK + FX_CHANNELS)
-    {
-        message.SetLength(1);
-        message.SetDataBufferUBYTE(mFXSendPeak[sourceMethod - P_FX_SEND_PEAK] ? 1 : 0, 0);
-    }
-    else if (sourceMethod >= P_FX_RETURN_PEAK && sourceMethod < P_FX_RETURN_PEAK + FX_CHANNELS)
-    {
-        message.SetLength(1);
-        message.SetDataBufferUBYTE(mFXReturnPeak[sourceMethod - P_FX_RETURN_PEAK] ? 1 : 0, 0);
+        message.SetDataBufferUBYTE(*indicator ? 1 : 0, 0);
     }
     else
     {

@@ -14,6 +14,7 @@
 // passed on) and logged once per kind until a good one of that kind arrives.
 //
 // Thread rules: message thread only (it is built under the poll lock).
+#include "MeteringBlocks.h"
 #include "cNetObject.h"
 #include "ChannelStripTypes.h"
 #include "sMeterRecord.h"
@@ -44,14 +45,6 @@ public:
     static const UWORD P_MONITOR_RTA = 4102;
     static const UWORD P_FX_CHANNELS = 4103;
     static const UWORD P_FX_UNITS = 4104;
-    static const UWORD INPUT_1_LENGTH = 960;
-    static const UWORD INPUT_2_LENGTH = 768;
-    static const UWORD MIX_LENGTH = 1008;
-    static const UWORD DYNAMICS_1_LENGTH = 640;
-    static const UWORD DYNAMICS_2_LENGTH = 512;
-    static const UWORD MONITOR_RTA_LENGTH = 384;
-    static const UWORD FX_CHANNELS_LENGTH = 224;
-    static const UWORD FX_UNITS_LENGTH = 512;
 
     // Outgoing parameters beyond the meter points.
     static const UWORD P_RTA_1_COMBINED = 6494;
@@ -175,6 +168,10 @@ private:
                           UWORD right);
     void SendSelectedCombined(const sSelectedChannelStrip& selection, const sMeterRecord* records, UWORD parameter);
     void SetIndicator(bool& indicator, bool lit, UWORD parameter);
+    // The peak indicator a parameter stands for; null for any other parameter.
+    const bool* FindIndicator(UWORD parameter) const;
+    // 6720 to 6722 as they are sent: attack and release as gain words, the hold frames.
+    UWORD BallisticsWord(UWORD parameter) const;
 
     SWORD* mAttack;
     SWORD* mRelease;

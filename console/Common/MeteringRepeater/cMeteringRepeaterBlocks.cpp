@@ -9,9 +9,9 @@
 namespace
 {
 const UWORD BLOCK_LENGTHS[] = {
-    cMeteringRepeater::INPUT_1_LENGTH,     cMeteringRepeater::INPUT_2_LENGTH,  cMeteringRepeater::MIX_LENGTH,
-    0,                                     cMeteringRepeater::DYNAMICS_1_LENGTH, cMeteringRepeater::DYNAMICS_2_LENGTH,
-    cMeteringRepeater::MONITOR_RTA_LENGTH, cMeteringRepeater::FX_CHANNELS_LENGTH, cMeteringRepeater::FX_UNITS_LENGTH};
+    nMeteringBlocks::INPUT_1_LENGTH,     nMeteringBlocks::INPUT_2_LENGTH,  nMeteringBlocks::MIX_LENGTH,
+    0,                                     nMeteringBlocks::DYNAMICS_1_LENGTH, nMeteringBlocks::DYNAMICS_2_LENGTH,
+    nMeteringBlocks::MONITOR_RTA_LENGTH, nMeteringBlocks::FX_CHANNELS_LENGTH, nMeteringBlocks::FX_UNITS_LENGTH};
 
 // Input block 1 carries, per channel, the kinds in this order.
 const eMeterType INPUT_1_TYPES[] = {MT_INPUT_POST_PREAMP, MT_INPUT_POST_DIGITAL_ATTEN, MT_INPUT_POST_PEQ,

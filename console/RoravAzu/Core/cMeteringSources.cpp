@@ -16,7 +16,7 @@ const int RTA_OFFSET = 128;
 cMeteringSources::cMeteringSources(const char* name, const cMeteringDriver& driver)
     : cNetObject(name, NUMBER_OF_PARAMETERS, true, false), mDriver(driver), mEnabled(false)
 {
-    mBlock.Reserve(MIX_LENGTH);
+    mBlock.Reserve(nMeteringBlocks::MIX_LENGTH);
 }
 
 cMeteringSources::~cMeteringSources()
@@ -84,7 +84,7 @@ void cMeteringSources::PutGain(int offset, ULONG word)
 
 void cMeteringSources::FillInput1()
 {
-    mBlock.SetLength(INPUT_1_LENGTH);
+    mBlock.SetLength(nMeteringBlocks::INPUT_1_LENGTH);
     for (int c = 0; c < cMeteringDriver::INPUTS; ++c)
         for (int k = 0; k < 5; ++k)
             PutLevel(10 * c + 2 * k, mDriver.Input(k, c));
@@ -92,7 +92,7 @@ void cMeteringSources::FillInput1()
 
 void cMeteringSources::FillInput2()
 {
-    mBlock.SetLength(INPUT_2_LENGTH);
+    mBlock.SetLength(nMeteringBlocks::INPUT_2_LENGTH);
     for (int c = 0; c < cMeteringDriver::INPUTS; ++c)
     {
         PutLevel(8 * c, mDriver.Input(5, c));
@@ -104,7 +104,7 @@ void cMeteringSources::FillInput2()
 
 void cMeteringSources::FillMix()
 {
-    mBlock.SetLength(MIX_LENGTH);
+    mBlock.SetLength(nMeteringBlocks::MIX_LENGTH);
     for (int m = 0; m < cMeteringDriver::MIXES; ++m)
     {
         for (int k = 0; k < 8; ++k)
@@ -115,7 +115,7 @@ void cMeteringSources::FillMix()
 
 void cMeteringSources::FillDynamics1()
 {
-    mBlock.SetLength(DYNAMICS_1_LENGTH);
+    mBlock.SetLength(nMeteringBlocks::DYNAMICS_1_LENGTH);
     for (int u = 0; u < cMeteringDriver::DYNAMICS_UNITS; ++u)
         for (int k = 0; k < 10; ++k)
         {
@@ -129,7 +129,7 @@ void cMeteringSources::FillDynamics1()
 
 void cMeteringSources::FillDynamics2()
 {
-    mBlock.SetLength(DYNAMICS_2_LENGTH);
+    mBlock.SetLength(nMeteringBlocks::DYNAMICS_2_LENGTH);
     for (int u = 0; u < cMeteringDriver::DYNAMICS_UNITS; ++u)
         for (int k = 0; k < 8; ++k)
         {
@@ -143,7 +143,7 @@ void cMeteringSources::FillDynamics2()
 
 void cMeteringSources::FillMonitorAndRTA()
 {
-    mBlock.SetLength(MONITOR_RTA_LENGTH);
+    mBlock.SetLength(nMeteringBlocks::MONITOR_RTA_LENGTH);
     for (int i = 0; i < cMeteringDriver::MONITOR_SLOTS; ++i)
     {
         PutGain(16 * i, mDriver.Monitor(16, i));
@@ -184,7 +184,7 @@ void cMeteringSources::FillMonitorAndRTA()
 
 void cMeteringSources::FillFXChannels()
 {
-    mBlock.SetLength(FX_CHANNELS_LENGTH);
+    mBlock.SetLength(nMeteringBlocks::FX_CHANNELS_LENGTH);
     for (int k = 0; k < cMeteringDriver::FX_CHANNELS; ++k)
         for (int w = 0; w < 7; ++w)
         {
@@ -198,7 +198,7 @@ void cMeteringSources::FillFXChannels()
 
 void cMeteringSources::FillFXUnits()
 {
-    mBlock.SetLength(FX_UNITS_LENGTH);
+    mBlock.SetLength(nMeteringBlocks::FX_UNITS_LENGTH);
     for (int bank = 0; bank < cMeteringDriver::FX_BANKS; ++bank)
         for (int w = 0; w < cMeteringDriver::FX_WORDS_PER_BANK; ++w)
             PutLevel(2 * (bank * cMeteringDriver::FX_WORDS_PER_BANK + w), mDriver.FXUnit(bank, w));

@@ -8,6 +8,7 @@
 // 4100 is not used. Without a device every word is 0, so every meter reads -32767.
 //
 // Thread rules: message thread (ticks and messages); the driver's words are atomics.
+#include "MeteringBlocks.h"
 #include "cNetObject.h"
 
 class cMeteringDriver;
@@ -25,14 +26,6 @@ public:
     static const UWORD P_MONITOR_RTA = PARAMETER_BASE + 7;
     static const UWORD P_FX_CHANNELS = PARAMETER_BASE + 8;
     static const UWORD P_FX_UNITS = PARAMETER_BASE + 9;
-    static const UWORD INPUT_1_LENGTH = 960;
-    static const UWORD INPUT_2_LENGTH = 768;
-    static const UWORD MIX_LENGTH = 1008;
-    static const UWORD DYNAMICS_1_LENGTH = 640;
-    static const UWORD DYNAMICS_2_LENGTH = 512;
-    static const UWORD MONITOR_RTA_LENGTH = 384;
-    static const UWORD FX_CHANNELS_LENGTH = 224;
-    static const UWORD FX_UNITS_LENGTH = 512;
 
     cMeteringSources(const char* name, const cMeteringDriver& driver);
     ~cMeteringSources() override;

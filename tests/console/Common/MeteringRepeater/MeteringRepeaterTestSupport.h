@@ -77,13 +77,19 @@ protected:
         Post(block);
         Pump();
     }
-    void Send(UWORD method, const std::vector<UBYTE>& payload)
+    // A message to the repeater from `from` with the bytes given.
+    cVQNetMessage Request(const cNetObject& from, UWORD method, const std::vector<UBYTE>& payload)
     {
-        cVQNetMessage message = Message(mRepeater->GetHandle(), mSource->GetHandle(), method,
+        cVQNetMessage message = Message(mRepeater->GetHandle(), from.GetHandle(), method,
                                         static_cast<UWORD>(payload.size()));
         for (size_t i = 0; i < payload.size(); ++i)
             message.SetDataBufferUBYTE(payload[i], static_cast<int>(i));
-        Send(message);
+        return message;
+    }
+    void Send(UWORD method, const std::vector<UBYTE>& payload) { Send(Request(*mSource, method, payload)); }
+    static std::vector<UBYTE> Bytes(const cVQNetMessage& message)
+    {
+        return std::vector<UBYTE>(message.GetDataBuffer(), message.GetDataBuffer() + message.GetLength());
     }
     // One whole frame of silence, with words of input block 1 set.
     void Frame(const std::vector<std::pair<int, SWORD>>& input1 = {})
@@ -101,7 +107,7 @@ protected:
     {
         std::vector<std::vector<UBYTE>> result;
         for (const cVQNetMessage& message : mListener->Received(parameter))
-            result.emplace_back(message.GetDataBuffer(), message.GetDataBuffer() + message.GetLength());
+            result.push_back(Bytes(message));
         return result;
     }
     static std::vector<UBYTE> Pair(SWORD level, SWORD peak)

@@ -71,16 +71,9 @@ TEST_F(MeteringRepeaterTest, StatusDefaultsAndTheMemoryImage)
     cRecordingObject client("Status Client", 4);
     auto ask = [&](UWORD method, const std::vector<UBYTE>& payload) {
         client.mReceived.clear();
-        cVQNetMessage message = Message(mRepeater->GetHandle(), client.GetHandle(), method,
-                                        static_cast<UWORD>(payload.size()));
-        for (size_t i = 0; i < payload.size(); ++i)
-            message.SetDataBufferUBYTE(payload[i], static_cast<int>(i));
-        Post(message);
-        Pump();
+        Send(Request(client, method, payload));
         const auto replies = client.Received(M_REPLY_OK);
-        return replies.empty() ? std::vector<UBYTE>()
-                               : std::vector<UBYTE>(replies[0].GetDataBuffer(),
-                                                    replies[0].GetDataBuffer() + replies[0].GetLength());
+        return replies.empty() ? std::vector<UBYTE>() : Bytes(replies[0]);
     };
     EXPECT_EQ(ask(M_ALL_GET_CURRENT_STORE, {}), (std::vector<UBYTE>{0x01, 0xA8, 0x00, 0x7E, 0x80, 0x00, 0x19}));
     Watch(6720);
