@@ -11,7 +11,9 @@
 // the output polarities), the dynamics manager and its units, the digital input and output
 // set-up drivers, the three shared PEQ attribute objects, the 96 input channels (their gate
 // and compressor keys patched through the channel mapper), the per-channel input
-// intermediates, the FX return EQ intermediates, the mix intermediates, the role manager.
+// intermediates, the FX return EQ intermediates, the mix intermediates, the role manager,
+// and the metering at its steps (meter lookup, RTA filters, driver with "Metering Sources",
+// "Global Metering Sources", "Metering Repeater"; see cAudioCoreMetering).
 // It creates the DSP driver on the rack's hardware manager with the mixing matrix and the
 // processor front ends, and hands each driver that writes the DSP its front end (without a
 // device the driver drops every command).
