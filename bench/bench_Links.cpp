@@ -6,6 +6,7 @@
 #include "cNetworkSettings.h"
 #include "cRegistryRouter.h"
 #include "cVQNetTCPServer.h"
+#include "BenchLoopbackLink.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -17,8 +18,9 @@
 
 namespace
 {
+using nBenchLoopback::PumpUntil;
+using nBenchLoopback::sLoopbackLink;
 const int ONE_WAY_MESSAGES = 2000;
-const int WAIT_LIMIT_MS = 10000;
 
 class cLinkCounter : public cNetObject
 {
@@ -30,48 +32,6 @@ public:
     ~cLinkCounter() override { Unregister(); }
     void EntrypointMessage(cVQNetMessage&) override { ++mCount; }
     long mCount = 0;
-};
-
-void Pump()
-{
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    gRegistryRouter->SyscallPoll();
-}
-
-template <typename tCondition> bool PumpUntil(tCondition condition)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition())
-    {
-        if (timer.elapsed() > WAIT_LIMIT_MS)
-            return false;
-        Pump();
-    }
-    return true;
-}
-
-struct sLoopbackLink
-{
-    sLoopbackLink()
-    {
-        cNetworkSettings::SetListenAddress(QHostAddress(QHostAddress::LocalHost));
-        cNetworkSettings::SetTCPPort(0);
-        InitialiseSyscall(CTB_REMOVE_UNIT_LINKS, false);
-        mServer = std::make_unique<cVQNetTCPServer>();
-        cNetworkSettings::SetTCPPort(mServer->serverPort());
-        mClientId = cNetworkConnection::Instance()->OutgoingRemoteConnection("127.0.0.1");
-        PumpUntil([] { return cNetworkConnection::Instance()->GetNumberOfConnections() == 2; });
-    }
-    ~sLoopbackLink()
-    {
-        mServer.reset();
-        cNetworkConnection::DeleteInstance();
-        UninitialiseSyscall();
-        cNetworkSettings::Reset();
-    }
-    std::unique_ptr<cVQNetTCPServer> mServer;
-    UWORD mClientId = INVALID_CONNECTION_ID;
 };
 
 void BM_LinkFindRoundTrip(benchmark::State& state)

@@ -9,6 +9,8 @@
 #include "cSurfaceDiscovery.h"
 #include "cUSBHotPlugFileManager.h"
 #include "cVQNetTCPServer.h"
+#include "cNonVolatileStorageManager.h"
+#include "cTouchScreenMeteringRepeater.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -132,6 +134,7 @@ void cApplication::StopApplication()
         cSyscallPollLocker lock;
         DeleteUserIdentification();
     }
+    DeleteSurfaceSideObjects();
     DestroyControlData();
 }
 
@@ -159,6 +162,7 @@ cApplication::~cApplication()
         cSyscallPollLocker lock;
         DeleteUserIdentification();
     }
+    DeleteSurfaceSideObjects();
     DeleteOfflineEngines();
     DeleteSyscallThread();
 }

@@ -24,9 +24,12 @@
 #include <QMutex>
 #include <QString>
 
+#include <memory>
 #include <string>
 
 class cKZBox;
+class cNonVolatileStorageManager;
+class cTouchScreenMeteringRepeater;
 class cUSBHotPlugFileManager;
 class cUserIdentification;
 class cVQNetTCPServer;
@@ -66,6 +69,9 @@ public:
     cUserIdentification* GetUserIdentification() const { return mUserIdentification; }
     QObject* GetUserInterfaceDialog(int position) const;
     cVQNetTCPServer* GetTCPServer() const { return mTCPServer; }
+    // The editor's own repeater (online with local objects, after the show recall); null
+    // otherwise.
+    cTouchScreenMeteringRepeater* GetMeteringRepeater() const { return mMeteringRepeater.get(); }
 
     eSurfaceApplicationState GetSurfaceApplicationState() const { return mSurfaceApplicationState; }
     eTouchScreenApplicationState GetTouchScreenApplicationState() const { return mTouchScreenApplicationState; }
@@ -178,6 +184,10 @@ private:
     // The editor's own user identification (online).
     void CreateUserIdentification();
     void DeleteUserIdentification();
+    // Online with local objects, after the show recall: the surface-side objects a surface
+    // unit runs, built inside the editor on a memory image of its own.
+    void InitialShowRecallComplete();
+    void DeleteSurfaceSideObjects();
     bool UserIdentificationPermission(int permission) const;
     void UserIdentificationPermissionBlocked();
 
@@ -214,5 +224,7 @@ private:
     bool mInitialEnquiryObjectsBuilt;
     bool mLoginObjectsBuilt;
     bool mSurfaceSideObjectsBuilt;
+    std::unique_ptr<cNonVolatileStorageManager> mSurfaceSideStore;
+    std::unique_ptr<cTouchScreenMeteringRepeater> mMeteringRepeater;
     cControlData mControlData;
 };

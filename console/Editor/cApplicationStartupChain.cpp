@@ -64,8 +64,8 @@ void cApplication::continueConnection(bool recallShow, QObject*, bool, bool)
 
 void cApplication::AllowUI()
 {
-    // The editor's surface-side objects (online, local objects), the histogram manager and
-    // the user-interface roots are built here once they exist.
+    InitialShowRecallComplete();
+    // The histogram manager and the user-interface roots are built here once they exist.
     if (mLinkWaitTimerId == 0)
         mLinkWaitTimerId = startTimer(0, Qt::CoarseTimer);
 }

@@ -35,6 +35,7 @@
 #include "cSignalGeneratorDriver.h"
 #include "cSignalGeneratorManager.h"
 #include "cSystemBuilder.h"
+#include "cAudioCoreMetering.h"
 
 #include <string>
 #include <unordered_set>
@@ -66,9 +67,10 @@ cAudioCoreDM::cAudioCoreDM(cNonVolatileStorageManager& store, int fxBoardType, c
 // objects still to come are marked where they belong.
 void cAudioCoreDM::CreateAudioCoreObjects()
 {
-    // Places of: the effective recall filter, the meter-level-to-dB lookup and "Zero dB
-    // Mic-Pre"; the high-speed link status driver, the two port B socket types and the
-    // port B card manager.
+    // Places of: the effective recall filter and "Zero dB Mic-Pre" (after the
+    // meter-level-to-dB lookup); the high-speed link status driver, the two port B socket
+    // types and the port B card manager.
+    mMetering = std::make_unique<cAudioCoreMetering>(mStore, mUSBManager);
 
     mNameColourManagers = std::make_unique<cNameColourManagerSet>(mStore);
 
@@ -107,6 +109,7 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     mFXGlobalTapTempo =
         std::make_unique<cFXGlobalTapTempo>(mMonitorProc.get(), cFXGlobalTapTempo::OBJECT_NAME, mStore);
     cProcessingObjectCatalog::Add(cFXGlobalTapTempo::OBJECT_NAME);
+    mMetering->InitialiseRTA(*mMonitorProc);
     CreateTalkbackHPF();
     mIntermediates = std::make_unique<cChannelIntermediates>();
     mIntermediates->CreateTalkbackHPFIntermediate();
@@ -124,6 +127,7 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     // Place of the AES sample-rate selector.
     mDigitalInputSetup = std::make_unique<cDigitalInputSetupDriver>(mUSBManager);
     mDigitalOutputSetup = std::make_unique<cDigitalOutputSetupDriver>(mUSBManager);
+    mMetering->CreateDriver();
     // Places of: the local input driver; the own expander port and the two port B expander drivers; metering, delay
     // settings.
     for (size_t i = 0; i < NUMBER_OF_PEQ_ATTRIBUTES; ++i)
@@ -144,6 +148,8 @@ void cAudioCoreDM::CreateAudioCoreObjects()
                                                              : sMixerConfigurationSettings());
 
     mChannelGanging->LinkGangs();
+    mMetering->CreateSourcesGlobal();
+    mMetering->CreateRepeater();
     // Places of: the direct output and metering sources
     // globals, the preamp options, gain tracking and "Scene safe manager"; the talkback
     // attenuator; the insert assignments; "Metering Repeater"; the 20 source selectors;
@@ -156,14 +162,17 @@ cAudioCoreDM::~cAudioCoreDM()
 {
     // Place of the channel selector manager.
     DestroyAudioCoreObjects();
-    // Places of "Zero dB Mic-Pre", the meter-level-to-dB lookup and the FPGA dynamics
-    // processor.
+    // Places of "Zero dB Mic-Pre" and the FPGA dynamics processor; the meter lookup goes
+    // with the metering.
+    mMetering.reset();
 }
 
 void cAudioCoreDM::DestroyAudioCoreObjects()
 {
-    // Place of: the source selectors, the metering repeater, the scene safe manager, the
-    // preamp options, gain tracking and the two globals.
+    // Place of: the source selectors; the scene safe manager, the preamp options, gain
+    // tracking and direct output global (the repeater and metering global go first).
+    if (mMetering)
+        mMetering->DestroyRepeaterAndGlobal();
     mIntermediates->DestroyInputIntermediates();
     mIntermediates->DestroyMixIntermediates();
     mIntermediates->DestroyFXReturnPEQIntermediate();
@@ -192,6 +201,8 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     if (mFXGlobalTapTempo)
         cProcessingObjectCatalog::Remove(cFXGlobalTapTempo::OBJECT_NAME);
     mFXGlobalTapTempo.reset();
+    if (mMetering)
+        mMetering->DestroyDriver();
     if (mSignalGenerator)
         cProcessingObjectCatalog::Remove(cSignalGeneratorManager::NAME);
     mSignalGenerator.reset();

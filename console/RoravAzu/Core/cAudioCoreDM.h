@@ -11,7 +11,9 @@
 // the output polarities), the dynamics manager and its units, the digital input and output
 // set-up drivers, the three shared PEQ attribute objects, the 96 input channels (their gate
 // and compressor keys patched through the channel mapper), the per-channel input
-// intermediates, the FX return EQ intermediates, the mix intermediates, the role manager.
+// intermediates, the FX return EQ intermediates, the mix intermediates, the role manager,
+// and the metering at its steps (meter lookup, RTA filters, driver with "Metering Sources",
+// "Global Metering Sources", "Metering Repeater"; see cAudioCoreMetering).
 // Of the FX engine: "FX Global Tap Tempo" after the signal generator and the FX DSPs
 // before the channel mapper.
 // It creates the DSP driver on the rack's hardware manager with the mixing matrix and the
@@ -29,6 +31,7 @@
 #include <memory>
 #include <vector>
 
+class cAudioCoreMetering;
 class cChannelGangingMaster;
 class cChannelMapper;
 class cChannelIntermediates;
@@ -126,6 +129,7 @@ public:
     // The FX DSPs: four on a two-core FX board, else one; null beyond them.
     size_t GetNumberOfFDSPFx() const { return mFDSPFx.size(); }
     cZorvelFDSPFx* GetFDSPFx(size_t index) const { return index < mFDSPFx.size() ? mFDSPFx[index].get() : nullptr; }
+    cAudioCoreMetering* GetMetering() const { return mMetering.get(); }
 
 private:
     void CreateAudioCoreObjects();
@@ -177,4 +181,5 @@ private:
     std::array<std::unique_ptr<cInputChannel>, NUMBER_OF_INPUT_CHANNELS> mInputChannels;
     std::unique_ptr<cChannelIntermediates> mIntermediates;
     std::unique_ptr<cRoleManager> mRoleManager;
+    std::unique_ptr<cAudioCoreMetering> mMetering;
 };

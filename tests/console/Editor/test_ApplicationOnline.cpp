@@ -8,6 +8,10 @@
 #include "cNetworkConnection.h"
 #include "cSystemBuilder.h"
 #include "cUserIdentification.h"
+#include "NetObjectSend.h"
+#include "TestWait.h"
+#include "cMeteringObjectNames.h"
+#include "cTouchScreenMeteringRepeater.h"
 
 #include <memory>
 #include <vector>
@@ -31,6 +35,7 @@ struct sTestUnit
         mMapper = std::make_unique<cRecordingObject>("Channel Mapper", 300);
         mMidi = std::make_unique<cRecordingObject>("MIDI Manager", 1);
         mProfiles = std::make_unique<cRecordingObject>("User Profile Manager", 20);
+        mMeteringSources = std::make_unique<cRecordingObject>("Metering Sources", 10);
     }
     ~sTestUnit()
     {
@@ -41,6 +46,7 @@ struct sTestUnit
         mMapper.reset();
         mMidi.reset();
         mProfiles.reset();
+        mMeteringSources.reset();
     }
     std::unique_ptr<cFakeIdentification> mSurface;
     std::unique_ptr<cFakeBankSwitcher> mBankSwitcher;
@@ -48,6 +54,7 @@ struct sTestUnit
     std::unique_ptr<cRecordingObject> mMapper;
     std::unique_ptr<cRecordingObject> mMidi;
     std::unique_ptr<cRecordingObject> mProfiles;
+    std::unique_ptr<cRecordingObject> mMeteringSources;
 };
 
 class ApplicationOnlineTest : public ApplicationTest
@@ -185,4 +192,63 @@ TEST_F(ApplicationOnlineTest, ASurfaceThatNeverAnswersEndsInTheTimeOutState)
     EXPECT_EQ(cApplication::Instance()->GetConnectionFailedSubType(), TSCFST_SURFACE_CONNECTION_TIMEOUT);
     EXPECT_EQ(cApplication::Instance()->GetTitleStateString(), "Connection to Kelvara failed");
     EXPECT_EQ(mTrace.Count("SurfaceConnectionTimeout"), 1);
+}
+
+TEST_F(ApplicationOnlineTest, TheEditorsOwnRepeaterIsFedFromTheRacksMeteringSources)
+{
+    Connect();
+    ASSERT_TRUE(WaitUntil([] { return State() == TSAS_CONNECTED_OK; }, 20000)) << TSAS_ToString(State());
+    cApplication* application = cApplication::Instance();
+    EXPECT_EQ(application->GetMeteringRepeater(), nullptr) << "built only after the show recall";
+    application->userLoggedIn();
+    application->continueConnection(false);
+    ASSERT_NE(application->GetMeteringRepeater(), nullptr);
+    EXPECT_EQ(cMeteringObjectNames::RackMeteringSourcesName(), "127.0.0.1/Metering Sources");
+    // The interface is released once the repeater's links to the rack are made.
+    ASSERT_TRUE(WaitUntil([] { return !Inhibited(); }, 20000));
+
+    std::unique_ptr<cRecordingObject> meter;
+    {
+        cSyscallPollLocker lock;
+        meter = std::make_unique<cRecordingObject>("Editor Meter", 4);
+        cVQNetMessage subscribe(cNetObject::SUBSCRIPTION_LENGTH);
+        subscribe.mConnectionId = LOCAL_CONNECTION_ID;
+        subscribe.mDestination = application->GetMeteringRepeater()->GetHandle();
+        subscribe.mSource = meter->GetHandle();
+        subscribe.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
+        subscribe.SetDataBufferUWORD(LOCAL_CONNECTION_ID, 0);
+        subscribe.SetDataBufferUWORD(meter->GetHandle(), 2);
+        subscribe.SetDataBufferUWORD(4096, 4);
+        subscribe.SetDataBufferUWORD(4489, 6);
+        SyscallSendMessage(subscribe);
+    }
+    auto pairs = [&meter] {
+        cSyscallPollLocker lock;
+        return meter->Received(4096);
+    };
+    // The rack's sources send input block 1 (channel 0 post delay at -6 dB) over the link.
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            cSyscallPollLocker lock;
+            if (mUnit->mMeteringSources->GetNumberOfInformListItems(4097) == 0)
+                return false;
+            cVQNetMessage block(960);
+            for (int offset = 0; offset < 960; offset += 2)
+                block.SetDataBufferSWORD(-32767, offset);
+            block.SetDataBufferSWORD(-1531, 8);
+            block.mMethod = 4097;
+            InformAllSubscribers(*mUnit->mMeteringSources, block);
+            return true;
+        },
+        20000));
+    ASSERT_TRUE(WaitUntil([&] { return !pairs().empty(); }, 20000));
+    const cVQNetMessage first = pairs().front();
+    ASSERT_EQ(first.GetLength(), 4);
+    EXPECT_EQ(first.GetDataBufferSWORD(0), -22527);
+    EXPECT_EQ(first.GetDataBufferSWORD(2), -1531);
+    {
+        cSyscallPollLocker lock;
+        EXPECT_TRUE(mUnit->mMeteringSources->Received(4096).empty()) << "the editor never switches the rack's sources";
+        meter.reset();
+    }
 }

@@ -364,7 +364,7 @@ TEST_F(AudioCoreTest, LinksToObjectsTheEngineDoesNotBuildAreNotQueued)
              {"Talkback Highpass Filter", "Parametric EQ, Input Channel", "Lowpass Filter Input Channel",
               "Highpass Filter Input Channel", "SCF Gate, Input Channel", "Gate, Input Channel",
               "Compressor, Input Channel", "Preamp Model Input Channel", "side chain source, Input Channel",
-              "MIDI Manager", "Channel Mapper"})
+              "MIDI Manager", "Channel Mapper", "Metering Sources"})
             built = built || ends.find(name) != std::string::npos;
         EXPECT_TRUE(built) << ends;
     }
@@ -608,8 +608,8 @@ TEST_F(AudioCoreTest, TheRootProgramsTheFPGAsOnlyWithADevice)
 {
     std::unique_ptr<cKZBox> box = Start();
     EXPECT_EQ(box->GetFPGAProgrammingError(), 0);
-    EXPECT_EQ(box->GetUSBManager()->GetDriverCount(), 7)
-        << "the DSP driver, the digital input and output set-up drivers and the four FX DSP links";
+    EXPECT_EQ(box->GetUSBManager()->GetDriverCount(), 8)
+        << "the DSP driver, the digital input and output set-up drivers, the four FX DSP links and the metering driver";
     box->TickEvent(); // no device: no cycle
     Stop(box);
 
