@@ -1,5 +1,6 @@
 #include "cSoftControl.h"
 
+#include "NetObjectSend.h"
 #include "cGlobalSoftSettings.h"
 
 namespace
@@ -69,4 +70,22 @@ cUnusedSoftControl::cUnusedSoftControl(const char* name, const cSoftSetting* set
 cUnusedSoftControl::~cUnusedSoftControl()
 {
     Unregister();
+}
+
+void cSoftControl::InformBytes(UWORD method, std::initializer_list<UBYTE> bytes)
+{
+    cVQNetMessage message(static_cast<UWORD>(bytes.size()));
+    message.mMethod = method;
+    int offset = 0;
+    for (UBYTE byte : bytes)
+        message.SetDataBufferUBYTE(byte, offset++);
+    InformAllSubscribers(*this, message);
+}
+
+void cSoftControl::InformWord(UWORD method, UWORD value)
+{
+    cVQNetMessage message(2);
+    message.mMethod = method;
+    message.SetDataBufferUWORD(value, 0);
+    InformAllSubscribers(*this, message);
 }

@@ -11,6 +11,8 @@
 #include "cSoftLEDCallback.h"
 #include "cSoftSetting.h"
 
+#include <initializer_list>
+
 class cSoftControl : public cNetObject
 {
 public:
@@ -45,6 +47,10 @@ public:
     const cSoftSetting* GetSetting() const { return mSetting; }
 
 protected:
+    // Informs every subscriber of `method` with the bytes.
+    void InformBytes(UWORD method, std::initializer_list<UBYTE> bytes);
+    void InformWord(UWORD method, UWORD value);
+
     bool mSwitchState;
     bool mLEDState;
     bool mLEDOnly;
