@@ -24,9 +24,12 @@
 #include <QMutex>
 #include <QString>
 
+#include <memory>
 #include <string>
 
 class cKZBox;
+class cNonVolatileStorageManager;
+class cSurfaceSoftControlManager;
 class cUSBHotPlugFileManager;
 class cUserIdentification;
 class cVQNetTCPServer;
@@ -175,6 +178,10 @@ private:
     void RequestTouchScreenState(int state, int subType);
     void ClearConnected();
     void DeleteOfflineEngines();
+    // The editor's own surface-side objects (online, local objects): built once the units'
+    // start-up is through, under the poll lock.
+    void CreateSurfaceSideObjects();
+    void DeleteSurfaceSideObjects();
     // The editor's own user identification (online).
     void CreateUserIdentification();
     void DeleteUserIdentification();
@@ -214,5 +221,8 @@ private:
     bool mInitialEnquiryObjectsBuilt;
     bool mLoginObjectsBuilt;
     bool mSurfaceSideObjectsBuilt;
+    // The editor's own memory image and its copy of the surface's soft keys.
+    std::unique_ptr<cNonVolatileStorageManager> mEditorImage;
+    cSurfaceSoftControlManager* mSurfaceSoftControls;
     cControlData mControlData;
 };

@@ -64,8 +64,9 @@ void cApplication::continueConnection(bool recallShow, QObject*, bool, bool)
 
 void cApplication::AllowUI()
 {
-    // The editor's surface-side objects (online, local objects), the histogram manager and
-    // the user-interface roots are built here once they exist.
+    if (!mOffline && mLocalObjects == ELO_ENABLE_LOCAL_OBJECTS)
+        CreateSurfaceSideObjects();
+    // The histogram manager and the user-interface roots are built here once they exist.
     if (mLinkWaitTimerId == 0)
         mLinkWaitTimerId = startTimer(0, Qt::CoarseTimer);
 }

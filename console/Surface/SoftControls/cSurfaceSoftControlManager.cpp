@@ -171,6 +171,15 @@ cSoftControl* cSurfaceSoftControlManager::GetControl(UWORD index) const
     return index < TOTAL_SOFT_CONTROL_COUNT ? mControls[index] : nullptr;
 }
 
+std::unordered_set<std::string> cSurfaceSoftControlManager::GetObjectNames() const
+{
+    std::unordered_set<std::string> names{GetName(), mHelpers->GetName()};
+    for (const cSoftControl* control : mControls)
+        if (control)
+            names.insert(control->GetName());
+    return names;
+}
+
 // ---- links ----
 
 void cSurfaceSoftControlManager::CreateOutboundAssignments()

@@ -24,6 +24,8 @@
 
 #include <deque>
 #include <memory>
+#include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -93,6 +95,9 @@ public:
     const cSoftSetting* GetSetting(UWORD index) const;
     cSoftControl* GetControl(UWORD index) const;
     cSoftControlAssignmentHelpers* GetHelpers() const { return mHelpers.get(); }
+    // This object's name, its helpers' and its controls' (to drop their pending links when
+    // they go).
+    std::unordered_set<std::string> GetObjectNames() const;
     size_t GetPendingCount() const { return mPendingStatuses.size() + mPendingSwitch.size() + mPendingLED.size(); }
 
     static UWORD GetTypeIndex(UWORD index) { return index < NUMBER_OF_KEYS ? index : UWORD(index - NUMBER_OF_KEYS); }
