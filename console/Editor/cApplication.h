@@ -67,6 +67,8 @@ public:
     cKZBox* GetRoravAzuEngine() const { return mKZBox; }
     cUSBHotPlugFileManager* GetUSBHotPlugFileManager() const { return mUSBHotPlugFileManager; }
     cUserIdentification* GetUserIdentification() const { return mUserIdentification; }
+    // The editor's own copy of the surface's soft keys (online with local objects), or null.
+    cSurfaceSoftControlManager* GetSurfaceSoftControls() const { return mSurfaceSoftControls; }
     QObject* GetUserInterfaceDialog(int position) const;
     cVQNetTCPServer* GetTCPServer() const { return mTCPServer; }
 
