@@ -15,6 +15,9 @@ bool IsAuxOrFXSend(SLONG type) { return IsAux(type) || IsFXSend(type); }
 // Groups, auxes, main and matrices: the strips of the mix mixer.
 bool IsMixMixerStrip(SLONG type) { return IsGroup(type) || IsAux(type) || type == MAIN_CHANNEL || IsMatrix(type); }
 bool IsMonitor(SLONG type) { return type == MONO_WEDGE_CHANNEL || type == STEREO_IEM_CHANNEL; }
+// Sources that feed an aux or FX send, and (with auxes and main) a matrix.
+bool IsBusSource(SLONG type) { return type == INPUT_CHANNEL || IsGroup(type) || type == FX_RETURN_CHANNEL; }
+bool IsMatrixSource(SLONG type) { return IsBusSource(type) || IsAux(type) || type == MAIN_CHANNEL; }
 } // namespace
 
 cSoftControlAssignmentHelpersBase::cSoftControlAssignmentHelpersBase(const sMixerConfigurationSettings& mixer,
@@ -273,15 +276,14 @@ bool cSoftControlAssignmentHelpersBase::IsSendGainConfigurationValid(const sChan
     const SLONG destination = to.mChannelStripType;
     if (IsAuxOrFXSend(destination))
     {
-        if (source == INPUT_CHANNEL || IsGroup(source) || source == FX_RETURN_CHANNEL)
+        if (IsBusSource(source))
             return true;
         Refuse("Cannot send channel type %d to Aux/FX Send channel", source);
         return false;
     }
     if (IsMatrix(destination))
     {
-        if (source == INPUT_CHANNEL || IsGroup(source) || IsAux(source) || source == MAIN_CHANNEL
-            || source == FX_RETURN_CHANNEL)
+        if (IsMatrixSource(source))
             return true;
         Refuse("Cannot send channel type %d to Matrix channel", source);
         return false;
@@ -306,15 +308,14 @@ bool cSoftControlAssignmentHelpersBase::IsSendAssignConfigurationValid(const sCh
     }
     if (IsAuxOrFXSend(destination) || destination == MAIN_CHANNEL)
     {
-        if (source == INPUT_CHANNEL || IsGroup(source) || source == FX_RETURN_CHANNEL)
+        if (IsBusSource(source))
             return true;
         Refuse("Cannot send channel type %d to Aux/FX/Main Send channel", source);
         return false;
     }
     if (IsMatrix(destination))
     {
-        if (source == INPUT_CHANNEL || IsGroup(source) || IsAux(source) || source == MAIN_CHANNEL
-            || source == FX_RETURN_CHANNEL)
+        if (IsMatrixSource(source))
             return true;
         Refuse("Cannot send channel type %d to Matrix channel", source);
         return false;

@@ -1,4 +1,5 @@
 #include "NetTestSupport.h"
+#include "SoftLEDTestSupport.h"
 #include "cChannelSoftSettings.h"
 #include "cGlobalSoftSettings.h"
 #include "cSoftControlAssignmentHelpers.h"
@@ -10,13 +11,6 @@
 
 namespace
 {
-class cRecordingLEDs : public cSoftLEDCallback
-{
-public:
-    void SetLEDState(UWORD id, eRGBLEDColours colour) override { mCalls.emplace_back(id, colour); }
-    std::vector<std::pair<UWORD, eRGBLEDColours>> mCalls;
-};
-
 class SoftControlBaseTest : public NetTest
 {
 protected:

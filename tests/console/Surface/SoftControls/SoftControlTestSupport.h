@@ -1,6 +1,7 @@
 #pragma once
 // Shared pieces of the surface soft-control tests: a registry with a system builder, the
 // helpers of an LR (or LRM) mixer, and an LED callback that records its calls.
+#include "../../Common/SoftControls/SoftLEDTestSupport.h"
 #include "NetTestSupport.h"
 #include "cProcessingObjectCatalog.h"
 #include "cSoftControlAssignmentHelpers.h"
@@ -10,13 +11,6 @@
 #include <memory>
 #include <utility>
 #include <vector>
-
-class cRecordingLEDs : public cSoftLEDCallback
-{
-public:
-    void SetLEDState(UWORD id, eRGBLEDColours colour) override { mCalls.emplace_back(id, colour); }
-    std::vector<std::pair<UWORD, eRGBLEDColours>> mCalls;
-};
 
 class SurfaceSoftControlTest : public NetTest
 {
