@@ -329,3 +329,34 @@ TEST_F(ManagerTest, BoardKeysReachTheControlsAndLitControlsLightTheKeys)
     Free(switches);
     Free(leds);
 }
+
+TEST_F(ManagerTest, ConfigurationChangesRebuildOnlyTheDependentControls)
+{
+    Make();
+    const cPAFLComboSoftSetting onInput(sChannelStripKey(INPUT_CHANNEL, 2), 500, RGB_LED_YELLOW, 0, false, false,
+                                        false, false);
+    const cPAFLComboSoftSetting onDCA(sChannelStripKey(DCA_CHANNEL, 2), 500, RGB_LED_YELLOW, 0, false, false, false,
+                                      false);
+    tSettings switches = Many(24, mUnused), leds = Many(24, mUnused);
+    delete switches[0];
+    switches[0] = onInput.CreateNewCopy();
+    delete switches[1];
+    switches[1] = onDCA.CreateNewCopy();
+    SendBlock(M_ALL_SET_CURRENT_STORE, switches, leds);
+    Tick();
+    const UWORD input = mManager->GetControl(0)->GetHandle();
+    const UWORD dca = mManager->GetControl(1)->GetHandle();
+    const UWORD unused = mManager->GetControl(2)->GetHandle();
+
+    mManager->MixerConfigurationChanged(true);
+    Tick();
+    EXPECT_EQ(mManager->GetControl(1)->GetHandle(), dca);
+    // A deferred mixer change is made with the next input change.
+    mManager->InputConfigurationChanged();
+    Tick();
+    EXPECT_NE(mManager->GetControl(0)->GetHandle(), input);
+    EXPECT_NE(mManager->GetControl(1)->GetHandle(), dca);
+    EXPECT_EQ(mManager->GetControl(2)->GetHandle(), unused);
+    Free(switches);
+    Free(leds);
+}
