@@ -5,6 +5,8 @@
 #include "Syscall.h"
 #include "cDiscovery.h"
 #include "cKZBox.h"
+#include "cNonVolatileStorageManager.h"
+#include "cSurfaceSoftControlManager.h"
 #include "cNetworkConnection.h"
 #include "cSurfaceDiscovery.h"
 #include "cUSBHotPlugFileManager.h"
@@ -78,6 +80,7 @@ cApplication::cApplication(eAppType appType, const char* surfaceHostName, QWidge
     , mInitialEnquiryObjectsBuilt(false)
     , mLoginObjectsBuilt(false)
     , mSurfaceSideObjectsBuilt(false)
+    , mSurfaceSoftControls(nullptr)
     , mControlData(cControlData::Create(nullptr, cControlData::EDITOR_CONTROL, nTouchScreen::Other, nullptr, nullptr))
 {
     // State changes may be requested from any thread; they run one after the other here.

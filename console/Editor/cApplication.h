@@ -29,6 +29,7 @@
 
 class cKZBox;
 class cNonVolatileStorageManager;
+class cSurfaceSoftControlManager;
 class cTouchScreenMeteringRepeater;
 class cUSBHotPlugFileManager;
 class cUserIdentification;
@@ -67,6 +68,8 @@ public:
     cKZBox* GetRoravAzuEngine() const { return mKZBox; }
     cUSBHotPlugFileManager* GetUSBHotPlugFileManager() const { return mUSBHotPlugFileManager; }
     cUserIdentification* GetUserIdentification() const { return mUserIdentification; }
+    // The editor's own copy of the surface's soft keys (online with local objects), or null.
+    cSurfaceSoftControlManager* GetSurfaceSoftControls() const { return mSurfaceSoftControls; }
     QObject* GetUserInterfaceDialog(int position) const;
     cVQNetTCPServer* GetTCPServer() const { return mTCPServer; }
     // The editor's own repeater (online with local objects, after the show recall); null
@@ -224,7 +227,9 @@ private:
     bool mInitialEnquiryObjectsBuilt;
     bool mLoginObjectsBuilt;
     bool mSurfaceSideObjectsBuilt;
+    // The editor's own memory image, its repeater and its copy of the surface's soft keys.
     std::unique_ptr<cNonVolatileStorageManager> mSurfaceSideStore;
     std::unique_ptr<cTouchScreenMeteringRepeater> mMeteringRepeater;
+    cSurfaceSoftControlManager* mSurfaceSoftControls;
     cControlData mControlData;
 };

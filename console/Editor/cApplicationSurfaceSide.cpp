@@ -4,13 +4,42 @@
 #include "cApplication.h"
 
 #include "DebugTrace.h"
+#include "MeteringNames.h"
 #include "Syscall.h"
+#include "cAudioDriver.h"
 #include "cFileLocations.h"
 #include "cMeteringObjectNames.h"
 #include "cNonVolatileStorageManager.h"
+#include "cSurfaceDiscovery.h"
+#include "cSurfaceDiscoveryObject.h"
+#include "cSurfaceSoftControlManager.h"
 #include "cSystemBuilder.h"
 #include "cTouchScreenMeteringRepeater.h"
-#include "MeteringNames.h"
+
+namespace
+{
+const UBYTE NUMBER_OF_SOFT_KEYS = 24;
+
+const char* SurfaceHostPrefix()
+{
+    cSurfaceDiscovery* discovery = cSurfaceDiscovery::Instance();
+    cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
+    return surface ? surface->GetHostPrefix() : "";
+}
+
+// The editor's soft keys mirror the surface's settings through one-way synchronised links.
+void LinkSoftControlsToSurface(const std::string& prefix)
+{
+    // Without a host prefix the surface's object is the editor's own.
+    if (prefix.empty() || !gSystemBuilder)
+        return;
+    const std::string surfaceSoftControls = prefix + cSurfaceSoftControlManager::OBJECT_NAME;
+    for (UWORD parameter = cSurfaceSoftControlManager::P_SWITCH_SETTING;
+         parameter < PARAMETER_BASE + cSurfaceSoftControlManager::NUMBER_OF_PARAMETERS; ++parameter)
+        cAudioDriver::AddLinkCommand(surfaceSoftControls.c_str(), parameter, cSurfaceSoftControlManager::OBJECT_NAME,
+                                     parameter, 0, 1, false);
+}
+} // namespace
 
 void cApplication::InitialShowRecallComplete()
 {
@@ -29,8 +58,14 @@ void cApplication::InitialShowRecallComplete()
     }
     // The editor only listens to the rack's sources; it never turns them on or off.
     mMeteringRepeater->CreateAssignments(cMeteringObjectNames::RackMeteringSourcesName().c_str(), 0, false);
-    // Place of the bank switcher manager, copy/paste/reset and the soft controls, and
-    // their links to the surface.
+    // Places of the bank switcher manager and copy/paste/reset.
+    {
+        const std::string prefix = SurfaceHostPrefix();
+        cSyscallPollLocker lock;
+        mSurfaceSoftControls =
+            new cSurfaceSoftControlManager(prefix.c_str(), *mSurfaceSideStore, nullptr, NUMBER_OF_SOFT_KEYS);
+        LinkSoftControlsToSurface(prefix);
+    }
     mSurfaceSideObjectsBuilt = true;
 }
 
@@ -42,7 +77,12 @@ void cApplication::DeleteSurfaceSideObjects()
     {
         cSyscallPollLocker lock;
         if (gSystemBuilder)
+        {
+            gSystemBuilder->RemovePendingLinks(mSurfaceSoftControls->GetObjectNames());
             gSystemBuilder->RemovePendingLinks({nMeteringNames::METERING_REPEATER});
+        }
+        delete mSurfaceSoftControls;
+        mSurfaceSoftControls = nullptr;
         mMeteringRepeater.reset();
     }
     mSurfaceSideStore.reset();

@@ -59,6 +59,11 @@ public:
     bool IsInitialInquiryComplete() const { return mInitialInquiryComplete; }
 
 protected:
+    // The profile of a valid user id (the administrator's for any other).
+    const cUserProfile& GetUserProfile(UWORD id) const
+    {
+        return mProfiles[id < cUserProfile::NUMBER_OF_USERS ? id : cUserProfile::ADMIN_USER_ID];
+    }
     virtual UWORD LoadSavedUserID() { return 0; }
     virtual void SaveUserID(UWORD) {}
     // `sameUserAtFirstLogin`: this is the first login since start and the user is the

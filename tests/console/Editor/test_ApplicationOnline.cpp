@@ -7,6 +7,7 @@
 #include "Syscall.h"
 #include "cNetworkConnection.h"
 #include "cSystemBuilder.h"
+#include "cSurfaceSoftControlManager.h"
 #include "cUserIdentification.h"
 #include "NetObjectSend.h"
 #include "TestWait.h"
@@ -119,10 +120,18 @@ TEST_F(ApplicationOnlineTest, StatesRunToTheEditorInterfaceReleasedOnlyWhenLinks
 
     application->userLoggedIn();
     EXPECT_EQ(mShowRecallPrompts, 1);
+    const ULONG requestedBefore = gSystemBuilder->GetRequested();
     application->continueConnection(false);
     ASSERT_TRUE(WaitUntil([] { return !Inhibited(); }, 20000));
     EXPECT_FALSE(gSystemBuilder->IsBusy());
     EXPECT_EQ(application->GetSurfaceApplicationState(), SAS_CONNECTED_OK);
+    // The editor's own repeater: the rack's nine metering blocks (no channel selector is
+    // built here). Its own soft keys: 48 setting links from the surface and the helpers' 32
+    // links from the rack's channel mapper; no link to the key board nobody builds here.
+    ASSERT_NE(application->GetMeteringRepeater(), nullptr);
+    ASSERT_NE(application->GetSurfaceSoftControls(), nullptr);
+    EXPECT_STREQ(application->GetSurfaceSoftControls()->GetName(), "Surface Soft Controls");
+    EXPECT_EQ(gSystemBuilder->GetRequested() - requestedBefore, 9u + 48u + 32u);
 }
 
 TEST_F(ApplicationOnlineTest, RackHardwareFailureEndsInTheFailureStateWithItsTexts)
