@@ -252,9 +252,11 @@ TEST_F(AudioCoreTest, ANewInputConfigurationDropsTheOldIntermediatesLinksAndRemo
                      && std::string(command.mDestinationPath) == "Compressor, Input Channel 02");
     }
     EXPECT_EQ(removals, 4);
-    // Back to all mono: the queue holds what it held plus the leg links of the pair, and the
-    // new virtual sound check intermediate of input 1 waits for its one link to the mapper.
-    EXPECT_EQ(countWithoutMapperLinks(), linksBefore + 5 + 5);
+    // Back to all mono: the queue holds what it held plus the leg links of the pair, the
+    // direct outputs of inputs 1 and 2 moving their two fader links twice (off and on each
+    // time), and the new virtual sound check intermediate of input 1 waits for its one link
+    // to the mapper.
+    EXPECT_EQ(countWithoutMapperLinks(), linksBefore + 5 + 5 + 2 * 2 * 4);
     EXPECT_EQ(LinksMentioning("Virtual Sound Check Input Channel 01 - Intermediate"), 1);
     Stop(box);
 }
@@ -364,7 +366,10 @@ TEST_F(AudioCoreTest, LinksToObjectsTheEngineDoesNotBuildAreNotQueued)
              {"Talkback Highpass Filter", "Parametric EQ, Input Channel", "Lowpass Filter Input Channel",
               "Highpass Filter Input Channel", "SCF Gate, Input Channel", "Gate, Input Channel",
               "Compressor, Input Channel", "Preamp Model Input Channel", "side chain source, Input Channel",
-              "MIDI Manager", "Channel Mapper", "Metering Sources"})
+              "MIDI Manager", "Channel Mapper", "Metering Sources", "Direct Output, Input Channel",
+              "Insert 1, Input Channel", "Insert 2, Input Channel", "Stereo Image Input Channel",
+              "Delay, Input Channel", "Digital Attenuator Input Channel",
+              "Processing Ordering Select, Input Channel"})
             built = built || ends.find(name) != std::string::npos;
         EXPECT_TRUE(built) << ends;
     }
