@@ -379,20 +379,22 @@ TEST_F(AudioCoreTest, LinksToObjectsTheEngineDoesNotBuildAreNotQueued)
     EXPECT_FALSE(gSystemBuilder->IsBusy());
     EXPECT_GT(gSystemBuilder->GetMade(), 0u);
 
-    // An object set that joins makes its intermediates link to it.
-    cProcessingObjectCatalog::Add("Delay, Input Channel");
+    // Pairing links the pair's intermediates to both legs' objects, delays included, and
+    // every one of those links is made.
+    const size_t madeBefore = gSystemBuilder->GetMade();
     sIPStereoConfigurationData pairs;
     pairs.mInputPairIsStereo[0] = 1;
     SendInputStereoConfiguration(pairs);
-    EXPECT_TRUE(gSystemBuilder->HasPendingLinks());
-    int delayLinks = 0;
-    for (const sParameterLinkingCommand& command : gSystemBuilder->GetPendingLinks())
+    for (int i = 0; i < 200 && gSystemBuilder->IsBusy(); ++i)
+        Tick();
+    EXPECT_FALSE(gSystemBuilder->HasPendingLinks());
+    EXPECT_GT(gSystemBuilder->GetMade(), madeBefore);
+    for (const char* name : {"Delay, Input Channel 01", "Delay, Input Channel 01 - Intermediate"})
     {
-        const std::string ends = std::string(command.mSourcePath) + "|" + command.mDestinationPath;
-        if (ends.find("Delay, Input Channel") != std::string::npos)
-            ++delayLinks;
+        cNetObject* object = gRegistryRouter->FindObjectByName(name);
+        ASSERT_NE(object, nullptr) << name;
+        EXPECT_GT(object->GetNumberOfInformListItems(4096), 0) << name;
     }
-    EXPECT_GT(delayLinks, 0);
     Stop(box);
 }
 
