@@ -99,7 +99,8 @@ void cDigitalAttenuator::TrackPreampGain(const cVQNetMessage& message)
     if (!HasPayloadLength(message, 2) || !GetGainTracking())
         return;
     SetChanged();
-    mRunningGain = static_cast<SWORD>(mRunningGain + message.GetDataBufferSWORD(0));
+    // The sum saturates: wrapping round would turn a deep cut into the top of the range.
+    mRunningGain = static_cast<SWORD>(std::clamp(mRunningGain + message.GetDataBufferSWORD(0), -32768, 32767));
     *mAttenuation = std::clamp<SWORD>(mRunningGain, -TRACKING_LIMIT, TRACKING_LIMIT);
     FillParameter(mReplyMessage, P_ATTENUATION);
     Address(mReplyMessage, ANNOUNCE_TO_ALL, ANNOUNCE_TO_ALL, GetHandle(), P_ATTENUATION);
