@@ -35,6 +35,8 @@
 #include "cDigitalInputSetupDriver.h"
 #include "cDigitalOutputSetupDriver.h"
 #include "cDelaySettings.h"
+#include "cDigitalAttenuatorDriver.h"
+#include "IntermediateNames.h"
 #include "cDirectOutputGlobal.h"
 #include "cPreAmpOptionManager.h"
 #include "cSignalGeneratorDriver.h"
@@ -52,6 +54,9 @@ const UBYTE TALKBACK_HPF_BANDS = 1;
 // monitor block): unity there is 2^30.
 const UWORD TALKBACK_HPF_COEFFICIENT_BASE = 95;
 const ULONG TALKBACK_HPF_COEFFICIENT_SCALE = 0x40000000;
+const char* const TALKBACK_ATTENUATOR_NAME = "Talkback Digital Attenuator";
+const char* const EXTERNAL_TALK_TO_PAFL_NAME = "External Talk To PAFL Digital Attenuator %02d";
+const char* const EXTERNAL_TALK_TO_PAFL_PREFIX = "External Talk To PAFL Digital Attenuator";
 const char* const PEQ_ATTRIBUTE_NAMES[cAudioCoreDM::NUMBER_OF_PEQ_ATTRIBUTES] = {
     cPEQAttributesNetObject::INPUT_NAME, cPEQAttributesNetObject::MIX_NAME, cPEQAttributesNetObject::FX_CHANNEL_NAME};
 } // namespace
@@ -103,6 +108,7 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     // object telling the mixers its settings; the FPGA input, dynamics and monitor
     // processors and the monitor mixer driver; the two external talk-to-PAFL attenuators;
     // the signal generator, "FX Global Tap Tempo" and the RTA.
+    CreateTalkAttenuators();
     mSignalGenerator = std::make_unique<cSignalGeneratorDriver>(*mMonitorProc, mStore);
     cProcessingObjectCatalog::Add(cSignalGeneratorManager::NAME);
     mFXGlobalTapTempo =
@@ -153,8 +159,12 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     mMetering->CreateSourcesGlobal();
     mPreAmpOptions = std::make_unique<cPreAmpOptionManager>(mStore);
     cProcessingObjectCatalog::Add(cPreAmpOptionManager::OBJECT_NAME);
-    // Places of: gain tracking and "Scene safe manager"; the talkback attenuator; the insert
-    // assignments.
+    // Places of: gain tracking and "Scene safe manager".
+    mTalkbackAttenuator = std::make_unique<cDigitalAttenuatorDriver>(
+        TALKBACK_ATTENUATOR_NAME, mStore, mMonitorProc.get(), cFPGAMonitorProc::GetTalkbackTrimParamAddress(0), false,
+        true);
+    cProcessingObjectCatalog::Add(TALKBACK_ATTENUATOR_NAME);
+    // Place of the insert assignments.
     mMetering->CreateRepeater();
     // Places of: the 20 source selectors; the automatic mic mixer.
     mRoleManager = std::make_unique<cRoleManager>(mStore);
@@ -232,7 +242,8 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     if (mTalkbackHPF)
         cProcessingObjectCatalog::Remove(TALKBACK_HPF_OBJECT);
     mTalkbackHPF.reset();
-    // Places of: the talkback attenuator; the local input, AES,
+    DestroyTalkAttenuators();
+    // Places of: the local input, AES,
     // digital I/O and expander drivers; the automatic mic mixer.
     mRoleManager.reset();
     // Place of the external device controller and manager.
@@ -309,6 +320,26 @@ void cAudioCoreDM::DestroyInputChannels()
         cProcessingObjectCatalog::Remove(prefix);
     for (auto& channel : mInputChannels)
         channel.reset();
+}
+
+void cAudioCoreDM::CreateTalkAttenuators()
+{
+    for (UBYTE n = 0; n < NUMBER_OF_PAFL_OUTPUTS; ++n)
+        mExternalTalkToPAFL[n] = std::make_unique<cDigitalAttenuatorDriver>(
+            nIntermediateNames::Numbered(EXTERNAL_TALK_TO_PAFL_NAME, n + 1).c_str(), mStore, mMonitorProc.get(),
+            cFPGAMonitorProc::GetPaflExtInTrimParamAddress(n), false, true);
+    cProcessingObjectCatalog::Add(EXTERNAL_TALK_TO_PAFL_PREFIX);
+}
+
+void cAudioCoreDM::DestroyTalkAttenuators()
+{
+    if (mTalkbackAttenuator)
+        cProcessingObjectCatalog::Remove(TALKBACK_ATTENUATOR_NAME);
+    mTalkbackAttenuator.reset();
+    if (mExternalTalkToPAFL[0])
+        cProcessingObjectCatalog::Remove(EXTERNAL_TALK_TO_PAFL_PREFIX);
+    for (auto& attenuator : mExternalTalkToPAFL)
+        attenuator.reset();
 }
 
 void cAudioCoreDM::DestroyInputGlobals()

@@ -92,15 +92,23 @@ TEST_F(AudioCoreTest, TheRackBuildsNinetySixCompleteInputChainsInTheirOrder)
             previous = object->GetHandle();
             EXPECT_TRUE(cProcessingObjectCatalog::IsBuilt(object->GetName())) << object->GetName();
         }
-    for (const char* name : {"Delay Settings", "Global Direct Outputs", "PreAmp Option Manager"})
+    for (const char* name : {"Delay Settings", "Global Direct Outputs", "PreAmp Option Manager",
+                             "Talkback Digital Attenuator", "External Talk To PAFL Digital Attenuator 01",
+                             "External Talk To PAFL Digital Attenuator 02"})
     {
         EXPECT_TRUE(Exists(name)) << name;
         EXPECT_TRUE(cProcessingObjectCatalog::IsBuilt(name)) << name;
     }
+    // The monitor processor's trims take the 1.23 form.
+    cAudioCoreDM& core = *box->GetAudioCore();
+    EXPECT_TRUE(core.GetTalkbackAttenuator()->Is1d23());
+    EXPECT_TRUE(core.GetExternalTalkToPAFLAttenuator(1)->Is1d23());
+    EXPECT_EQ(core.GetExternalTalkToPAFLAttenuator(2), nullptr);
     EXPECT_FALSE(Exists("Stereo Image Input Channel 97"));
     Stop(box);
     EXPECT_FALSE(cProcessingObjectCatalog::IsBuilt("Delay, Input Channel 01"));
     EXPECT_FALSE(cProcessingObjectCatalog::IsBuilt("Global Direct Outputs"));
+    EXPECT_FALSE(cProcessingObjectCatalog::IsBuilt("Talkback Digital Attenuator"));
 }
 
 TEST_F(AudioCoreTest, ANewPairResetsBothLegsAndTheirPreampOptions)
