@@ -192,6 +192,5 @@ void cDelay::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destination
         break;
     default: cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod); return;
     }
-    Address(mReplyMessage, connectionId, handle, GetHandle(), destinationMethod);
-    SendMessage(mReplyMessage);
+    ReplyTo(mReplyMessage, connectionId, handle, GetHandle(), destinationMethod);
 }

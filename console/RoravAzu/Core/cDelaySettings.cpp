@@ -124,8 +124,7 @@ void cDelaySettings::EntrypointMessage(cVQNetMessage& message)
             mReplyMessage.SetDataBufferUBYTE(static_cast<UBYTE>(Get(static_cast<eParameter>(parameter))),
                                              1 + parameter - P_INPUT_UNITS);
         mReplyMessage.SetDataBufferUWORD(*mTemperature, 7);
-        cAudioObject::Address(mReplyMessage, message.mConnectionId, message.mSource, GetHandle(), M_REPLY_OK);
-        SendMessage(mReplyMessage);
+        cAudioObject::ReplyTo(mReplyMessage, message.mConnectionId, message.mSource, GetHandle(), M_REPLY_OK);
         return;
     case M_ALL_COPY_DEFAULT_TO_CURRENT_STORE: LoadDefaults(); return;
     default: break;
@@ -149,6 +148,5 @@ void cDelaySettings::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD des
         return;
     }
     FillValue(mReplyMessage, sourceMethod);
-    cAudioObject::Address(mReplyMessage, connectionId, handle, GetHandle(), destinationMethod);
-    SendMessage(mReplyMessage);
+    cAudioObject::ReplyTo(mReplyMessage, connectionId, handle, GetHandle(), destinationMethod);
 }

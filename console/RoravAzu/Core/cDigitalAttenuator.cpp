@@ -195,6 +195,5 @@ void cDigitalAttenuator::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD
         return;
     }
     FillParameter(mReplyMessage, sourceMethod);
-    Address(mReplyMessage, connectionId, handle, GetHandle(), destinationMethod);
-    SendMessage(mReplyMessage);
+    ReplyTo(mReplyMessage, connectionId, handle, GetHandle(), destinationMethod);
 }

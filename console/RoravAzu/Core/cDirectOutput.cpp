@@ -247,6 +247,5 @@ void cDirectOutput::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD dest
         return;
     }
     FillParameter(mReplyMessage, sourceMethod);
-    Address(mReplyMessage, connectionId, handle, GetHandle(), destinationMethod);
-    SendMessage(mReplyMessage);
+    ReplyTo(mReplyMessage, connectionId, handle, GetHandle(), destinationMethod);
 }

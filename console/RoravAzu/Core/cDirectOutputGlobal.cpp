@@ -141,6 +141,5 @@ void cDirectOutputGlobal::UpdateNewObject(UWORD connectionId, UWORD handle, UWOR
     }
     mReplyMessage.SetLength(1);
     mReplyMessage.SetDataBufferUBYTE(Get(sourceMethod), 0);
-    Address(mReplyMessage, connectionId, handle, GetHandle(), destinationMethod);
-    SendMessage(mReplyMessage);
+    ReplyTo(mReplyMessage, connectionId, handle, GetHandle(), destinationMethod);
 }

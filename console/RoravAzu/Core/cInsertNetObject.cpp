@@ -189,6 +189,5 @@ void cInsertNetObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD d
     }
     mReplyMessage.SetLength(1);
     mReplyMessage.SetDataBufferUBYTE(value, 0);
-    Address(mReplyMessage, connectionId, handle, GetHandle(), destinationMethod);
-    SendMessage(mReplyMessage);
+    ReplyTo(mReplyMessage, connectionId, handle, GetHandle(), destinationMethod);
 }

@@ -94,8 +94,7 @@ void cProcessingOrderingSelect::EntrypointMessage(cVQNetMessage& message)
         mReplyMessage.SetLength(STATUS_LENGTH);
         mReplyMessage.SetDataBufferUBYTE(PROCESSING_ORDERING_SELECT_VERSION, 0);
         mReplyMessage.SetDataBufferUBYTE(BoolToUBYTE(GetPEQBeforeCompressor()), 1);
-        cAudioObject::Address(mReplyMessage, message.mConnectionId, message.mSource, GetHandle(), M_REPLY_OK);
-        SendMessage(mReplyMessage);
+        cAudioObject::ReplyTo(mReplyMessage, message.mConnectionId, message.mSource, GetHandle(), M_REPLY_OK);
         return;
     case M_ALL_COPY_DEFAULT_TO_CURRENT_STORE: LoadDefaults(); return;
     case P_PEQ_BEFORE_COMPRESSOR:
@@ -118,6 +117,5 @@ void cProcessingOrderingSelect::UpdateNewObject(UWORD connectionId, UWORD handle
     }
     mReplyMessage.SetLength(1);
     mReplyMessage.SetDataBufferUBYTE(BoolToUBYTE(GetPEQBeforeCompressor()), 0);
-    cAudioObject::Address(mReplyMessage, connectionId, handle, GetHandle(), destinationMethod);
-    SendMessage(mReplyMessage);
+    cAudioObject::ReplyTo(mReplyMessage, connectionId, handle, GetHandle(), destinationMethod);
 }

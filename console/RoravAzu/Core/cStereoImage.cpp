@@ -130,6 +130,5 @@ void cStereoImage::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD desti
         mReplyMessage.SetLength(1);
         mReplyMessage.SetDataBufferUBYTE(*mMode, 0);
     }
-    Address(mReplyMessage, connectionId, handle, GetHandle(), destinationMethod);
-    SendMessage(mReplyMessage);
+    ReplyTo(mReplyMessage, connectionId, handle, GetHandle(), destinationMethod);
 }
