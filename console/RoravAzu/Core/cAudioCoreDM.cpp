@@ -17,6 +17,8 @@
 #include "cZorvelFDSPFx.h"
 #include "cUSBDriverFDSP.h"
 #include "cInputChannel.h"
+#include "cDirectOutputDriver.h"
+#include "cNetObject.h"
 #include "cInputMixerDriver.h"
 #include "cMixMixerDriver.h"
 #include "cMixMixer.h"
@@ -32,6 +34,11 @@
 #include "cRoleManager.h"
 #include "cDigitalInputSetupDriver.h"
 #include "cDigitalOutputSetupDriver.h"
+#include "cDelaySettings.h"
+#include "cDigitalAttenuatorDriver.h"
+#include "IntermediateNames.h"
+#include "cDirectOutputGlobal.h"
+#include "cPreAmpOptionManager.h"
 #include "cSignalGeneratorDriver.h"
 #include "cSignalGeneratorManager.h"
 #include "cSystemBuilder.h"
@@ -47,12 +54,9 @@ const UBYTE TALKBACK_HPF_BANDS = 1;
 // monitor block): unity there is 2^30.
 const UWORD TALKBACK_HPF_COEFFICIENT_BASE = 95;
 const ULONG TALKBACK_HPF_COEFFICIENT_SCALE = 0x40000000;
-// The objects every input channel builds, by name prefix.
-const char* const INPUT_CHANNEL_OBJECT_PREFIXES[] = {
-    cInputChannel::PREAMP_MODEL_NAME_PREFIX, cInputChannel::HIGH_PASS_NAME_PREFIX, cInputChannel::LOW_PASS_NAME_PREFIX,
-    cInputChannel::GATE_SIDE_CHAIN_FILTER_NAME_PREFIX, cInputChannel::GATE_NAME_PREFIX,
-    cInputChannel::PARAMETRIC_EQ_NAME_PREFIX, cInputChannel::COMPRESSOR_NAME_PREFIX,
-    cInputChannel::GATE_SOURCE_NAME_PREFIX, cInputChannel::COMPRESSOR_SOURCE_NAME_PREFIX};
+const char* const TALKBACK_ATTENUATOR_NAME = "Talkback Digital Attenuator";
+const char* const EXTERNAL_TALK_TO_PAFL_NAME = "External Talk To PAFL Digital Attenuator %02d";
+const char* const EXTERNAL_TALK_TO_PAFL_PREFIX = "External Talk To PAFL Digital Attenuator";
 const char* const PEQ_ATTRIBUTE_NAMES[cAudioCoreDM::NUMBER_OF_PEQ_ATTRIBUTES] = {
     cPEQAttributesNetObject::INPUT_NAME, cPEQAttributesNetObject::MIX_NAME, cPEQAttributesNetObject::FX_CHANNEL_NAME};
 } // namespace
@@ -104,6 +108,7 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     // object telling the mixers its settings; the FPGA input, dynamics and monitor
     // processors and the monitor mixer driver; the two external talk-to-PAFL attenuators;
     // the signal generator, "FX Global Tap Tempo" and the RTA.
+    CreateTalkAttenuators();
     mSignalGenerator = std::make_unique<cSignalGeneratorDriver>(*mMonitorProc, mStore);
     cProcessingObjectCatalog::Add(cSignalGeneratorManager::NAME);
     mFXGlobalTapTempo =
@@ -128,8 +133,9 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     mDigitalInputSetup = std::make_unique<cDigitalInputSetupDriver>(mUSBManager);
     mDigitalOutputSetup = std::make_unique<cDigitalOutputSetupDriver>(mUSBManager);
     mMetering->CreateDriver();
-    // Places of: the local input driver; the own expander port and the two port B expander drivers; metering, delay
-    // settings.
+    // Places of: the local input driver; the own expander port and the two port B expander drivers.
+    mDelaySettings = std::make_unique<cDelaySettings>(mStore);
+    cProcessingObjectCatalog::Add(cDelaySettings::OBJECT_NAME);
     for (size_t i = 0; i < NUMBER_OF_PEQ_ATTRIBUTES; ++i)
     {
         mPEQAttributes[i] = std::make_unique<cPEQAttributesNetObject>(PEQ_ATTRIBUTE_NAMES[i], mStore, false);
@@ -148,12 +154,19 @@ void cAudioCoreDM::CreateAudioCoreObjects()
                                                              : sMixerConfigurationSettings());
 
     mChannelGanging->LinkGangs();
+    mDirectOutputGlobal = std::make_unique<cDirectOutputGlobal>(mStore);
+    cProcessingObjectCatalog::Add(cDirectOutputGlobal::OBJECT_NAME);
     mMetering->CreateSourcesGlobal();
+    mPreAmpOptions = std::make_unique<cPreAmpOptionManager>(mStore);
+    cProcessingObjectCatalog::Add(cPreAmpOptionManager::OBJECT_NAME);
+    // Places of: gain tracking and "Scene safe manager".
+    mTalkbackAttenuator = std::make_unique<cDigitalAttenuatorDriver>(
+        TALKBACK_ATTENUATOR_NAME, mStore, mMonitorProc.get(), cFPGAMonitorProc::GetTalkbackTrimParamAddress(0), false,
+        true);
+    cProcessingObjectCatalog::Add(TALKBACK_ATTENUATOR_NAME);
+    // Place of the insert assignments.
     mMetering->CreateRepeater();
-    // Places of: the direct output and metering sources
-    // globals, the preamp options, gain tracking and "Scene safe manager"; the talkback
-    // attenuator; the insert assignments; "Metering Repeater"; the 20 source selectors;
-    // the automatic mic mixer.
+    // Places of: the 20 source selectors; the automatic mic mixer.
     mRoleManager = std::make_unique<cRoleManager>(mStore);
     // Places of: the external device manager and controller; the channel selector manager.
 }
@@ -169,10 +182,11 @@ cAudioCoreDM::~cAudioCoreDM()
 
 void cAudioCoreDM::DestroyAudioCoreObjects()
 {
-    // Place of: the source selectors; the scene safe manager, the preamp options, gain
-    // tracking and direct output global (the repeater and metering global go first).
+    // Place of: the source selectors; the scene safe manager and gain tracking (the
+    // repeater and metering global go first).
     if (mMetering)
         mMetering->DestroyRepeaterAndGlobal();
+    DestroyInputGlobals();
     mIntermediates->DestroyInputIntermediates();
     mIntermediates->DestroyMixIntermediates();
     mIntermediates->DestroyFXReturnPEQIntermediate();
@@ -228,7 +242,8 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     if (mTalkbackHPF)
         cProcessingObjectCatalog::Remove(TALKBACK_HPF_OBJECT);
     mTalkbackHPF.reset();
-    // Places of: the talkback attenuator; the local input, AES,
+    DestroyTalkAttenuators();
+    // Places of: the local input, AES,
     // digital I/O and expander drivers; the automatic mic mixer.
     mRoleManager.reset();
     // Place of the external device controller and manager.
@@ -262,11 +277,11 @@ void cAudioCoreDM::CreateInputChannels()
     for (size_t i = 0; i < NUMBER_OF_INPUT_CHANNELS; ++i)
     {
         mInputChannels[i] = std::make_unique<cInputChannel>(static_cast<UBYTE>(i), mStore, mInputProc.get(),
-                                                            mChannelMapper.get());
+                                                            mDelayUnit.get(), mChannelMapper.get());
         if (i % 2 == 1 && pairs.mInputPairIsStereo[i / 2] != 0)
             mInputChannels[i]->SetAudioObjectsAllowInformOtherObjects(false);
     }
-    for (const char* prefix : INPUT_CHANNEL_OBJECT_PREFIXES)
+    for (const char* prefix : cInputChannel::BLOCK_NAME_PREFIXES)
         cProcessingObjectCatalog::Add(prefix);
 }
 
@@ -283,6 +298,10 @@ void cAudioCoreDM::DropWaitingProcessingLinks()
     for (const auto& channel : mInputChannels)
         if (channel && channel->GetCompressor() && channel->GetCompressor()->GetCompressor())
             names.insert(channel->GetCompressor()->GetCompressor()->GetName());
+    // The direct outputs' links from the input mixer.
+    for (const auto& channel : mInputChannels)
+        if (channel && channel->GetDirectOutput()->GetAudioObject())
+            names.insert(channel->GetDirectOutput()->GetAudioObject()->GetName());
     if (mTalkbackHPF && mTalkbackHPF->GetUnit())
         names.insert(mTalkbackHPF->GetUnit()->GetName());
     for (const auto& attributes : mPEQAttributes)
@@ -297,10 +316,75 @@ void cAudioCoreDM::DestroyInputChannels()
 {
     if (!mInputChannels[0])
         return;
-    for (const char* prefix : INPUT_CHANNEL_OBJECT_PREFIXES)
+    for (const char* prefix : cInputChannel::BLOCK_NAME_PREFIXES)
         cProcessingObjectCatalog::Remove(prefix);
     for (auto& channel : mInputChannels)
         channel.reset();
+}
+
+void cAudioCoreDM::CreateTalkAttenuators()
+{
+    for (UBYTE n = 0; n < NUMBER_OF_PAFL_OUTPUTS; ++n)
+        mExternalTalkToPAFL[n] = std::make_unique<cDigitalAttenuatorDriver>(
+            nIntermediateNames::Numbered(EXTERNAL_TALK_TO_PAFL_NAME, n + 1).c_str(), mStore, mMonitorProc.get(),
+            cFPGAMonitorProc::GetPaflExtInTrimParamAddress(n), false, true);
+    cProcessingObjectCatalog::Add(EXTERNAL_TALK_TO_PAFL_PREFIX);
+}
+
+void cAudioCoreDM::DestroyTalkAttenuators()
+{
+    if (mTalkbackAttenuator)
+        cProcessingObjectCatalog::Remove(TALKBACK_ATTENUATOR_NAME);
+    mTalkbackAttenuator.reset();
+    if (mExternalTalkToPAFL[0])
+        cProcessingObjectCatalog::Remove(EXTERNAL_TALK_TO_PAFL_PREFIX);
+    for (auto& attenuator : mExternalTalkToPAFL)
+        attenuator.reset();
+}
+
+void cAudioCoreDM::DestroyInputGlobals()
+{
+    if (mPreAmpOptions)
+        cProcessingObjectCatalog::Remove(cPreAmpOptionManager::OBJECT_NAME);
+    mPreAmpOptions.reset();
+    if (mDirectOutputGlobal)
+    {
+        cProcessingObjectCatalog::Remove(cDirectOutputGlobal::OBJECT_NAME);
+        if (gSystemBuilder)
+            gSystemBuilder->RemovePendingLinks({cDirectOutputGlobal::OBJECT_NAME});
+    }
+    mDirectOutputGlobal.reset();
+    if (mDelaySettings)
+        cProcessingObjectCatalog::Remove(cDelaySettings::OBJECT_NAME);
+    mDelaySettings.reset();
+}
+
+void cAudioCoreDM::InputRecallFilterChanged(UBYTE channel, const sInputSceneSafeRecallFilter& filter)
+{
+    cInputChannel* input = GetInputChannel(channel);
+    if (!input)
+    {
+        DEBUG_ERR("No input channel %d for a recall filter", channel);
+        return;
+    }
+    input->RecallFilterChanged(filter);
+    // The right leg of a pair follows the left's filter.
+    const bool pairLeft = channel % 2 == 0 && gKZIdentification
+                          && gKZIdentification->GetInputStereoConfiguration().mInputPairIsStereo[channel / 2] != 0;
+    if (pairLeft)
+        mInputChannels[channel + 1]->RecallFilterChanged(filter);
+}
+
+void cAudioCoreDM::AssignInputInsert1(UBYTE channel, bool assigned, bool digital)
+{
+    if (cInputChannel* input = GetInputChannel(channel))
+        input->AssignInsert1(assigned, digital);
+}
+
+void cAudioCoreDM::AssignInputInsert2(UBYTE channel, bool assigned, bool digital)
+{
+    if (cInputChannel* input = GetInputChannel(channel))
+        input->AssignInsert2(assigned, digital);
 }
 
 void cAudioCoreDM::PairInputChannels(const sIPStereoConfigurationData* old, const sIPStereoConfigurationData& pairs)
@@ -323,6 +407,8 @@ void cAudioCoreDM::PairInputChannels(const sIPStereoConfigurationData* old, cons
         {
             left.Reset();
             right.Reset();
+            if (mPreAmpOptions)
+                mPreAmpOptions->ResetStereoPair(static_cast<UBYTE>(2 * pair));
         }
     }
 }
@@ -397,10 +483,11 @@ void cAudioCoreDM::NewInputStereoConfiguration(const sIPStereoConfigurationData*
     mInputMixerDriver->NewInputStereoConfiguration();
     // Place of the channel selectors.
     mChannelMapper->NewInputStereoConfiguration();
-    // Places of: the input channels, the automatic mic mixer and the mix channels. Pairing
-    // also carries the key sources over.
+    for (auto& channel : mInputChannels)
+        channel->NewInputStereoConfiguration();
+    // Places of: the automatic mic mixer and the mix channels. Pairing also carries the key
+    // sources over and resets the preamp options of new pairs.
     PairInputChannels(old, gKZIdentification->GetInputStereoConfiguration());
-    // Place of the preamp options of newly paired inputs.
     mDynamicsManager->NewInputStereoConfiguration();
     // Places of: the source selectors; the custom-controller service.
 }

@@ -9,13 +9,14 @@
 // follow-pan settings, the input mixer with its matrix proxy, the mix mixer, the signal
 // generator, the talkback high-pass filter and its intermediate, the channel mapper (with
 // the output polarities), the dynamics manager and its units, the digital input and output
-// set-up drivers, the three shared PEQ attribute objects, the 96 input channels (their gate
-// and compressor keys patched through the channel mapper), the per-channel input
-// intermediates, the FX return EQ intermediates, the mix intermediates, the role manager,
-// and the metering at its steps (meter lookup, RTA filters, driver with "Metering Sources",
-// "Global Metering Sources", "Metering Repeater"; see cAudioCoreMetering).
-// Of the FX engine: "FX Global Tap Tempo" after the signal generator and the FX DSPs
-// before the channel mapper.
+// set-up drivers, "Delay Settings", the three shared PEQ attribute objects, the 96 input
+// channels with their complete chains (their gate and compressor keys patched through the
+// channel mapper), the per-channel input intermediates, the FX return EQ intermediates, the
+// mix intermediates, "Global Direct Outputs", "PreAmp Option Manager", the talkback and
+// external talk-to-PAFL trims, the role manager, and the metering at its steps (meter
+// lookup, RTA filters, driver with "Metering Sources", "Global Metering Sources", "Metering
+// Repeater"; see cAudioCoreMetering). Of the FX engine: "FX Global Tap Tempo" after the
+// signal generator and the FX DSPs before the channel mapper.
 // It creates the DSP driver on the rack's hardware manager with the mixing matrix and the
 // processor front ends, and hands each driver that writes the DSP its front end (without a
 // device the driver drops every command).
@@ -59,6 +60,11 @@ class cRoleManager;
 class cSignalGeneratorDriver;
 class cDigitalInputSetupDriver;
 class cDigitalOutputSetupDriver;
+class cDelaySettings;
+class cDigitalAttenuatorDriver;
+class cDirectOutputGlobal;
+class cPreAmpOptionManager;
+struct sInputSceneSafeRecallFilter;
 struct sIPStereoConfigurationData;
 struct sMixerConfigurationSettings;
 
@@ -68,6 +74,7 @@ public:
     static const UBYTE NO_INPUT_AUDIO_BOARD = 255;
     static const size_t NUMBER_OF_PEQ_ATTRIBUTES = 3;
     static const size_t NUMBER_OF_INPUT_CHANNELS = 96;
+    static const size_t NUMBER_OF_PAFL_OUTPUTS = 2;
 
     // `manager`: the rack's hardware manager (may be null: no device); it must outlive the
     // core.
@@ -130,6 +137,20 @@ public:
     size_t GetNumberOfFDSPFx() const { return mFDSPFx.size(); }
     cZorvelFDSPFx* GetFDSPFx(size_t index) const { return index < mFDSPFx.size() ? mFDSPFx[index].get() : nullptr; }
     cAudioCoreMetering* GetMetering() const { return mMetering.get(); }
+    cDelaySettings* GetDelaySettings() const { return mDelaySettings.get(); }
+    cDirectOutputGlobal* GetDirectOutputGlobal() const { return mDirectOutputGlobal.get(); }
+    cPreAmpOptionManager* GetPreAmpOptions() const { return mPreAmpOptions.get(); }
+    cDigitalAttenuatorDriver* GetTalkbackAttenuator() const { return mTalkbackAttenuator.get(); }
+    cDigitalAttenuatorDriver* GetExternalTalkToPAFLAttenuator(size_t n) const
+    {
+        return n < NUMBER_OF_PAFL_OUTPUTS ? mExternalTalkToPAFL[n].get() : nullptr;
+    }
+
+    // The input's recall filter record; the right leg of a stereo pair takes its left's.
+    void InputRecallFilterChanged(UBYTE channel, const sInputSceneSafeRecallFilter& filter);
+    // As the channel mapper patches an input's inserts.
+    void AssignInputInsert1(UBYTE channel, bool assigned, bool digital);
+    void AssignInputInsert2(UBYTE channel, bool assigned, bool digital);
 
 private:
     void CreateAudioCoreObjects();
@@ -139,6 +160,10 @@ private:
     void CreateFDSPFx();
     void CreateInputChannels();
     void DestroyInputChannels();
+    void DestroyInputGlobals();
+    // The talkback trim and the two external talk-to-PAFL trims of the monitor processor.
+    void CreateTalkAttenuators();
+    void DestroyTalkAttenuators();
     // Links of the processing objects still waiting in the system builder (the equalisers'
     // links from their attribute objects) go with them, so none waits for ever.
     void DropWaitingProcessingLinks();
@@ -169,6 +194,7 @@ private:
     std::unique_ptr<cFollowPanSettings> mFollowPanSettings;
     std::unique_ptr<cInputMixerDriver> mInputMixerDriver;
     std::unique_ptr<cMixMixerDriver> mMixMixerDriver;
+    std::array<std::unique_ptr<cDigitalAttenuatorDriver>, NUMBER_OF_PAFL_OUTPUTS> mExternalTalkToPAFL;
     std::unique_ptr<cSignalGeneratorDriver> mSignalGenerator;
     std::unique_ptr<cFXGlobalTapTempo> mFXGlobalTapTempo;
     std::vector<std::unique_ptr<cZorvelFDSPFx>> mFDSPFx;
@@ -178,8 +204,12 @@ private:
     std::unique_ptr<cDigitalInputSetupDriver> mDigitalInputSetup;
     std::unique_ptr<cDigitalOutputSetupDriver> mDigitalOutputSetup;
     std::array<std::unique_ptr<cPEQAttributesNetObject>, NUMBER_OF_PEQ_ATTRIBUTES> mPEQAttributes;
+    std::unique_ptr<cDelaySettings> mDelaySettings;
     std::array<std::unique_ptr<cInputChannel>, NUMBER_OF_INPUT_CHANNELS> mInputChannels;
     std::unique_ptr<cChannelIntermediates> mIntermediates;
+    std::unique_ptr<cDirectOutputGlobal> mDirectOutputGlobal;
+    std::unique_ptr<cPreAmpOptionManager> mPreAmpOptions;
+    std::unique_ptr<cDigitalAttenuatorDriver> mTalkbackAttenuator;
     std::unique_ptr<cRoleManager> mRoleManager;
     std::unique_ptr<cAudioCoreMetering> mMetering;
 };

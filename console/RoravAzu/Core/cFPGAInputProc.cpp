@@ -27,6 +27,7 @@ const UWORD LPF_FREQUENCY_VALUE = 56622;
 const double FILTER_Q = 0.707106781187;
 const double SAMPLE_RATE = 96000.0;
 const UWORD SEND_SOURCE_CONSTANTS = 0x20;
+const UWORD DIRECT_OUT_SOURCE_CONSTANT = 0x24;
 const ULONG SEND_SOURCE_VALUES[cFPGAInputProc::NUMBER_OF_SEND_SOURCE_POINTS] = {96, 528, 784, 800, 832, 1456, 1488, 16};
 } // namespace
 
@@ -91,4 +92,10 @@ void cFPGAInputProc::SetMixSendSourcePoint(UBYTE send, UBYTE point)
 {
     WriteSendSourcePoint(SEND_SOURCE_CONSTANTS, send, point, SEND_SOURCE_VALUES, NUMBER_OF_SEND_SOURCE_POINTS,
                          "Unknown Mix Send Source - Send %d");
+}
+
+void cFPGAInputProc::SetDirectOutSourcePoint(UBYTE point)
+{
+    WriteSendSourcePoint(DIRECT_OUT_SOURCE_CONSTANT, 0, point, SEND_SOURCE_VALUES, NUMBER_OF_SEND_SOURCE_POINTS,
+                         "Unknown Direct Output Source");
 }

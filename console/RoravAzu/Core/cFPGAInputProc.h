@@ -47,6 +47,9 @@ public:
     // The tap point of the inputs' mix send `send`: points 0 to 7; another is traced and
     // writes 0.
     void SetMixSendSourcePoint(UBYTE send, UBYTE point);
+    // The one tap point of every input's direct output: points 0 to 7; another is traced and
+    // writes 0.
+    void SetDirectOutSourcePoint(UBYTE point);
 
 private:
     static UWORD At(UBYTE n, UWORD offset) { return static_cast<UWORD>(GetChannelBaseAddress(n) + offset); }

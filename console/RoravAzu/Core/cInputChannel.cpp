@@ -3,6 +3,16 @@
 #include "cAudioObject.h"
 #include "cCompressor.h"
 #include "cCompressorDriver.h"
+#include "cDelay.h"
+#include "cDigitalAttenuator.h"
+#include "cDigitalAttenuatorDriver.h"
+#include "cDirectOutputDriver.h"
+#include "cFPGAInputProc.h"
+#include "cInputDelayDriver.h"
+#include "cInsertDriver.h"
+#include "cProcessingOrderingSelectDriver.h"
+#include "cStereoImageDriver.h"
+#include "sInputSceneSafeRecallFilter.h"
 #include "cGate.h"
 #include "cGateDriver.h"
 #include "cHighPassFilter.h"
@@ -32,13 +42,28 @@ std::string Name(const char* prefix, UBYTE index)
 }
 } // namespace
 
-cInputChannel::cInputChannel(UBYTE index, cNonVolatileStorageManager& store, cFPGAAudioProc* frontEnd,
-                             cSideChainKeyRouter* router)
+const char* const cInputChannel::BLOCK_NAME_PREFIXES[NUMBER_OF_BLOCKS] = {
+    PREAMP_MODEL_NAME_PREFIX, STEREO_IMAGE_NAME_PREFIX,  ATTENUATOR_NAME_PREFIX,  HIGH_PASS_NAME_PREFIX,
+    LOW_PASS_NAME_PREFIX,     GATE_SIDE_CHAIN_FILTER_NAME_PREFIX, GATE_NAME_PREFIX, PARAMETRIC_EQ_NAME_PREFIX,
+    COMPRESSOR_NAME_PREFIX,   DIRECT_OUTPUT_NAME_PREFIX, INSERT_1_NAME_PREFIX,    INSERT_2_NAME_PREFIX,
+    GATE_SOURCE_NAME_PREFIX,  COMPRESSOR_SOURCE_NAME_PREFIX, PROCESSING_ORDER_NAME_PREFIX, DELAY_NAME_PREFIX,
+};
+
+cInputChannel::cInputChannel(UBYTE index, cNonVolatileStorageManager& store, cFPGAInputProc* frontEnd,
+                             cFPGADelayUnit* delayUnit, cSideChainKeyRouter* router)
     : mIndex(index)
 {
     const UWORD base = static_cast<UWORD>(index * CHANNEL_ADDRESS_STRIDE);
     mPreampModel = std::make_unique<cPreampModelDriver>(Name(PREAMP_MODEL_NAME_PREFIX, index).c_str(), frontEnd,
                                                         cPreampModelDriver::InputAddressList(index), store);
+    mStereoImage = std::make_unique<cStereoImageDriver>(
+        Name(STEREO_IMAGE_NAME_PREFIX, index).c_str(), store, index % 2 == 0, index, frontEnd,
+        cFPGAInputProc::GetStereoImageInputCoeffAddress(index),
+        cFPGAInputProc::GetStereoImageStereoContributionCoeffAddress(index));
+    mAttenuator = std::make_unique<cDigitalAttenuatorDriver>(Name(ATTENUATOR_NAME_PREFIX, index).c_str(), store,
+                                                             frontEnd,
+                                                             cFPGAInputProc::GetInputTrimCoefficientAddress(index),
+                                                             false, false);
 
     cParametricEQDriver::sSetup setup;
     setup.mFrontEnd = frontEnd;
@@ -75,6 +100,16 @@ cInputChannel::cInputChannel(UBYTE index, cNonVolatileStorageManager& store, cFP
     compressor.mSideChainBase = GetInputCompressorSideChainAddress(index);
     compressor.mFlagWordIndex = index;
     mCompressor = std::make_unique<cCompressorDriver>(Name(COMPRESSOR_NAME_PREFIX, index).c_str(), store, compressor);
+    mDirectOutput = std::make_unique<cDirectOutputDriver>(Name(DIRECT_OUTPUT_NAME_PREFIX, index).c_str(), index, store,
+                                                          frontEnd, cFPGAInputProc::GetDirectOutTrimAddress(index));
+    mInsert1 = std::make_unique<cInsertDriver>(Name(INSERT_1_NAME_PREFIX, index).c_str(), store, frontEnd,
+                                               cFPGAInputProc::GetInsertSend1ParamaterAddress(index),
+                                               cFPGAInputProc::GetInsertReturn1ParameterAddress(index),
+                                               cFPGAInputProc::GetInsertBypass1ParameterAddress(index), false);
+    mInsert2 = std::make_unique<cInsertDriver>(Name(INSERT_2_NAME_PREFIX, index).c_str(), store, frontEnd,
+                                               cFPGAInputProc::GetInsertSend2ParamaterAddress(index),
+                                               cFPGAInputProc::GetInsertReturn2ParameterAddress(index),
+                                               cFPGAInputProc::GetInsertBypass2ParameterAddress(index), false);
 
     cSideChainSelectDriver::sSetup source;
     source.mRouter = router;
@@ -90,6 +125,11 @@ cInputChannel::cInputChannel(UBYTE index, cNonVolatileStorageManager& store, cFP
     source.mInternalBit = INPUT_FLAG_ADDRESS_LIST.mCompressorSideChainInternal;
     mCompressorSource =
         std::make_unique<cSideChainSelectDriver>(Name(COMPRESSOR_SOURCE_NAME_PREFIX, index).c_str(), store, source);
+    mProcessingOrder = std::make_unique<cProcessingOrderingSelectDriver>(
+        Name(PROCESSING_ORDER_NAME_PREFIX, index).c_str(), store, frontEnd, &INPUT_FLAG_ADDRESS_LIST, index);
+    mDelay = std::make_unique<cInputDelayDriver>(Name(DELAY_NAME_PREFIX, index).c_str(), index, store, delayUnit);
+    if (frontEnd)
+        frontEnd->USBStart();
 }
 
 cInputChannel::~cInputChannel() = default;
@@ -98,16 +138,24 @@ void cInputChannel::Reset()
 {
     mPreampModel->Reset();
     mParametricEQ->Reset();
-    // Places of the digital attenuation and the stereo image.
+    mAttenuator->Reset();
+    mStereoImage->Reset();
     mHighPassFilter->Reset();
     mLowPassFilter->Reset();
     mGateSideChainFilter->Reset();
     mGate->Reset();
     mCompressor->Reset();
+    mDirectOutput->Reset();
+    mInsert1->Reset();
+    mInsert2->Reset();
+    mDelay->Reset();
+    mProcessingOrder->Reset();
 }
 
 void cInputChannel::SetAudioObjectsAllowInformOtherObjects(bool allow)
 {
+    if (mAttenuator->GetAttenuator())
+        mAttenuator->GetAttenuator()->SetAllowInformOtherObjects(allow);
     for (cParametricEQDriver* driver : {mLowPassFilter.get(), mParametricEQ.get()})
         if (driver->GetUnit())
             driver->GetUnit()->SetAllowInformOtherObjects(allow);
@@ -119,6 +167,8 @@ void cInputChannel::SetAudioObjectsAllowInformOtherObjects(bool allow)
         mGateSideChainFilter->GetFilter()->SetAllowInformOtherObjects(allow);
     if (mGate->GetGate())
         mGate->GetGate()->SetAllowInformOtherObjects(allow);
+    if (mDelay->GetDelay())
+        mDelay->GetDelay()->SetAllowInformOtherObjects(allow);
 }
 
 void cInputChannel::UpdateSidecChainSources(bool reset)
@@ -133,37 +183,43 @@ void cInputChannel::UpdateSidecChainSources(bool reset)
     mGateSource->IdentifyAndRefresh();
 }
 
+void cInputChannel::NewInputStereoConfiguration()
+{
+    mDirectOutput->NewInputStereoConfiguration();
+    mStereoImage->NewInputStereoConfiguration();
+}
+
 void cInputChannel::NewMixerConfiguration()
 {
     mCompressorSource->RefreshSource();
     mGateSource->RefreshSource();
 }
 
-void cInputChannel::SetPreampModelRecallFilter(bool filtered)
+void cInputChannel::RecallFilterChanged(const sInputSceneSafeRecallFilter& filter)
 {
-    mPreampModel->SetRecallFilter(filtered);
+    mAttenuator->SetRecallFilter(filter.mTrim);
+    mStereoImage->SetRecallFilter(filter.mStereoImage);
+    mPreampModel->SetRecallFilter(filter.mPreampModel);
+    mHighPassFilter->SetRecallFilter(filter.mFilters);
+    mLowPassFilter->SetRecallFilter(filter.mFilters);
+    mInsert1->SetRecallFilter(filter.mInserts);
+    mInsert2->SetRecallFilter(filter.mInserts);
+    mParametricEQ->SetRecallFilter(filter.mParametricEQ);
+    mGateSideChainFilter->SetRecallFilter(filter.mGate);
+    mGate->SetRecallFilter(filter.mGate);
+    mGateSource->SetRecallFilter(filter.mGate);
+    mCompressor->SetRecallFilter(filter.mCompressor);
+    mCompressorSource->SetRecallFilter(filter.mCompressor);
+    mDelay->SetRecallFilter(filter.mDelay);
+    mDirectOutput->SetRecallFilter(filter.mDirectOutput);
 }
 
-void cInputChannel::SetFilterRecallFilter(bool filtered)
+void cInputChannel::AssignInsert1(bool assigned, bool digital)
 {
-    mHighPassFilter->SetRecallFilter(filtered);
-    mLowPassFilter->SetRecallFilter(filtered);
+    mInsert1->AssignInsert(assigned, digital);
 }
 
-void cInputChannel::SetGateRecallFilter(bool filtered)
+void cInputChannel::AssignInsert2(bool assigned, bool digital)
 {
-    mGateSideChainFilter->SetRecallFilter(filtered);
-    mGate->SetRecallFilter(filtered);
-    mGateSource->SetRecallFilter(filtered);
-}
-
-void cInputChannel::SetParametricEQRecallFilter(bool filtered)
-{
-    mParametricEQ->SetRecallFilter(filtered);
-}
-
-void cInputChannel::SetCompressorRecallFilter(bool filtered)
-{
-    mCompressor->SetRecallFilter(filtered);
-    mCompressorSource->SetRecallFilter(filtered);
+    mInsert2->AssignInsert(assigned, digital);
 }

@@ -252,9 +252,11 @@ TEST_F(AudioCoreTest, ANewInputConfigurationDropsTheOldIntermediatesLinksAndRemo
                      && std::string(command.mDestinationPath) == "Compressor, Input Channel 02");
     }
     EXPECT_EQ(removals, 4);
-    // Back to all mono: the queue holds what it held plus the leg links of the pair, and the
-    // new virtual sound check intermediate of input 1 waits for its one link to the mapper.
-    EXPECT_EQ(countWithoutMapperLinks(), linksBefore + 5 + 5);
+    // Back to all mono: the queue holds what it held plus the leg links of the pair, the
+    // direct outputs of inputs 1 and 2 moving their two fader links twice (off and on each
+    // time), and the new virtual sound check intermediate of input 1 waits for its one link
+    // to the mapper.
+    EXPECT_EQ(countWithoutMapperLinks(), linksBefore + 5 + 5 + 2 * 2 * 4);
     EXPECT_EQ(LinksMentioning("Virtual Sound Check Input Channel 01 - Intermediate"), 1);
     Stop(box);
 }
@@ -364,7 +366,10 @@ TEST_F(AudioCoreTest, LinksToObjectsTheEngineDoesNotBuildAreNotQueued)
              {"Talkback Highpass Filter", "Parametric EQ, Input Channel", "Lowpass Filter Input Channel",
               "Highpass Filter Input Channel", "SCF Gate, Input Channel", "Gate, Input Channel",
               "Compressor, Input Channel", "Preamp Model Input Channel", "side chain source, Input Channel",
-              "MIDI Manager", "Channel Mapper", "Metering Sources"})
+              "MIDI Manager", "Channel Mapper", "Metering Sources", "Direct Output, Input Channel",
+              "Insert 1, Input Channel", "Insert 2, Input Channel", "Stereo Image Input Channel",
+              "Delay, Input Channel", "Digital Attenuator Input Channel",
+              "Processing Ordering Select, Input Channel"})
             built = built || ends.find(name) != std::string::npos;
         EXPECT_TRUE(built) << ends;
     }
@@ -374,20 +379,22 @@ TEST_F(AudioCoreTest, LinksToObjectsTheEngineDoesNotBuildAreNotQueued)
     EXPECT_FALSE(gSystemBuilder->IsBusy());
     EXPECT_GT(gSystemBuilder->GetMade(), 0u);
 
-    // An object set that joins makes its intermediates link to it.
-    cProcessingObjectCatalog::Add("Delay, Input Channel");
+    // Pairing links the pair's intermediates to both legs' objects, delays included, and
+    // every one of those links is made.
+    const size_t madeBefore = gSystemBuilder->GetMade();
     sIPStereoConfigurationData pairs;
     pairs.mInputPairIsStereo[0] = 1;
     SendInputStereoConfiguration(pairs);
-    EXPECT_TRUE(gSystemBuilder->HasPendingLinks());
-    int delayLinks = 0;
-    for (const sParameterLinkingCommand& command : gSystemBuilder->GetPendingLinks())
+    for (int i = 0; i < 200 && gSystemBuilder->IsBusy(); ++i)
+        Tick();
+    EXPECT_FALSE(gSystemBuilder->HasPendingLinks());
+    EXPECT_GT(gSystemBuilder->GetMade(), madeBefore);
+    for (const char* name : {"Delay, Input Channel 01", "Delay, Input Channel 01 - Intermediate"})
     {
-        const std::string ends = std::string(command.mSourcePath) + "|" + command.mDestinationPath;
-        if (ends.find("Delay, Input Channel") != std::string::npos)
-            ++delayLinks;
+        cNetObject* object = gRegistryRouter->FindObjectByName(name);
+        ASSERT_NE(object, nullptr) << name;
+        EXPECT_GT(object->GetNumberOfInformListItems(4096), 0) << name;
     }
-    EXPECT_GT(delayLinks, 0);
     Stop(box);
 }
 

@@ -4,6 +4,7 @@
 #include "CompressorTestSupport.h"
 
 #include "cInputChannel.h"
+#include "sInputSceneSafeRecallFilter.h"
 #include "cSideChainPEQUnit.h"
 
 using namespace nCompressorAddress;
@@ -438,6 +439,8 @@ TEST_F(CompressorObjectTest, AnInputChannelOwnsItsCompressorAtItsAddresses)
     // The right leg of a pair follows silently.
     channel.SetAudioObjectsAllowInformOtherObjects(false);
     EXPECT_FALSE(compressor->GetAllowInformOtherObjects());
-    channel.SetCompressorRecallFilter(true);
+    sInputSceneSafeRecallFilter filter;
+    filter.mCompressor = true;
+    channel.RecallFilterChanged(filter);
     EXPECT_TRUE(compressor->GetRecallFilter());
 }
