@@ -30,6 +30,7 @@
 class cKZBox;
 class cNonVolatileStorageManager;
 class cTouchScreenMeteringRepeater;
+class cUserInterfaceDialog;
 class cUSBHotPlugFileManager;
 class cUserIdentification;
 class cVQNetTCPServer;
@@ -67,7 +68,7 @@ public:
     cKZBox* GetRoravAzuEngine() const { return mKZBox; }
     cUSBHotPlugFileManager* GetUSBHotPlugFileManager() const { return mUSBHotPlugFileManager; }
     cUserIdentification* GetUserIdentification() const { return mUserIdentification; }
-    QObject* GetUserInterfaceDialog(int position) const;
+    cUserInterfaceDialog* GetUserInterfaceDialog(int position) const;
     cVQNetTCPServer* GetTCPServer() const { return mTCPServer; }
     // The editor's own repeater (online with local objects, after the show recall); null
     // otherwise.
@@ -169,6 +170,8 @@ private:
     cApplication(eAppType appType, const char* surfaceHostName, QWidget* mainWidget);
     ~cApplication() override;
     void DestroyControlData();
+    void CreateUserInterfaceDialogs();
+    void DeleteUserInterfaceDialogs();
 
     void TouchscreenActionStateChange(eTouchScreenApplicationState state, eTouchScreenConnectionFailedSubTypes subType);
     void ConnectionFailed(eTouchScreenConnectionFailedSubTypes subType);
@@ -227,4 +230,7 @@ private:
     std::unique_ptr<cNonVolatileStorageManager> mSurfaceSideStore;
     std::unique_ptr<cTouchScreenMeteringRepeater> mMeteringRepeater;
     cControlData mControlData;
+    // The left and right position roots while the application runs.
+    cUserInterfaceDialog* mUserInterfaceDialogs[2];
+    bool mUserInterfaceLoginDone;
 };
