@@ -75,21 +75,36 @@ tBinder Enumerations(const QMetaObject& metaObject)
     };
 }
 
-template <class T>
-tBinder Singleton(QObject* (*provider)(QQmlEngine*, QJSEngine*))
+using tProvider = QObject* (*)(QQmlEngine*, QJSEngine*);
+
+// The singletons exist before the engine and outlive it: the engine must never take them
+// over (it deletes the singletons it owns when it goes).
+template <tProvider Provider>
+QObject* OwnedByProgram(QQmlEngine* engine, QJSEngine* scriptEngine)
 {
-    return [provider](const sTypeRegistration& row) { qmlRegisterSingletonType<T>(row.mUri, 1, 0, row.mName, provider); };
+    QObject* object = Provider(engine, scriptEngine);
+    if (object)
+        QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+    return object;
+}
+
+template <class T, tProvider Provider>
+tBinder Singleton()
+{
+    return [](const sTypeRegistration& row) {
+        qmlRegisterSingletonType<T>(row.mUri, 1, 0, row.mName, &OwnedByProgram<Provider>);
+    };
 }
 
 const QMap<QString, tBinder>& Binders()
 {
     static const QMap<QString, tBinder> binders{
         // Singletons.
-        {"UISettingsSingleton/UISettings", Singleton<cUISettings>(&cUISettings::UISettingsSingletonProvider)},
-        {"FontStyles/Fonts", Singleton<cFontStyles>(&cFontStyles::FontsSingletonProvider)},
-        {"ThemeColours/Theme", Singleton<cThemeColours>(&cThemeColours::SingletonProvider)},
-        {"Zorvel/ChannelTypes", Singleton<cChannelTypes>(&cChannelTypes::SingletonProvider)},
-        {"UIManager/UI", Singleton<cUIManagerHolder>(&cUIManagerHolder::SingletonProvider)},
+        {"UISettingsSingleton/UISettings", Singleton<cUISettings, &cUISettings::UISettingsSingletonProvider>()},
+        {"FontStyles/Fonts", Singleton<cFontStyles, &cFontStyles::FontsSingletonProvider>()},
+        {"ThemeColours/Theme", Singleton<cThemeColours, &cThemeColours::SingletonProvider>()},
+        {"Zorvel/ChannelTypes", Singleton<cChannelTypes, &cChannelTypes::SingletonProvider>()},
+        {"UIManager/UI", Singleton<cUIManagerHolder, &cUIManagerHolder::SingletonProvider>()},
         // Meta-type names.
         {"UBYTE", Meta<UBYTE>()},
         {"SBYTE", Meta<SBYTE>()},

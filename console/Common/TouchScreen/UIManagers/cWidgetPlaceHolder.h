@@ -22,6 +22,21 @@ class cWidgetPlaceHolder : public QQuickPaintedItem
 public:
     static const int REFRESH_INTERVAL_MS = 500;
 
+    // The widget ids again, so that documents reach them under the item's own type name
+    // ("WidgetPlaceHolderBase.InsertAForm"): QML looks enumerations up on the type.
+    enum eWidgetIDCopy
+    {
+        Unknown = cLegacyWidgetManager::Unknown,
+        FXForm = cLegacyWidgetManager::FXForm,
+        InsertAForm = cLegacyWidgetManager::InsertAForm,
+        InsertBForm = cLegacyWidgetManager::InsertBForm,
+        FXUnitForm = cLegacyWidgetManager::FXUnitForm,
+        SourceSelectForm = cLegacyWidgetManager::SourceSelectForm,
+        AMMInputAssign = cLegacyWidgetManager::AMMInputAssign,
+        AMMForm = cLegacyWidgetManager::AMMForm,
+    };
+    Q_ENUM(eWidgetIDCopy)
+
     explicit cWidgetPlaceHolder(QQuickItem* parent = nullptr);
     ~cWidgetPlaceHolder() override;
 
