@@ -3,6 +3,8 @@
 // communications, the connection-failed screen and the help path.
 #include "UIManagersTestSupport.h"
 #include "cHelpItemBackend.h"
+#include "cNetworkSettings.h"
+#include "cSystemBuilder.h"
 #include "cNotificationPopupProxy.h"
 #include "cUserInterfaceDialog.h"
 
@@ -240,4 +242,17 @@ TEST_F(UserInterfaceDialogTest, ConnectionFailedKeepsTheUnconnectedBackend)
     ASSERT_NE(mDialog->GetUnconnectedRootFormBackend(), nullptr);
     EXPECT_EQ(mDialog->GetUnconnectedRootFormBackend()->GetSubType(), 1);
     EXPECT_EQ(failed.count(), 1);
+}
+
+TEST_F(UserInterfaceDialogTest, RecallWaitsForABusyBuilderOnlyUpToTheConnectTimeout)
+{
+    const int savedTimeout = cNetworkSettings::GetConnectTimeoutMs();
+    cNetworkSettings::SetConnectTimeoutMs(50);
+    ASSERT_NE(gSystemBuilder, nullptr);
+    gSystemBuilder->EnterBusy();
+    mDialog->RecallShowStarted();
+    EXPECT_TRUE(mDialog->IsShowRecalling());
+    EXPECT_EQ(mTrace.Count("system builder is still busy"), 1);
+    gSystemBuilder->ExitBusy();
+    cNetworkSettings::SetConnectTimeoutMs(savedTimeout);
 }

@@ -3,6 +3,7 @@
 // uncreatable and creatable types, and the legacy widget placeholder.
 #include "QmlTestSupport.h"
 #include "TestWait.h"
+#include "TraceCapture.h"
 #include "TouchScreenMetaTypes.h"
 #include "cLegacyWidgetManager.h"
 #include "cUIManagerHolder.h"
@@ -209,4 +210,30 @@ TEST(LegacyWidgetGeometry, RoundsHalvesUpWithInclusiveEdges)
     EXPECT_EQ(rect.top(), 20);
     EXPECT_EQ(rect.right(), 110);
     EXPECT_EQ(rect.bottom(), 70);
+}
+
+TEST(QmlEngineWarnings, ReachTheErrorTrace)
+{
+    if (!gQmlTestHasDisplay)
+        GTEST_SKIP() << "needs the test command's virtual X server";
+    cTraceCapture trace;
+    QQmlComponent component(cQMLEngineManager::Instance()->GetEngine());
+    component.setData("import QtQml 2.0\nQtObject { property int broken: missingThing.value }",
+                      QUrl(QStringLiteral("qrc:/broken.qml")));
+    std::unique_ptr<QObject> object(component.create());
+    ASSERT_NE(object, nullptr);
+    EXPECT_GE(trace.Count("missingThing"), 1);
+}
+
+TEST(QmlEngineManager, DeleteTwiceIsQuietAndANewEngineIsConfigured)
+{
+    if (!gQmlTestHasDisplay)
+        GTEST_SKIP() << "needs the test command's virtual X server";
+    // The placeholder cases hold no engine objects at this point.
+    cQMLEngineManager::DeleteInstance();
+    cQMLEngineManager::DeleteInstance();
+    cQMLEngineManager* manager = cQMLEngineManager::Instance();
+    ASSERT_NE(manager->GetEngine(), nullptr);
+    EXPECT_NE(manager->GetIncubationController(), nullptr);
+    EXPECT_EQ(manager->GetEngine()->importPathList().value(0), "qrc:/qml");
 }
