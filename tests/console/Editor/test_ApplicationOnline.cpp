@@ -36,6 +36,8 @@ struct sTestUnit
         mMidi = std::make_unique<cRecordingObject>("MIDI Manager", 1);
         mProfiles = std::make_unique<cRecordingObject>("User Profile Manager", 20);
         mMeteringSources = std::make_unique<cRecordingObject>("Metering Sources", 10);
+        // The editor interface's date and time client looks for it after the login.
+        mDateTime = std::make_unique<cRecordingObject>("Date Time Manager", 1);
     }
     ~sTestUnit()
     {
@@ -47,6 +49,7 @@ struct sTestUnit
         mMidi.reset();
         mProfiles.reset();
         mMeteringSources.reset();
+        mDateTime.reset();
     }
     std::unique_ptr<cFakeIdentification> mSurface;
     std::unique_ptr<cFakeBankSwitcher> mBankSwitcher;
@@ -55,6 +58,7 @@ struct sTestUnit
     std::unique_ptr<cRecordingObject> mMidi;
     std::unique_ptr<cRecordingObject> mProfiles;
     std::unique_ptr<cRecordingObject> mMeteringSources;
+    std::unique_ptr<cRecordingObject> mDateTime;
 };
 
 class ApplicationOnlineTest : public ApplicationTest
