@@ -5,6 +5,7 @@
 // links still pending at the end (their targets do not exist offline yet), and the
 // process's resident memory after the wave.
 #include "BenchGuiMain.h"
+#include "BenchRackEngine.h"
 #include "Syscall.h"
 #include "cKZBox.h"
 #include "cRegistryRouter.h"
@@ -58,11 +59,7 @@ void BM_LoginWaveOffline(benchmark::State& state)
         return;
     }
     InitialiseSyscall(CTB_REMOVE_UNIT_LINKS, true);
-    std::unique_ptr<cKZBox> box;
-    {
-        cSyscallPollLocker lock;
-        box = std::make_unique<cKZBox>(nullptr);
-    }
+    std::unique_ptr<cKZBox> box = BuildRackEngine();
     PollUntilBuilderSettles();
     cUIManagerHolder::CreateInstance();
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
@@ -95,11 +92,7 @@ void BM_LoginWaveOffline(benchmark::State& state)
 
     cUIManagerHolder::DeleteInstance();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    box->DestroyTCPMIDIServerThread();
-    {
-        cSyscallPollLocker lock;
-        box.reset();
-    }
+    DeleteRackEngine(box);
     gRegistryRouter->SyscallPoll();
     UninitialiseSyscall();
 }
