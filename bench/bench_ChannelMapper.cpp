@@ -2,6 +2,7 @@
 // changes the sources of all 96 input channels, in the offline rack engine: the handler's
 // time, the link commands it queues, and the time until the system builder is idle again.
 #include "BenchRegistryTick.h"
+#include "BenchRackEngine.h"
 #include "Syscall.h"
 #include "cAudioCoreDM.h"
 #include "cChannelMapper.h"
@@ -56,11 +57,7 @@ void BM_ChannelMapperStatusChangingAllInputs(benchmark::State& state)
         return;
     }
     InitialiseSyscall(CTB_REMOVE_UNIT_LINKS, true);
-    std::unique_ptr<cKZBox> box;
-    {
-        cSyscallPollLocker lock;
-        box = std::make_unique<cKZBox>(nullptr);
-    }
+    std::unique_ptr<cKZBox> box = BuildRackEngine();
     gRegistryRouter->SyscallPoll();
     TicksUntilIdle();
     cChannelMapper& mapper = *box->GetAudioCore()->GetChannelMapper();
@@ -110,11 +107,7 @@ void BM_ChannelMapperStatusChangingAllInputs(benchmark::State& state)
     state.counters["until_idle_ticks"] = idleTicks / iterations;
 
     client.reset();
-    box->DestroyTCPMIDIServerThread();
-    {
-        cSyscallPollLocker lock;
-        box.reset();
-    }
+    DeleteRackEngine(box);
     gRegistryRouter->SyscallPoll();
     UninitialiseSyscall();
 }

@@ -2,6 +2,7 @@
 // core and intermediates) in the default configuration, as the offline start and stop do:
 // under the poll lock, with a system builder taking the intermediates' links, on a
 // temporary data folder.
+#include "BenchRackEngine.h"
 #include "Syscall.h"
 #include "cFileLocations.h"
 #include "cKZBox.h"
@@ -45,18 +46,10 @@ void BM_RackEngineBuildAndDelete(benchmark::State& state)
     }
     for (auto _ : state)
     {
-        std::unique_ptr<cKZBox> box;
-        {
-            cSyscallPollLocker lock;
-            box = std::make_unique<cKZBox>(nullptr);
-        }
+        std::unique_ptr<cKZBox> box = BuildRackEngine();
         // The seeks the links started, as the message thread would run them.
         gRegistryRouter->SyscallPoll();
-        box->DestroyTCPMIDIServerThread();
-        {
-            cSyscallPollLocker lock;
-            box.reset();
-        }
+        DeleteRackEngine(box);
         gRegistryRouter->SyscallPoll();
     }
     state.counters["links"] = benchmark::Counter(static_cast<double>(gSystemBuilder->GetRequested()),

@@ -1,11 +1,11 @@
 #include "EditorMetaTypes.h"
 
 #include "SurfaceTypes.h"
+#include "TouchScreenMetaTypes.h"
 #include "cApplication.h"
 #include "cApplicationLauncher.h"
 #include "cConnectionFormBackend.h"
 #include "cEditorUnitInfo.h"
-#include "cUSBDriveSelector.h"
 #include "sUnit.h"
 
 #include <QQmlEngine>
@@ -27,8 +27,7 @@ void RegisterMetaTypes()
     qRegisterMetaType<QQmlObjectListModelBase*>("QQmlObjectListModel<cEditorUnitInfo>*");
     qmlRegisterUncreatableType<cEditorUnitInfo>(MODULE, 1, 0, "EditorUnitInfo", "Editor Unit Info");
     qRegisterMetaType<cApplication*>("cApplication*");
-    // The touch-screen interface's types join here once they exist.
-    qmlRegisterType<cUSBDriveSelector>("UIManager", 1, 0, "USBDriveSelector");
+    RegisterTouchScreenMetaTypes();
 }
 
 void RegisterApplicationLauncherType()

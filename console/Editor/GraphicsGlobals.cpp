@@ -1,5 +1,6 @@
 #include "GraphicsGlobals.h"
 
+#include "cChannelTypes.h"
 #include "cDrawingUtility.h"
 #include "cFontStyles.h"
 #include "cProjectDrawingUtility.h"
@@ -7,7 +8,6 @@
 #include "cProjectFontStyles.h"
 #include "cProjectGraphicsFactory.h"
 #include "cProjectThemeColours.h"
-#include "cQMLFactoryImageProvider.h"
 #include "cSwitchImageFactory.h"
 #include "cSwitchImageFactoryInterface.h"
 #include "cUISettings.h"
@@ -15,7 +15,6 @@
 #include <private/qhighdpiscaling_p.h>
 
 #include <QGuiApplication>
-#include <QQmlEngine>
 #include <QScreen>
 
 void InitGraphicsGlobals(float scale)
@@ -36,10 +35,14 @@ void InitGraphicsGlobals(float scale)
         gUISettings = new cUISettings();
     gDrawingUtility = new cProjectDrawingUtility();
     gFontStyles = new cProjectFontStyles(1.0);
+    if (!gChannelTypes)
+        gChannelTypes = new cChannelTypes();
 }
 
 void UnInitGraphicsGlobals()
 {
+    delete gChannelTypes;
+    gChannelTypes = nullptr;
     if (gUISettings)
     {
         gUISettings->deleteLater();
@@ -58,11 +61,4 @@ void UnInitGraphicsGlobals()
         gThemeColours->deleteLater();
         gThemeColours = nullptr;
     }
-}
-
-void RegisterGraphicsFactoryImageProvider(QQmlEngine* engine)
-{
-    if (engine)
-        engine->addImageProvider(QString::fromLatin1(cQMLFactoryImageProvider::PROVIDER_NAME),
-                                 new cQMLFactoryImageProvider());
 }

@@ -9,6 +9,8 @@
 #include "cSurfaceSoftControlManager.h"
 #include "cNetworkConnection.h"
 #include "cSurfaceDiscovery.h"
+#include "cUIManagerHolder.h"
+#include "cUserInterfaceDialog.h"
 #include "cUSBHotPlugFileManager.h"
 #include "cVQNetTCPServer.h"
 #include "cNonVolatileStorageManager.h"
@@ -82,6 +84,8 @@ cApplication::cApplication(eAppType appType, const char* surfaceHostName, QWidge
     , mSurfaceSideObjectsBuilt(false)
     , mSurfaceSoftControls(nullptr)
     , mControlData(cControlData::Create(nullptr, cControlData::EDITOR_CONTROL, nTouchScreen::Other, nullptr, nullptr))
+    , mUserInterfaceDialogs{nullptr, nullptr}
+    , mUserInterfaceLoginDone(false)
 {
     // State changes may be requested from any thread; they run one after the other here.
     connect(this, &cApplication::SetSurfaceApplicationState, this, &cApplication::SurfaceApplicationStateSlot,
@@ -101,7 +105,8 @@ void cApplication::StartApplication(bool offline, eEnableLocalObjects localObjec
     mLocalObjects = localObjects;
     SyscallMessagesPollLock();
     mOffline = offline;
-    // The user-interface holder learns of the mode here once it exists.
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+        holder->SetOfflineEditor(offline);
     if (offline)
     {
         mKZBox = new cKZBox(this);
@@ -120,14 +125,16 @@ void cApplication::StartApplication(bool offline, eEnableLocalObjects localObjec
     StartActionTicks();
 
     mUSBHotPlugFileManager = new cUSBHotPlugFileManager(nullptr);
-    // The left and right user-interface roots are created here once they exist.
+    CreateUserInterfaceDialogs();
     TouchscreenApplicationStateSlot(TSAS_CONNECTING_TO_SURFACE, TSCFST_INVALID_STATE);
     DEBUG_DIAG("Application Started - %s", nEditorVersion::VERSION_TEXT);
 }
 
 void cApplication::StopApplication()
 {
-    // The user-interface roots and managers are taken down here once they exist.
+    DeleteUserInterfaceDialogs();
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+        holder->UnloadAll();
     if (mLoginObjectsBuilt)
     {
         // The show and library managers, clients and backends go here once they exist.
@@ -219,10 +226,38 @@ void cApplication::NotifyPermissionBlocked()
     UserIdentificationPermissionBlocked();
 }
 
-QObject* cApplication::GetUserInterfaceDialog(int) const
+cUserInterfaceDialog* cApplication::GetUserInterfaceDialog(int position) const
 {
-    // Neither user-interface root exists yet; position 2 and above never has one.
-    return nullptr;
+    // Position 2 and above never has one.
+    return (position == nTouchScreen::Left || position == nTouchScreen::Right) ? mUserInterfaceDialogs[position]
+                                                                                : nullptr;
+}
+
+void cApplication::CreateUserInterfaceDialogs()
+{
+    for (int position : {nTouchScreen::Left, nTouchScreen::Right})
+        mUserInterfaceDialogs[position] = new cUserInterfaceDialog(static_cast<nTouchScreen::ePosition>(position),
+                                                                   cControlData::EDITOR_CONTROL, this);
+    cUserInterfaceDialog::SetPermissionHandlers(
+        [this](nPermissions::eUserPermissions permission) { return GetCurrentUserPermission(permission); },
+        [this] { NotifyPermissionBlocked(); });
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+        holder->SetUserInterfaceDialogs(mUserInterfaceDialogs[nTouchScreen::Left], mUserInterfaceDialogs[nTouchScreen::Right]);
+}
+
+void cApplication::DeleteUserInterfaceDialogs()
+{
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+        holder->SetUserInterfaceDialogs(nullptr, nullptr);
+    cUserInterfaceDialog::SetPermissionHandlers(nullptr, nullptr);
+    for (cUserInterfaceDialog*& dialog : mUserInterfaceDialogs)
+    {
+        if (!dialog)
+            continue;
+        dialog->DestroyDrivers();
+        dialog->deleteLater();
+        dialog = nullptr;
+    }
 }
 
 const QString& cApplication::GetCurrentApplicationStateDescription() const
@@ -231,15 +266,19 @@ const QString& cApplication::GetCurrentApplicationStateDescription() const
     return notImplemented;
 }
 
-void cApplication::NewMixerConfiguration(bool, bool)
+void cApplication::NewMixerConfiguration(bool showRecall, bool)
 {
-    // The surface engine, histogram manager, surface-side managers, show file manager and
-    // user-interface holder hear of a new mixer configuration here once they exist.
+    // The surface engine, histogram manager, surface-side managers and show file manager
+    // hear of a new mixer configuration here once they exist. The holder moves the call
+    // to the GUI thread itself.
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+        holder->NewMixerConfiguration(showRecall);
 }
 
 void cApplication::NewInputConfiguration()
 {
-    // As NewMixerConfiguration, for the input stereo configuration.
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+        holder->NewInputConfiguration();
 }
 
 void cApplication::SurfacePAFLNumberChanged(UBYTE number)

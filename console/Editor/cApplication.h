@@ -31,6 +31,7 @@ class cKZBox;
 class cNonVolatileStorageManager;
 class cSurfaceSoftControlManager;
 class cTouchScreenMeteringRepeater;
+class cUserInterfaceDialog;
 class cUSBHotPlugFileManager;
 class cUserIdentification;
 class cVQNetTCPServer;
@@ -70,7 +71,7 @@ public:
     cUserIdentification* GetUserIdentification() const { return mUserIdentification; }
     // The editor's own copy of the surface's soft keys (online with local objects), or null.
     cSurfaceSoftControlManager* GetSurfaceSoftControls() const { return mSurfaceSoftControls; }
-    QObject* GetUserInterfaceDialog(int position) const;
+    cUserInterfaceDialog* GetUserInterfaceDialog(int position) const;
     cVQNetTCPServer* GetTCPServer() const { return mTCPServer; }
     // The editor's own repeater (online with local objects, after the show recall); null
     // otherwise.
@@ -172,6 +173,8 @@ private:
     cApplication(eAppType appType, const char* surfaceHostName, QWidget* mainWidget);
     ~cApplication() override;
     void DestroyControlData();
+    void CreateUserInterfaceDialogs();
+    void DeleteUserInterfaceDialogs();
 
     void TouchscreenActionStateChange(eTouchScreenApplicationState state, eTouchScreenConnectionFailedSubTypes subType);
     void ConnectionFailed(eTouchScreenConnectionFailedSubTypes subType);
@@ -232,4 +235,7 @@ private:
     std::unique_ptr<cTouchScreenMeteringRepeater> mMeteringRepeater;
     cSurfaceSoftControlManager* mSurfaceSoftControls;
     cControlData mControlData;
+    // The left and right position roots while the application runs.
+    cUserInterfaceDialog* mUserInterfaceDialogs[2];
+    bool mUserInterfaceLoginDone;
 };

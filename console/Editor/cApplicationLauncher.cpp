@@ -8,6 +8,7 @@
 #include "cConnectionFormBackend.h"
 #include "cEditorContextProperties.h"
 #include "cEventLogger.h"
+#include "cUIManagerHolder.h"
 #include "cFileLocations.h"
 #include "cNetworkConnection.h"
 #include "cSystemBuilderTKora.h"
@@ -61,7 +62,7 @@ cApplicationLauncher::cApplicationLauncher(QWidget* mainWidget, double scale, QO
     connect(this, &cApplicationLauncher::actionDisconnectTriggered, this, [] { qDebug("actionDisconnectTriggered"); });
     connect(this, &cApplicationLauncher::actionSelectUSBDriveTriggered, this,
             [] { qDebug("actionSelectUSBDriveTriggered"); });
-    // The user-interface holder is created here once it exists.
+    cUIManagerHolder::CreateInstance();
     cApplication::SetScreenScalingFactor();
 }
 

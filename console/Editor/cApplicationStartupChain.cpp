@@ -10,6 +10,8 @@
 #include "cSystemBuilder.h"
 #include "cSystemBusyStatusNode.h"
 #include "cDiscovery.h"
+#include "cUIManagerHolder.h"
+#include "cUserInterfaceDialog.h"
 
 #include <QCoreApplication>
 #include <QTimerEvent>
@@ -28,10 +30,11 @@ void cApplication::InitialEnquiryComplete()
 {
     if (!mOffline)
         CreateUserIdentification();
-    // The user-interface holder hears of the enquiry here once it exists.
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+        holder->InitialEnquiryComplete();
     mInitialEnquiryObjectsBuilt = true;
-    // The user-interface holder's profile manager would announce when the user profiles
-    // have been read; without it the login is offered at once.
+    // The holder's user profile manager would announce when the user profiles have been
+    // read; until it exists the login is offered at once.
     emit promptForUserLogin();
 }
 
@@ -65,7 +68,20 @@ void cApplication::continueConnection(bool recallShow, QObject*, bool, bool)
 void cApplication::AllowUI()
 {
     InitialShowRecallComplete();
-    // The histogram manager and the user-interface roots are built here once they exist.
+    // The histogram manager is built here once it exists.
+    if (!mUserInterfaceLoginDone)
+    {
+        mUserInterfaceLoginDone = true;
+        // The show-recall activation and system-busy clients are handed over here once
+        // they exist.
+        if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+            holder->InitialUserLoginComplete(nullptr, nullptr);
+        for (cUserInterfaceDialog* dialog : mUserInterfaceDialogs)
+        {
+            if (dialog)
+                dialog->InitialEnquiryComplete();
+        }
+    }
     if (mLinkWaitTimerId == 0)
         mLinkWaitTimerId = startTimer(0, Qt::CoarseTimer);
 }
@@ -91,7 +107,8 @@ void cApplication::SafeShutDown(bool quit)
 {
     DEBUG_DIAG("System Shutdown");
     SyscallSetStartTicks(false);
-    // The user-interface holder unloads here once it exists.
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+        holder->Unload();
     cApplication* application = Instance();
     if (application)
         application->QuitSyscallAndWait();

@@ -13,6 +13,8 @@
 #include "cEventLoggerController.h"
 #include "cMainWidget.h"
 #include "cMultiUnitFinder.h"
+#include "cLegacyWidgetManager.h"
+#include "cQMLEngineManager.h"
 #include "cProjectUIUtility.h"
 #include "cSingleInstanceGuard.h"
 
@@ -105,9 +107,10 @@ int main(int argc, char** argv)
         gMultiUnitFinder->StartFindingUnits(findString, true);
     cClientConnectionThreadWorker::SetUnitAddressResolver(&cMultiUnitFinder::ResolveUnitAddress);
 
-    QQmlEngine* engine = new QQmlEngine();
-    RegisterGraphicsFactoryImageProvider(engine);
+    // Everything is registered before the one engine exists.
+    QQmlEngine* engine = cQMLEngineManager::Instance()->GetEngine();
     auto* mainWidget = new cMainWidget(engine, nullptr);
+    cLegacyWidgetManager::SetMainWidget(mainWidget);
     mainWidget->setMinimumSize(minimumSize);
     mainWidget->setAttribute(Qt::WA_AcceptTouchEvents);
 
@@ -133,11 +136,13 @@ int main(int argc, char** argv)
     delete gMultiUnitFinder;
     gMultiUnitFinder = nullptr;
     delete eventLogger;
+    // The view goes before its engine.
+    cLegacyWidgetManager::SetMainWidget(nullptr);
     delete mainWidget;
-    delete engine;
     cProjectUIUtility::CleanUp();
     cProjectUIUtility::SetConfigurationSource(nullptr);
     UnInitGraphicsGlobals();
+    cQMLEngineManager::DeleteInstance();
     instanceGuard.Release();
     return result;
 }

@@ -37,6 +37,8 @@ struct sTestUnit
         mMidi = std::make_unique<cRecordingObject>("MIDI Manager", 1);
         mProfiles = std::make_unique<cRecordingObject>("User Profile Manager", 20);
         mMeteringSources = std::make_unique<cRecordingObject>("Metering Sources", 10);
+        // The editor interface's date and time client looks for it after the login.
+        mDateTime = std::make_unique<cRecordingObject>("Date Time Manager", 1);
     }
     ~sTestUnit()
     {
@@ -48,6 +50,7 @@ struct sTestUnit
         mMidi.reset();
         mProfiles.reset();
         mMeteringSources.reset();
+        mDateTime.reset();
     }
     std::unique_ptr<cFakeIdentification> mSurface;
     std::unique_ptr<cFakeBankSwitcher> mBankSwitcher;
@@ -56,6 +59,7 @@ struct sTestUnit
     std::unique_ptr<cRecordingObject> mMidi;
     std::unique_ptr<cRecordingObject> mProfiles;
     std::unique_ptr<cRecordingObject> mMeteringSources;
+    std::unique_ptr<cRecordingObject> mDateTime;
 };
 
 class ApplicationOnlineTest : public ApplicationTest
@@ -128,10 +132,12 @@ TEST_F(ApplicationOnlineTest, StatesRunToTheEditorInterfaceReleasedOnlyWhenLinks
     // The editor's own repeater: the rack's nine metering blocks (no channel selector is
     // built here). Its own soft keys: 48 setting links from the surface and the helpers' 32
     // links from the rack's channel mapper; no link to the key board nobody builds here.
+    // The interface's login wave: the date and time client, the virtual sound check mode
+    // and the surface lock switches, one link each.
     ASSERT_NE(application->GetMeteringRepeater(), nullptr);
     ASSERT_NE(application->GetSurfaceSoftControls(), nullptr);
     EXPECT_STREQ(application->GetSurfaceSoftControls()->GetName(), "Surface Soft Controls");
-    EXPECT_EQ(gSystemBuilder->GetRequested() - requestedBefore, 9u + 48u + 32u);
+    EXPECT_EQ(gSystemBuilder->GetRequested() - requestedBefore, 9u + 48u + 32u + 3u);
 }
 
 TEST_F(ApplicationOnlineTest, RackHardwareFailureEndsInTheFailureStateWithItsTexts)

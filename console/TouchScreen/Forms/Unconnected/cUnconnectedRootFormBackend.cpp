@@ -2,6 +2,14 @@
 
 #include "DebugTrace.h"
 
+cUnconnectedRootFormBackend::cUnconnectedRootFormBackend(eTouchScreenConnectionFailedSubTypes subType,
+                                                         const cControlData& controlData, QObject* parent)
+    : QObject(parent)
+    , mSubType(subType)
+    , mControlData(controlData)
+{
+}
+
 namespace
 {
 // The unit this program plays the part of, in the texts.

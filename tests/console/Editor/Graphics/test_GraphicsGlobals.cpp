@@ -9,7 +9,9 @@
 #include "cProjectFontStyles.h"
 #include "cProjectGraphicsFactory.h"
 #include "cProjectThemeColours.h"
+#include "cQMLEngineManager.h"
 #include "cQMLFactoryImageProvider.h"
+#include "cChannelTypes.h"
 #include "cUISettings.h"
 
 #include <QCoreApplication>
@@ -69,6 +71,7 @@ TEST_F(GraphicsGlobalsTest, UnInitTakesThemDown)
     InitGraphicsGlobals(1.0f);
     UnInitGraphicsGlobals();
     EXPECT_EQ(gThemeColours, nullptr);
+    EXPECT_EQ(gChannelTypes, nullptr);
     EXPECT_EQ(gDrawingUtility, nullptr);
     EXPECT_EQ(gFontStyles, nullptr);
     EXPECT_EQ(gUISettings, nullptr);
@@ -79,8 +82,8 @@ TEST_F(GraphicsGlobalsTest, UnInitTakesThemDown)
 TEST_F(GraphicsGlobalsTest, ProviderIsRegisteredOnTheEngine)
 {
     InitGraphicsGlobals(1.0f);
-    QQmlEngine engine;
-    RegisterGraphicsFactoryImageProvider(&engine);
-    EXPECT_NE(dynamic_cast<cQMLFactoryImageProvider*>(engine.imageProvider(QStringLiteral("graphicsfactory"))),
+    QQmlEngine* engine = cQMLEngineManager::Instance()->GetEngine();
+    EXPECT_NE(dynamic_cast<cQMLFactoryImageProvider*>(engine->imageProvider(QStringLiteral("graphicsfactory"))),
               nullptr);
+    cQMLEngineManager::DeleteInstance();
 }

@@ -1,0 +1,105 @@
+// The UI singleton's login wave against the offline rack engine in the default
+// configuration: the enquiry and login waves, the event-loop turn that enables the
+// interface, and the message-thread polls until the system builder has made every link it
+// can; then everything is unloaded again. Counters: link commands requested per wave,
+// links still pending at the end (their targets do not exist offline yet), and the
+// process's resident memory after the wave.
+#include "BenchGuiMain.h"
+#include "BenchRackEngine.h"
+#include "Syscall.h"
+#include "cKZBox.h"
+#include "cRegistryRouter.h"
+#include "cSystemBuilder.h"
+#include "cTestDataFolder.h"
+#include "cUIManagerHolder.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+#include <unistd.h>
+
+namespace
+{
+const int MOST_POLLS = 200;
+
+double ResidentMegabytes()
+{
+    long pages = 0;
+    long resident = 0;
+    FILE* file = std::fopen("/proc/self/statm", "r");
+    if (!file)
+        return 0.0;
+    if (std::fscanf(file, "%ld %ld", &pages, &resident) != 2)
+        resident = 0;
+    std::fclose(file);
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Runs the message thread's work here until the builder has nothing left it can make.
+void PollUntilBuilderSettles()
+{
+    for (int poll = 0; poll < MOST_POLLS; ++poll)
+    {
+        gRegistryRouter->SyscallPoll();
+        if (!gSystemBuilder->HasPendingLinks() && !gSystemBuilder->IsBusy())
+            return;
+    }
+}
+
+void BM_LoginWaveOffline(benchmark::State& state)
+{
+    cTestDataFolder folder;
+    if (!folder.IsValid())
+    {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    InitialiseSyscall(CTB_REMOVE_UNIT_LINKS, true);
+    std::unique_ptr<cKZBox> box = BuildRackEngine();
+    PollUntilBuilderSettles();
+    cUIManagerHolder::CreateInstance();
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+
+    double requested = 0.0;
+    double pending = 0.0;
+    double resident = 0.0;
+    for (auto _ : state)
+    {
+        const ULONG before = gSystemBuilder->GetRequested();
+        holder->InitialEnquiryComplete();
+        holder->InitialUserLoginComplete(nullptr, nullptr);
+        while (!holder->IsInitialEnquiryComplete())
+            QCoreApplication::processEvents();
+        PollUntilBuilderSettles();
+        state.PauseTiming();
+        requested += static_cast<double>(gSystemBuilder->GetRequested() - before);
+        pending += gSystemBuilder->HasPendingLinks() ? 1.0 : 0.0;
+        resident = ResidentMegabytes();
+        holder->UnloadAll();
+        gSystemBuilder->AbortAllLinksAndExitbusy();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        gRegistryRouter->SyscallPoll();
+        state.ResumeTiming();
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["link_commands"] = requested / iterations;
+    state.counters["waves_with_links_pending"] = pending / iterations;
+    state.counters["rss_MB"] = resident;
+
+    cUIManagerHolder::DeleteInstance();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DeleteRackEngine(box);
+    gRegistryRouter->SyscallPoll();
+    UninitialiseSyscall();
+}
+BENCHMARK(BM_LoginWaveOffline)->Unit(benchmark::kMillisecond);
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunGuiBenchmarks(argc, argv);
+}

@@ -1,0 +1,6 @@
+#include "cNotificationPopupProxy.h"
+
+cNotificationPopupProxy::cNotificationPopupProxy(QObject* parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,441 @@
+#include "cUIManagerHolder.h"
+
+#include "DebugTrace.h"
+#include "Syscall.h"
+#include "cBaseEventLogger.h"
+#include "cDateTimeNTPClient.h"
+#include "cDiscovery.h"
+#include "cLegacyWidgetManager.h"
+#include "cProjectUIUtility.h"
+#include "cQtSignalSlotContinuousControllerDriver.h"
+#include "cRoravAzuDiscoveryObject.h"
+#include "cSurfaceDiscovery.h"
+#include "cSurfaceDiscoveryObject.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QQmlEngine>
+#include <QThread>
+
+#include <string>
+
+cUIManagerHolder* cUIManagerHolder::sInstance = nullptr;
+QMutex cUIManagerHolder::sMutex;
+
+namespace
+{
+const char* const DATE_TIME_CLIENT_NAME = "Touch ScreenDate Time NTP Client";
+const char* const VIRTUAL_SOUND_CHECK_MODE_NAME = "TouchScreen Virtual Sound Check Mode Switch";
+const char* const SURFACE_LOCK_NAME = "System Info Surface Lock Name";
+const UWORD VIRTUAL_SOUND_CHECK_MODE_PARAMETER = 4198;
+const UWORD SURFACE_LOCK_PARAMETER = 4101;
+const int SWITCH_READ_DIVIDER = 50;
+
+std::string RackPrefix()
+{
+    cDiscovery* discovery = cDiscovery::Instance();
+    cRoravAzuDiscoveryObject* rack = discovery ? discovery->GetRoravAzuDiscoveryObject() : nullptr;
+    return rack ? rack->GetHostPrefix() : "";
+}
+
+std::string SurfacePrefix()
+{
+    cSurfaceDiscovery* discovery = cSurfaceDiscovery::Instance();
+    cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
+    return surface ? surface->GetHostPrefix() : "";
+}
+
+void SetEventLogTimeSource(cDateTimeInterface* source)
+{
+    if (cBaseEventLogger* logger = cBaseEventLogger::BaseEventLoggerInstance())
+        logger->SetDateTimeInterface(source);
+}
+} // namespace
+
+// ---- Singleton ----------------------------------------------------------------------------
+
+cUIManagerHolder* cUIManagerHolder::Instance()
+{
+    QMutexLocker lock(&sMutex);
+    return sInstance;
+}
+
+void cUIManagerHolder::CreateInstance()
+{
+    QMutexLocker lock(&sMutex);
+    if (sInstance)
+        return;
+    sInstance = new cUIManagerHolder();
+    QQmlEngine::setObjectOwnership(sInstance, QQmlEngine::CppOwnership);
+    sInstance->Init();
+}
+
+void cUIManagerHolder::DeleteInstance()
+{
+    cUIManagerHolder* holder = nullptr;
+    {
+        QMutexLocker lock(&sMutex);
+        holder = sInstance;
+        sInstance = nullptr;
+    }
+    delete holder;
+}
+
+QObject* cUIManagerHolder::SingletonProvider(QQmlEngine*, QJSEngine*)
+{
+    return Instance();
+}
+
+cUIManagerHolder::cUIManagerHolder()
+    : QObject(nullptr)
+    , mDateTimeClient(nullptr)
+    , mSurfaceLockDriver(nullptr)
+    , mLegacyWidgetManager(nullptr)
+    , mShiftKeyPressed(false)
+    , mSpillActive(false)
+    , mEnquiryComplete(false)
+    , mLoginWaveRan(false)
+    , mInitialEnquiryComplete(false)
+    , mOfflineEditor(false)
+{
+    setObjectName(QStringLiteral("UIManagerHolder"));
+}
+
+cUIManagerHolder::~cUIManagerHolder()
+{
+    // The dynamics rack, channel proxy manager, mix/spill listener and image caches are
+    // deleted here once they exist.
+    cProjectUIUtility::CleanUp();
+    SetEventLogTimeSource(nullptr);
+    if (mInitialEnquiryComplete && mDateTimeClient)
+    {
+        cSyscallPollLocker lock;
+        mDateTimeClient->DestroyDrivers();
+        delete mDateTimeClient;
+        mDateTimeClient = nullptr;
+    }
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(this);
+}
+
+void cUIManagerHolder::Init()
+{
+    cProjectUIUtility::Init();
+    // The FX GUI tables and the image manager are set up here once they exist.
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->installEventFilter(this);
+    RecreateImageCaches();
+    mLegacyWidgetManager = new cLegacyWidgetManager(this);
+}
+
+void cUIManagerHolder::RecreateImageCaches()
+{
+    // The AMM, FX, rotary, preamp-model and dynamics image caches are rebuilt here once
+    // their classes exist.
+}
+
+bool cUIManagerHolder::QueuedToGuiThread(const std::function<void()>& call)
+{
+    if (QThread::currentThread() == thread())
+        return false;
+    QMetaObject::invokeMethod(this, call, Qt::QueuedConnection);
+    return true;
+}
+
+// ---- Start-up waves -------------------------------------------------------------------------
+
+void cUIManagerHolder::InitialEnquiryComplete()
+{
+    // The role manager and notification state are set up here once they exist.
+    mNotificationProxy = MakeResolvedLazy<cNotificationPopupProxy, LazyQObject>(static_cast<QObject*>(this));
+    // The show manager client, scene manager client and user profile manager are set up
+    // here once they exist.
+    mEnquiryComplete = true;
+}
+
+void cUIManagerHolder::InitialUserLoginComplete(QObject*, QObject*)
+{
+    // A second login without an unload in between must not register a second set of the
+    // login wave's net objects.
+    if (mLoginWaveRan)
+        UnloadLoginWave();
+    const std::string rackPrefix = RackPrefix();
+    // The busy and show-recall activation clients are held and connected here once their
+    // classes exist.
+    {
+        cSyscallPollLocker lock;
+        mDateTimeClient = new cDateTimeNTPClient(DATE_TIME_CLIENT_NAME, rackPrefix.c_str(), false);
+    }
+    DEBUG_DIAG("Switching to Internal Clock");
+    SetEventLogTimeSource(mDateTimeClient);
+
+    // Steps 7.1 to 7.7 (metering sources, names and colours, send/receive points, FX and
+    // dynamics racks, virtual sound check range) join here once their classes exist.
+    mVirtualSoundCheckModeDriver = MakeLazy<cQtIntegerSwitchDriver, LazyQObjectWithNetObjects>(
+        static_cast<QObject*>(this), VIRTUAL_SOUND_CHECK_MODE_NAME, static_cast<UBYTE>(SWITCH_READ_DIVIDER), true);
+    // External devices, option cards, sockets, the channel model, safes, scenes, banks,
+    // network settings, PAFL, the mix/spill listener, external controls and the remaining
+    // switch and client managers of the wave join here once their classes exist.
+    if (cQtIntegerSwitchDriver* driver = mVirtualSoundCheckModeDriver.Resolve())
+        driver->Link((rackPrefix + "Channel Mapper").c_str(), VIRTUAL_SOUND_CHECK_MODE_PARAMETER, 0, 1, true);
+    // AMM, RTA, embedded surface controls, playback, chromatic meter, metering form,
+    // signal generator, the expander status managers, the send/receive points' assignments,
+    // the source selector and east soft rotaries join here once their classes exist.
+    qDebug("%s Complete", Q_FUNC_INFO);
+    mSurfaceLockDriver = new cQtBooleanSwitchDriver(this, SURFACE_LOCK_NAME, static_cast<UBYTE>(SWITCH_READ_DIVIDER), true);
+    mSurfaceLockDriver->Link((SurfacePrefix() + "Surface Identification").c_str(), SURFACE_LOCK_PARAMETER, 0, 1, true);
+    // Follow-pan, SIP settings, mix output models and the network connection counter join
+    // here once their classes exist.
+    mLoginWaveRan = true;
+    emit managersChanged();
+    QMetaObject::invokeMethod(this, "EnableUIAndMetering", Qt::QueuedConnection);
+}
+
+void cUIManagerHolder::EnableUIAndMetering()
+{
+    // An unload between the login wave and this turn cancels the enable.
+    if (!mLoginWaveRan)
+        return;
+    // Metering is switched on through the show-recall activation client here once it
+    // exists.
+    if (mInitialEnquiryComplete)
+        return;
+    mInitialEnquiryComplete = true;
+    emit initialEnquiryCompleteChanged(true);
+}
+
+// ---- Show recall, unloading ---------------------------------------------------------------
+
+void cUIManagerHolder::RecallShowStarted()
+{
+    if (mLeftScreen)
+        mLeftScreen->RecallShowStarted();
+    if (mRightScreen)
+        mRightScreen->RecallShowStarted();
+    Unload();
+    // The activation client is told the screen is ready here once it exists.
+}
+
+void cUIManagerHolder::RecallShowFinished()
+{
+    Reload();
+    emit managersChanged();
+    if (mLeftScreen)
+        mLeftScreen->RecallShowComplete();
+    if (mRightScreen)
+        mRightScreen->RecallShowComplete();
+}
+
+void cUIManagerHolder::Unload()
+{
+    // The show-recall subset (custom rotaries through the east soft-rotary control) is
+    // unloaded here once its classes exist.
+}
+
+void cUIManagerHolder::Reload()
+{
+    // The reload subset is resolved again here once its classes exist.
+}
+
+void cUIManagerHolder::UnloadAll()
+{
+    if (!mEnquiryComplete)
+        return;
+    // The enquiry wave's user profile, scene, show and role managers are cleared here once
+    // they exist.
+    if (!mLoginWaveRan)
+        return;
+    UnloadLoginWave();
+    if (mInitialEnquiryComplete)
+    {
+        mInitialEnquiryComplete = false;
+        emit initialEnquiryCompleteChanged(false);
+    }
+}
+
+void cUIManagerHolder::UnloadLoginWave()
+{
+    // The login wave's managers are cleared here, in their order, once they exist.
+    SetEventLogTimeSource(nullptr);
+    if (mDateTimeClient)
+    {
+        mDateTimeClient->DestroyDrivers();
+        mDateTimeClient->deleteLater();
+        mDateTimeClient = nullptr;
+    }
+    mVirtualSoundCheckModeDriver.Clear();
+    if (mSurfaceLockDriver)
+    {
+        mSurfaceLockDriver->DestroyDriver();
+        mSurfaceLockDriver->deleteLater();
+        mSurfaceLockDriver = nullptr;
+    }
+    // The system-status backends' drivers are destroyed here once they exist.
+    mLoginWaveRan = false;
+}
+
+void cUIManagerHolder::DestroyDrivers()
+{
+    if (!mInitialEnquiryComplete)
+        return;
+    mInitialEnquiryComplete = false;
+    emit initialEnquiryCompleteChanged(false);
+    if (mDateTimeClient)
+        mDateTimeClient->DestroyDrivers();
+    if (cQtIntegerSwitchDriver* driver = mVirtualSoundCheckModeDriver.Peek())
+        driver->DestroyDriver();
+    if (mSurfaceLockDriver)
+        mSurfaceLockDriver->DestroyDriver();
+}
+
+// ---- Configuration changes -----------------------------------------------------------------
+
+void cUIManagerHolder::NewMixerConfiguration(bool ShowRestore)
+{
+    if (QueuedToGuiThread([this, ShowRestore] { NewMixerConfiguration(ShowRestore); }))
+        return;
+    if (!mInitialEnquiryComplete)
+        return;
+    emit ChannelManagerAboutToChange();
+    cProjectUIUtility::MixerConfigurationChanged();
+    // The send/receive points, channel manager and proxies, PAFL manager, FX and dynamics
+    // racks and source selector hear of it here once they exist.
+    emit mixerConfigurationChanged(ShowRestore);
+}
+
+void cUIManagerHolder::NewInputConfiguration()
+{
+    if (QueuedToGuiThread([this] { NewInputConfiguration(); }))
+        return;
+    if (!mInitialEnquiryComplete)
+        return;
+    cProjectUIUtility::InputConfigurationChanged();
+    // The send/receive points, channel manager, FX and dynamics racks hear of it here once
+    // they exist.
+    emit inputConfigurationChanged();
+}
+
+// ---- Application hand-over -----------------------------------------------------------------
+
+void cUIManagerHolder::SetUserInterfaceDialogs(cUserInterfaceDialog* left, cUserInterfaceDialog* right)
+{
+    mLeftScreen = left;
+    mRightScreen = right;
+}
+
+void cUIManagerHolder::SetOfflineEditor(bool offline)
+{
+    mOfflineEditor = offline;
+    emit isOfflineEditorChanged(offline);
+}
+
+cUserInterfaceDialog* cUIManagerHolder::userInterfaceDialog(nTouchScreen::ePosition position) const
+{
+    if (position == nTouchScreen::Left)
+        return mLeftScreen;
+    if (position == nTouchScreen::Right)
+        return mRightScreen;
+    return nullptr;
+}
+
+// ---- Properties and small operations -------------------------------------------------------
+
+void cUIManagerHolder::setSurfaceLockDriver(cQtBooleanSwitchDriver* driver)
+{
+    if (driver == mSurfaceLockDriver)
+        return;
+    mSurfaceLockDriver = driver;
+    emit managersChanged();
+}
+
+void cUIManagerHolder::setShiftKeyPressed(bool pressed)
+{
+    if (pressed == mShiftKeyPressed)
+        return;
+    mShiftKeyPressed = pressed;
+    emit shiftKeyPressedChanged();
+}
+
+void cUIManagerHolder::setInitialEnquiryComplete(bool complete)
+{
+    if (complete == mInitialEnquiryComplete)
+        return;
+    mInitialEnquiryComplete = complete;
+    emit initialEnquiryCompleteChanged(complete);
+}
+
+void cUIManagerHolder::SetSpillActive(bool spillActive)
+{
+    if (spillActive == mSpillActive)
+        return;
+    mSpillActive = spillActive;
+    emit SpillActiveChanged(spillActive);
+}
+
+void cUIManagerHolder::SetTalkbackState(bool state)
+{
+    emit TalkbackStateChanged(state);
+}
+
+void cUIManagerHolder::ResolveBackends()
+{
+    // Resolves the metering form backend once it exists.
+}
+
+void cUIManagerHolder::ClearMACAddressUDEVRule()
+{
+}
+
+UWORD cUIManagerHolder::applyDelta(SWORD Delta, UWORD Range, SWORD CurrentSignedDelta)
+{
+    const cQtSignalSlotContinuousControllerDriver::sDeltaResult result =
+        cQtSignalSlotContinuousControllerDriver::ApplyDelta(Delta, Range, CurrentSignedDelta, true, true);
+    return static_cast<UWORD>(result.mSteps);
+}
+
+void cUIManagerHolder::shutdown()
+{
+    if (mLegacyWidgetManager)
+        mLegacyWidgetManager->SetShuttingDown();
+    UnloadAll();
+    QMetaObject::invokeMethod(this, "PrivateShutDown", Qt::QueuedConnection);
+}
+
+void cUIManagerHolder::RestartApplication()
+{
+    QMetaObject::invokeMethod(this, "PrivateRestart", Qt::QueuedConnection);
+}
+
+void cUIManagerHolder::RestartSBC()
+{
+    QMetaObject::invokeMethod(this, "PrivateRestartSBC", Qt::QueuedConnection);
+}
+
+void cUIManagerHolder::PrivateShutDown()
+{
+}
+
+void cUIManagerHolder::PrivateRestart()
+{
+}
+
+void cUIManagerHolder::PrivateRestartSBC()
+{
+}
+
+bool cUIManagerHolder::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+    {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Shift)
+        {
+            mShiftKeyPressed = event->type() == QEvent::KeyPress;
+            emit shiftKeyPressedChanged();
+            return true;
+        }
+        if (key->key() == Qt::Key_F12 && event->type() == QEvent::KeyRelease)
+            return true;
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,197 @@
+#include "TouchScreenMetaTypes.h"
+
+#include "ChannelStripTypes.h"
+#include "RGBLEDColours.h"
+#include "SurfaceTypes.h"
+#include "TouchScreenPosition.h"
+#include "TouchScreenTypeTable.h"
+#include "TouchScreenTypes.h"
+#include "UserPermissions.h"
+#include "VQTypes.h"
+#include "cChannelTypes.h"
+#include "cFontStyles.h"
+#include "cHelpItemBackend.h"
+#include "cNotificationPopupProxy.h"
+#include "cQtBooleanSwitchDriver.h"
+#include "cQtIntegerSwitchDriver.h"
+#include "cQtSignalSlotContinuousControllerDriver.h"
+#include "cQtSignalSlotMeterDriver.h"
+#include "cScreen.h"
+#include "cTabModel.h"
+#include "cThemeColours.h"
+#include "cUIManagerHolder.h"
+#include "cUISettings.h"
+#include "cUSBDriveSelector.h"
+#include "cUnconnectedRootFormBackend.h"
+#include "cUserInterfaceDialog.h"
+#include "cVQCCFormat.h"
+#include "cWidgetPlaceHolder.h"
+#include "nCharSets.h"
+#include "nOverlays.h"
+#include "sTraceEvent.h"
+
+#include <QMap>
+#include <QPainterPath>
+#include <QQmlEngine>
+
+#include <functional>
+#include <string>
+
+namespace
+{
+using tBinder = std::function<void(const sTypeRegistration&)>;
+
+QString Key(const sTypeRegistration& row)
+{
+    if (row.mKind == eRegistrationKind::META_TYPE)
+        return QString::fromLatin1(row.mName);
+    return QString::fromLatin1(row.mUri) + QLatin1Char('/') + QString::fromLatin1(row.mName);
+}
+
+template <class T>
+tBinder Meta()
+{
+    return [](const sTypeRegistration& row) { qRegisterMetaType<T>(row.mName); };
+}
+
+template <class T>
+tBinder Creatable()
+{
+    return [](const sTypeRegistration& row) { qmlRegisterType<T>(row.mUri, 1, 0, row.mName); };
+}
+
+template <class T>
+tBinder Uncreatable()
+{
+    return [](const sTypeRegistration& row) {
+        qmlRegisterUncreatableType<T>(row.mUri, 1, 0, row.mName, QString::fromLatin1(row.mMessage));
+    };
+}
+
+tBinder Enumerations(const QMetaObject& metaObject)
+{
+    return [&metaObject](const sTypeRegistration& row) {
+        qmlRegisterUncreatableMetaObject(metaObject, row.mUri, 1, 0, row.mName, QString::fromLatin1(row.mMessage));
+    };
+}
+
+using tProvider = QObject* (*)(QQmlEngine*, QJSEngine*);
+
+// The singletons exist before the engine and outlive it: the engine must never take them
+// over (it deletes the singletons it owns when it goes).
+template <tProvider Provider>
+QObject* OwnedByProgram(QQmlEngine* engine, QJSEngine* scriptEngine)
+{
+    QObject* object = Provider(engine, scriptEngine);
+    if (object)
+        QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+    return object;
+}
+
+template <class T, tProvider Provider>
+tBinder Singleton()
+{
+    return [](const sTypeRegistration& row) {
+        qmlRegisterSingletonType<T>(row.mUri, 1, 0, row.mName, &OwnedByProgram<Provider>);
+    };
+}
+
+const QMap<QString, tBinder>& Binders()
+{
+    static const QMap<QString, tBinder> binders{
+        // Singletons.
+        {"UISettingsSingleton/UISettings", Singleton<cUISettings, &cUISettings::UISettingsSingletonProvider>()},
+        {"FontStyles/Fonts", Singleton<cFontStyles, &cFontStyles::FontsSingletonProvider>()},
+        {"ThemeColours/Theme", Singleton<cThemeColours, &cThemeColours::SingletonProvider>()},
+        {"Zorvel/ChannelTypes", Singleton<cChannelTypes, &cChannelTypes::SingletonProvider>()},
+        {"UIManager/UI", Singleton<cUIManagerHolder, &cUIManagerHolder::SingletonProvider>()},
+        // Meta-type names.
+        {"UBYTE", Meta<UBYTE>()},
+        {"SBYTE", Meta<SBYTE>()},
+        {"UWORD", Meta<UWORD>()},
+        {"SWORD", Meta<SWORD>()},
+        {"ULONG", Meta<ULONG>()},
+        {"SLONG", Meta<SLONG>()},
+        {"GAIN", Meta<SWORD>()},
+        {"RotaryId", Meta<UBYTE>()},
+        {"std::string", Meta<std::string>()},
+        {"QList<UBYTE>", Meta<QList<unsigned char>>()},
+        {"QVector<int>", Meta<QVector<int>>()},
+        {"QList<float>", Meta<QList<float>>()},
+        {"QPainterPath", Meta<QPainterPath>()},
+        {"sTraceEvent", Meta<sTraceEvent>()},
+        {"QList<sTraceEvent>", Meta<QList<sTraceEvent>>()},
+        {"eTouchScreenApplicationState", Meta<eTouchScreenApplicationState>()},
+        {"eTouchScreenConnectionFailedSubTypes", Meta<eTouchScreenConnectionFailedSubTypes>()},
+        {"nPermissions::eUserPermissions", Meta<nPermissions::eUserPermissions>()},
+        {"cUserInterfaceDialog::eTFTSwitchStates", Meta<cUserInterfaceDialog::eTFTSwitchStates>()},
+        {"eChannelStripType", Meta<eChannelStripType>()},
+        {"eBank", Meta<eBank>()},
+        {"eRGBLEDColours", Meta<eRGBLEDColours>()},
+        {"cScreen::eScreenState", Meta<cScreen::eScreenState>()},
+        {"cNotificationPopupProxy::ePopupPriority", Meta<cNotificationPopupProxy::ePopupPriority>()},
+        {"cNotificationPopupProxy::ePopupScreen", Meta<cNotificationPopupProxy::ePopupScreen>()},
+        {"sNotificationLookAndFeel", Meta<sNotificationLookAndFeel>()},
+        {"TabModel*", Meta<QQmlObjectListModel<cTabInfo>*>()},
+        {"QQmlObjectListModel<cTabInfo>*", Meta<QQmlObjectListModel<cTabInfo>*>()},
+        {"nTouchScreen::ePosition", Meta<nTouchScreen::ePosition>()},
+        {"cUserInterfaceDialog*", Meta<cUserInterfaceDialog*>()},
+        {"cHelpItemBackend*", Meta<cHelpItemBackend*>()},
+        {"cQtSignalSlotMeterDriver*", Meta<cQtSignalSlotMeterDriver*>()},
+        {"nOverlays::eType", Meta<nOverlays::eType>()},
+        {"nCharSets::eCharSet", Meta<nCharSets::eCharSet>()},
+        // Screen state enumerations (UIManager).
+        {"UIManager/ScreenState", Enumerations(cScreen::staticMetaObject)},
+        // Zorvel.
+        {"Zorvel/VQCCFormat", Uncreatable<cVQCCFormat>()},
+        {"Zorvel/TabInfo", Creatable<cTabInfo>()},
+        {"Zorvel/TabModel", Creatable<cTabModel>()},
+        {"Zorvel/NotificationPopupProxy", Uncreatable<cNotificationPopupProxy>()},
+        {"Zorvel/Permissions", Enumerations(nPermissions::staticMetaObject)},
+        {"Zorvel/TouchScreen", Enumerations(nTouchScreen::staticMetaObject)},
+        {"Zorvel/UserInterfaceDialog", Uncreatable<cUserInterfaceDialog>()},
+        {"Zorvel/CharSetsNS", Enumerations(nCharSets::staticMetaObject)},
+        {"Zorvel/HelpItemBackend", Uncreatable<cHelpItemBackend>()},
+        {"Zorvel/Overlays", Enumerations(nOverlays::staticMetaObject)},
+        {"Zorvel/WidgetPlaceHolderBase", Creatable<cWidgetPlaceHolder>()},
+        // UIManager.
+        {"UIManager/UserInterfaceDialog", Uncreatable<cUserInterfaceDialog>()},
+        // VQDrivers.
+        {"VQDrivers/QtBooleanSwitchDriver", Uncreatable<cQtBooleanSwitchDriver>()},
+        {"VQDrivers/QtIntegerSwitchDriver", Uncreatable<cQtIntegerSwitchDriver>()},
+        {"VQDrivers/QtSignalSlotContinuousControllerDriver", Uncreatable<cQtSignalSlotContinuousControllerDriver>()},
+        {"VQDrivers/QtSignalSlotMeterDriver", Uncreatable<cQtSignalSlotMeterDriver>()},
+        // Forms.
+        {"Forms.Unconnected/UnconnectedRootFormBackend", Uncreatable<cUnconnectedRootFormBackend>()},
+        // The editor's own.
+        {"Zorvel.Editor/USBDriveSelector", Creatable<cUSBDriveSelector>()},
+    };
+    return binders;
+}
+} // namespace
+
+void RegisterTouchScreenMetaTypes()
+{
+    const QMap<QString, tBinder>& binders = Binders();
+    const sTypeRegistration* table = TouchScreenTypeTable();
+    for (int row = 0; row < TouchScreenTypeTableSize(); ++row)
+    {
+        const auto binder = binders.constFind(Key(table[row]));
+        if (binder != binders.constEnd())
+            (*binder)(table[row]);
+    }
+}
+
+QStringList BoundTouchScreenRows()
+{
+    QStringList rows;
+    const QMap<QString, tBinder>& binders = Binders();
+    const sTypeRegistration* table = TouchScreenTypeTable();
+    for (int row = 0; row < TouchScreenTypeTableSize(); ++row)
+    {
+        const QString key = Key(table[row]);
+        if (binders.contains(key))
+            rows << key;
+    }
+    return rows;
+}
