@@ -78,6 +78,7 @@ cMixMixer::cMixMixer(cMixMixerDriver* driver, cNonVolatileStorageManager& store,
     }
     std::fill(std::begin(mDCAGain), std::end(mDCAGain), OFF);
     std::fill(std::begin(mDCAMute), std::end(mDCAMute), false);
+    ResetPAFLSettings();
 
     SetUpMixAttributes();
     // Kept records carry the pans they were given; only fresh ones take the defaults.
@@ -249,6 +250,8 @@ void cMixMixer::SetUpMixAttributes()
         mRecords[mix].mStereo = false;
         mRecords[mix].mLeft = false;
     }
+    for (UBYTE bus = 0; bus < NUMBER_OF_PAFL_BUSES; ++bus)
+        SetupMixPAFLChannelInfo(bus);
 }
 
 UBYTE cMixMixer::CountKeptMixes(const sMixerConfigurationSettings& old) const

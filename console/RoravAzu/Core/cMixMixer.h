@@ -22,6 +22,7 @@
 #include "sMixAttributes.h"
 #include "sMixSceneSafeRecallFilter.h"
 #include "sChannelGang.h"
+#include "ChannelStripTypes.h"
 
 #include <functional>
 #include <vector>
@@ -49,6 +50,7 @@ public:
     static constexpr UBYTE SIP_STATUS_VERSION = 1;
     static constexpr UBYTE MAIN_PAFL_GAIN_LINKS = 26;
     static constexpr UBYTE NOT_A_MIX = 255;
+    static constexpr UBYTE NUMBER_OF_MAIN_PAFL_CHANNELS = 6;
 
     // Methods and parameters (the method of a parameter message is its number).
     static constexpr UWORD M_GET_SIP_STATUS = 256;
@@ -186,6 +188,40 @@ public:
     void SyncMainRouting(UBYTE from, UBYTE to);
     void SyncMatrix(UBYTE from, UBYTE to);
 
+    // PAFL and solo in place (cMixMixerPAFL.cpp). Bus numbers not below the configuration's
+    // number of PAFL buses are ignored by every setter that writes sends.
+    // False when the request changes nothing (bus out of use, value already stored).
+    bool SetPAFLState(UBYTE mix, UBYTE bus, bool on);
+    void ControlPAFLState(UBYTE mix, UBYTE bus, bool on);
+    void ControlSIPState(UBYTE mix, UBYTE bus, bool on);
+    void CancelPAFLs(UBYTE bus, bool force, bool recompute);
+    void SetDCAGroupPAFLState(UBYTE dca, UBYTE bus, bool on);
+    void SetOutputAFLMode(bool afl, UBYTE bus);
+    void SetInputAFLMode(bool afl, UBYTE bus);
+    void MutePAFLBuss(bool mute, UBYTE bus);
+    void SetDefaultMainPAFL(UBYTE bus, bool on);
+    void SetTargetPAFLMix(UBYTE bus, const sChannelStripKey& target);
+    // `value` in the UWORD parameter form.
+    void SetMainPAFLGain(UBYTE bus, UBYTE channel, bool right, UWORD value);
+    void StashAndClearMixPAFLS(UBYTE bus);
+    void RestoreMixPAFLS(UBYTE bus);
+    void SetupMixPAFLChannelInfo(UBYTE bus);
+    bool IsPAFLActive(UBYTE mix, UBYTE bus) const;
+    // A mix from the first mono aux on is listened on the bus.
+    bool GetGlobalPAFLActive(UBYTE bus) const;
+    // A mix below the first mono aux is listened on the bus.
+    bool GetGroupPAFLActive(UBYTE bus) const;
+    bool GetGlobalSIPActive() const;
+    bool GetDefaultMainPAFL(UBYTE bus) const { return bus < NUMBER_OF_PAFL_BUSES && mDefaultMainPAFL[bus]; }
+    UBYTE GetTargetFirstMix(UBYTE bus) const { return bus < NUMBER_OF_PAFL_BUSES ? mTargetFirstMix[bus] : 0; }
+    UBYTE GetTargetChannels(UBYTE bus) const { return bus < NUMBER_OF_PAFL_BUSES ? mTargetChannels[bus] : 0; }
+    SWORD GetMainPAFLGain(UBYTE bus, UBYTE channel, bool right) const
+    {
+        if (bus >= NUMBER_OF_PAFL_BUSES || channel >= NUMBER_OF_MAIN_PAFL_CHANNELS)
+            return OFF;
+        return (right ? mMainPAFLRightGain : mMainPAFLLeftGain)[channel][bus];
+    }
+
 private:
     static bool IsValidMix(unsigned mix) { return mix < NUMBER_OF_MIXES; }
     static bool IsValidDCA(unsigned dca) { return dca < NUMBER_OF_DCAS; }
@@ -225,6 +261,23 @@ private:
     void ApplyMute(UBYTE mix, bool mute, bool mark);
     void ApplyMainOn(UBYTE mix, bool on, bool mono);
     void ApplyDCAAssign(UBYTE dca, UBYTE mix, bool on);
+
+    // PAFL helpers (cMixMixerPAFL.cpp).
+    bool IsPAFLBusInUse(UBYTE bus) const;
+    bool IsInPAFLTarget(UBYTE mix, UBYTE bus) const;
+    SWORD MixToPAFL(UBYTE source, UBYTE destination, SWORD total) const;
+    void WritePAFLSends(UBYTE mix, UBYTE bus, SWORD total);
+    // The bus sends of the mix and, for a stereo left, of its partner.
+    void RewritePAFLSends(UBYTE mix, UBYTE bus);
+    void RewriteAllPAFLSends(UBYTE bus, UBYTE first, UBYTE end);
+    // The PAFL part of a mix's fan-out: only sends that depend on the mix's level.
+    void SetThisMixsPAFLGains(UBYTE mix, SWORD total);
+    void SetPAFLOn(UBYTE mix, UBYTE bus, bool on, bool withPartner);
+    // Output coefficient, sends and the muted-by-DCA-or-solo announcement of one mix.
+    void RecomputeCut(UBYTE mix);
+    void ResetPAFLSettings();
+    void ReceivePAFLSelect(cVQNetMessage& message);
+    void ReceivePAFLTarget(cVQNetMessage& message);
 
     // Gangs: calls `apply` with each other member's mix number when `mix` is in a gang that
     // ties `flag`.
@@ -275,6 +328,17 @@ private:
     SWORD mRawGain[NUMBER_OF_MIXES][NUMBER_OF_MIXES];
     SWORD mDCAGain[NUMBER_OF_DCAS];
     bool mDCAMute[NUMBER_OF_DCAS];
+    bool mDCAPAFL[NUMBER_OF_DCAS][NUMBER_OF_PAFL_BUSES];
+    bool mOutputAFLMode[NUMBER_OF_PAFL_BUSES];
+    bool mInputAFLMode[NUMBER_OF_PAFL_BUSES];
+    bool mPAFLBusMute[NUMBER_OF_PAFL_BUSES];
+    bool mDefaultMainPAFL[NUMBER_OF_PAFL_BUSES];
+    sChannelStripKey mTargetPAFLMix[NUMBER_OF_PAFL_BUSES];
+    UBYTE mTargetFirstMix[NUMBER_OF_PAFL_BUSES];
+    UBYTE mTargetChannels[NUMBER_OF_PAFL_BUSES];
+    SWORD mMainPAFLLeftGain[NUMBER_OF_MAIN_PAFL_CHANNELS][NUMBER_OF_PAFL_BUSES];
+    SWORD mMainPAFLRightGain[NUMBER_OF_MAIN_PAFL_CHANNELS][NUMBER_OF_PAFL_BUSES];
+    bool mStashedPAFL[NUMBER_OF_MIXES][NUMBER_OF_PAFL_BUSES];
     sMixSceneSafeRecallFilter mChangedSettings[NUMBER_OF_MIXES];
     bool mTrackingChanges;
     bool mUpdatingScene;

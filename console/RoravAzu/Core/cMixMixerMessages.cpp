@@ -67,12 +67,16 @@ bool cMixMixer::HandleParameterMessage(cVQNetMessage& message)
         ReceiveSendSetting(message, method < P_MATRIX_PRE    ? P_MATRIX_ON
                                     : method < P_MATRIX_GAIN ? P_MATRIX_PRE
                                                              : P_MATRIX_GAIN);
+    else if (method < P_PAFL)
+        return false; // matrix pans: not built here
     else if (method < P_DCA_ASSIGN)
-        return false; // matrix pans and PAFL selects: not built here
+        ReceivePAFLSelect(message);
     else if (method < P_TARGET_PAFL_MIX)
         ReceiveDCAAssign(message);
+    else if (method < P_MUTED_BY_DCA_OR_SIP)
+        ReceivePAFLTarget(message);
     else if (method < P_WEDGE)
-        return false; // PAFL targets and gains; the muted state is announced only
+        return false; // the muted state is announced only
     else if (method < P_ALL_AUX_ON)
         ReceiveMonitor(message, method >= P_IEM);
     else if (method < P_BALANCE)
