@@ -225,12 +225,18 @@ TEST_F(AudioCoreTest, ANewInputConfigurationDropsTheOldIntermediatesLinksAndRemo
 {
     std::unique_ptr<cKZBox> box = Start();
     Pump();
-    // The virtual sound check intermediates link to the channel mapper, which exists: how
-    // many of their links the builder has made by now depends on its progress.
+    // The virtual sound check intermediates link to the channel mapper, which exists, and
+    // input 1's intermediates are made again with their links: how many of those links the
+    // builder has made by now depends on its progress.
     const auto countWithoutMapperLinks = [] {
         size_t count = 0;
         for (const sParameterLinkingCommand& command : gSystemBuilder->GetPendingLinks())
-            count += std::string(command.mSourcePath) == "Channel Mapper" ? 0 : 1;
+        {
+            const bool input1Intermediate =
+                std::string(command.mSourcePath).find("Input Channel 01 - Intermediate") != std::string::npos ||
+                std::string(command.mDestinationPath).find("Input Channel 01 - Intermediate") != std::string::npos;
+            count += std::string(command.mSourcePath) == "Channel Mapper" || input1Intermediate ? 0 : 1;
+        }
         return count;
     };
     const size_t linksBefore = countWithoutMapperLinks();
@@ -364,7 +370,7 @@ TEST_F(AudioCoreTest, LinksToObjectsTheEngineDoesNotBuildAreNotQueued)
              {"Talkback Highpass Filter", "Parametric EQ, Input Channel", "Lowpass Filter Input Channel",
               "Highpass Filter Input Channel", "SCF Gate, Input Channel", "Gate, Input Channel",
               "Compressor, Input Channel", "Preamp Model Input Channel", "side chain source, Input Channel",
-              "MIDI Manager", "Channel Mapper", "Metering Sources"})
+              "MIDI Manager", "Channel Mapper", "Metering Sources", "Main PAFL Gains"})
             built = built || ends.find(name) != std::string::npos;
         EXPECT_TRUE(built) << ends;
     }
