@@ -105,7 +105,7 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     cProcessingObjectCatalog::Add(cInputToMatrixProxy::OBJECT_NAME);
     // Places of: the FX return and FX send mixer drivers; the FPGA mix processor.
     mMixMixerDriver = std::make_unique<cMixMixerDriver>(mStore, mDCA.get(), mChannelGanging.get(), *mFPGAMixer,
-                                                        *mMixProc);
+                                                        *mMixProc, mFollowPanSettings.get());
     cProcessingObjectCatalog::Add(cMixMixer::OBJECT_NAME);
     mDCA->SetInputMixer(mInputMixerDriver->GetInputMixer());
     mDCA->SetMixMixer(mMixMixerDriver->GetMixMixer());

@@ -18,6 +18,7 @@
 //
 // Thread rules: a net object; everything runs on the message thread (construction and
 // destruction under the registry's poll lock by the audio core).
+#include "cFollowPanSettingsListener.h"
 #include "cNetObject.h"
 #include "sMixAttributes.h"
 #include "sMixSceneSafeRecallFilter.h"
@@ -28,13 +29,14 @@
 #include <vector>
 
 class cChannelGangingBase;
+class cFollowPanSettingsSource;
 class cDCALevelsAndMutesInterface;
 class cMixMixerDriver;
 class cMixMixerMIDIReporter;
 class cNonVolatileStorageManager;
 struct sMixerConfigurationSettings;
 
-class cMixMixer : public cNetObject
+class cMixMixer : public cNetObject, public cFollowPanSettingsListener
 {
 public:
     static constexpr const char* OBJECT_NAME = "Mix Mixer";
@@ -91,11 +93,12 @@ public:
     static constexpr UWORD P_SIP_SAFE = 34922;           // + mix
     static constexpr UWORD NUMBER_OF_PARAMETERS = 30882;
 
-    // `configuration` is the rack identification's live record, read in place. dca and
-    // ganging may be null (no DCA object: solo in place off; no gangs).
+    // `configuration` is the rack identification's live record, read in place. dca,
+    // ganging and followPan may be null (no DCA object: solo in place off; no gangs; no
+    // follow pan).
     cMixMixer(cMixMixerDriver* driver, cNonVolatileStorageManager& store,
               const sMixerConfigurationSettings& configuration, cDCALevelsAndMutesInterface* dca,
-              cChannelGangingBase* ganging);
+              cChannelGangingBase* ganging, cFollowPanSettingsSource* followPan = nullptr);
     ~cMixMixer() override;
 
     void EntrypointMessage(cVQNetMessage& message) override;
@@ -222,6 +225,28 @@ public:
         return (right ? mMainPAFLRightGain : mMainPAFLLeftGain)[channel][bus];
     }
 
+    // Pans (cMixMixerPans.cpp). The setters work on the live records or a scratch copy;
+    // only the live ones recompute sends where stated. Positions are values x 256.
+    void SetImageControlGains(sMixAttributes* records, UBYTE mix, bool stereo);
+    void Calculate5P1Surround(sMixAttributes* records, UBYTE mix);
+    void CalculateLCRPlus(sMixAttributes* records, UBYTE mix);
+    void SetImageControl(sMixAttributes* records, UBYTE mix, bool second, UWORD value, UWORD frames);
+    void SetLCRMode(sMixAttributes* records, UBYTE mix, eLCRMode mode);
+    void SetMainDivergence(sMixAttributes* records, UBYTE mix, UWORD value);
+    void SetMainLFESend(UBYTE mix, SWORD gain);
+    void SetMainNonLFELevel(UBYTE mix, SWORD gain);
+    void SetAuxPan(sMixAttributes* records, UBYTE mix, UBYTE destination, UWORD value, UWORD frames);
+    void SetMatrixPan(sMixAttributes* records, UBYTE mix, UBYTE matrix, UWORD value, UWORD frames);
+    // Stores the balance gains of a stereo left and its right half; recomputes nothing.
+    void SetOutputBalance(sMixAttributes* records, UBYTE mix, UBYTE position);
+    bool IsCrossFadeActive() const { return mCrossFadeActive; }
+
+    // Follow pan (cMixMixerFollowPan.cpp).
+    bool CanSourceMixNumberHaveFollowPan(UBYTE mix) const;
+    bool IsMixNumberFollowPanOn(UBYTE mix, UBYTE destination) const;
+    void UpdateFollowPan(UBYTE mix, const sPanXFade& pan, UWORD frames);
+    void SyncFollowPans(UWORD frames) override;
+
 private:
     static bool IsValidMix(unsigned mix) { return mix < NUMBER_OF_MIXES; }
     static bool IsValidDCA(unsigned dca) { return dca < NUMBER_OF_DCAS; }
@@ -279,6 +304,42 @@ private:
     void ReceivePAFLSelect(cVQNetMessage& message);
     void ReceivePAFLTarget(cVQNetMessage& message);
 
+    // Pan helpers (cMixMixerPans.cpp).
+    struct sLCRGains
+    {
+        SWORD mLeft;
+        SWORD mCentre;
+        SWORD mRight;
+        SWORD mDivergence;
+    };
+    struct sPanGains
+    {
+        SWORD mLeft;
+        SWORD mRight;
+    };
+    bool IsStereoLeftIn(const sMixAttributes* records, UBYTE mix) const;
+    bool IsStereoMatrixSource(UBYTE mix) const;
+    static void SetPlainMainPanGains(sMixAttributes& record, bool stereo);
+    static void SetLCRPanGains(sMixAttributes& record, bool stereo);
+    // The LCR main mode's split of a pan value across left-centre and centre-right.
+    static void LCRShares(UWORD value, SWORD& left, SWORD& centre, SWORD& right);
+    sLCRGains GetLCRByMode(const sMixAttributes& record, bool stereo) const;
+    void CopyImageGainsToRight(sMixAttributes* records, UBYTE mix);
+    static sPanGains SendPanGains(UWORD value, bool stereo, SWORD left, SWORD right);
+    static void StoreSendPanGains(sMixAttributes& record, SWORD (sMixAttributes::*gainsL)[NUMBER_OF_MIXES],
+                                  SWORD (sMixAttributes::*gainsR)[NUMBER_OF_MIXES], UBYTE destination,
+                                  sPanGains gains);
+    // False (the stored value re-announced) for a short payload or a position beyond 74.
+    bool ReadPanPayload(cVQNetMessage& message, UWORD& value, UWORD& frames, bool rampAllowed);
+    void ReceiveImageControl(cVQNetMessage& message, bool second);
+    void ReceiveLCRMode(cVQNetMessage& message);
+    void ReceiveDivergence(cVQNetMessage& message);
+    void ReceiveSurroundLevel(cVQNetMessage& message, bool nonLFE);
+    bool ReceiveSendPan(cVQNetMessage& message, bool matrix);
+    void ReceiveOutputBalance(cVQNetMessage& message);
+    // The 2-byte position, or with frames the 6-byte crossfade form.
+    void AnnouncePan(UWORD parameter, const sPanXFade& pan, UWORD frames);
+
     // Gangs: calls `apply` with each other member's mix number when `mix` is in a gang that
     // ties `flag`.
     void ForEachGangMember(UBYTE mix, bool sChannelGang::sAttributes::*flag,
@@ -311,6 +372,7 @@ private:
     const sMixerConfigurationSettings& mMixerConfiguration;
     cDCALevelsAndMutesInterface* mDCA;
     cChannelGangingBase* mGanging;
+    cFollowPanSettingsSource* mFollowPanSettings;
     cMixMixerMIDIReporter* mMIDIManager;
     UWORD* mStartSentinel;
     sMixAttributes* mRecords;
@@ -342,6 +404,8 @@ private:
     sMixSceneSafeRecallFilter mChangedSettings[NUMBER_OF_MIXES];
     bool mTrackingChanges;
     bool mUpdatingScene;
+    // A pan crossfade has been started and waits for the ramp to move it.
+    bool mCrossFadeActive;
     cVQNetMessage mAnnounceMessage;
     cVQNetMessage mUpdateMessage;
 };

@@ -57,18 +57,26 @@ bool cMixMixer::HandleParameterMessage(cVQNetMessage& message)
         ReceiveMainOn(message, static_cast<UBYTE>(method - P_MAIN_ON), false);
     else if (method < P_IMAGE_CONTROL_1)
         ReceiveMainOn(message, static_cast<UBYTE>(method - P_MAIN_MONO_ON), true);
+    else if (method < P_IMAGE_CONTROL_2)
+        ReceiveImageControl(message, false);
+    else if (method < P_LCR_MODE)
+        ReceiveImageControl(message, true);
+    else if (method < P_DIVERGENCE)
+        ReceiveLCRMode(message);
+    else if (method < P_LFE_SEND)
+        ReceiveDivergence(message);
     else if (method < P_AUX_ON)
-        return false; // image, LCR, divergence and surround levels: not built here
+        ReceiveSurroundLevel(message, method >= P_NON_LFE_LEVEL);
     else if (method < P_AUX_PAN)
         ReceiveSendSetting(message, method < P_AUX_PRE ? P_AUX_ON : method < P_AUX_GAIN ? P_AUX_PRE : P_AUX_GAIN);
     else if (method < P_MATRIX_ON)
-        return false; // send pans: not built here
+        ReceiveSendPan(message, false);
     else if (method < P_MATRIX_PAN)
         ReceiveSendSetting(message, method < P_MATRIX_PRE    ? P_MATRIX_ON
                                     : method < P_MATRIX_GAIN ? P_MATRIX_PRE
                                                              : P_MATRIX_GAIN);
     else if (method < P_PAFL)
-        return false; // matrix pans: not built here
+        ReceiveSendPan(message, true);
     else if (method < P_DCA_ASSIGN)
         ReceivePAFLSelect(message);
     else if (method < P_TARGET_PAFL_MIX)
@@ -85,7 +93,7 @@ bool cMixMixer::HandleParameterMessage(cVQNetMessage& message)
                                : method < P_ALL_MATRIX_PRE ? P_ALL_AUX_PRE
                                                            : P_ALL_MATRIX_PRE);
     else if (method < P_SIP_SAFE)
-        return false; // output balance: not built here
+        ReceiveOutputBalance(message);
     else if (method < P_SIP_SAFE + NUMBER_OF_MIXES)
         ReceiveSIPSafe(message);
     else
