@@ -233,12 +233,15 @@ void cMixMixer::ControlSIPState(UBYTE mix, UBYTE bus, bool on)
         if ((safe && !mDCA->GetGlobalPAFLActive(bus)) || (!safe && !mDCA->GetGlobalSIPActive()))
         {
             mDCA->SetSoloInPlaceState(SIP_STATE_ENABLED, this);
+            // Every group was cut or soloed: all of them are heard again, not only those
+            // whose select is cleared here.
             for (UBYTE m = 0; m < mFirstMonoAux && m < NUMBER_OF_MIXES; ++m)
             {
-                if (!mRecords[m].mPAFLOn[bus])
-                    continue;
-                mRecords[m].mPAFLOn[bus] = false;
-                AnnounceByte(static_cast<UWORD>(P_PAFL + 2 * m + bus), 0);
+                if (mRecords[m].mPAFLOn[bus])
+                {
+                    mRecords[m].mPAFLOn[bus] = false;
+                    AnnounceByte(static_cast<UWORD>(P_PAFL + 2 * m + bus), 0);
+                }
                 RecomputeCut(m);
             }
         }
