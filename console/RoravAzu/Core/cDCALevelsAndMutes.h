@@ -115,6 +115,7 @@ public:
     void ClearDCAPAFLs(UBYTE bus);
     // Every bus of the configuration.
     void SetPAFLActiveLEDS();
+    void InformOtherObjectsOfSoloInPlaceState();
 
 private:
     bool IsBusInUse(UBYTE bus) const;

@@ -185,6 +185,11 @@ void cDCALevelsAndMutes::SetSoloInPlaceState(eSoloInPlaceState state, void* call
         TellMixersSoloInPlaceStateChanged(caller);
 }
 
+void cDCALevelsAndMutes::InformOtherObjectsOfSoloInPlaceState()
+{
+    AnnounceByte(P_SIP_STATE, static_cast<UBYTE>(mSoloInPlaceState));
+}
+
 void cDCALevelsAndMutes::ReceiveSoloInPlaceState(cVQNetMessage& message)
 {
     if (!HasPayloadLength(message, 1))

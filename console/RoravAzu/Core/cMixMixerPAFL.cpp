@@ -255,8 +255,10 @@ void cMixMixer::CancelPAFLs(UBYTE bus, bool force, bool recompute)
 {
     if (!IsPAFLBusInUse(bus))
         return;
+    // Only this bus's DCA listens end: the DCA object keeps those of the other bus lit, and
+    // their mixes stay heard there.
     for (auto& dca : mDCAPAFL)
-        dca[0] = dca[1] = false;
+        dca[bus] = false;
     for (UBYTE mix = 0; mix < NUMBER_OF_MIXES; ++mix)
     {
         if (mRecords[mix].mPAFLOn[bus] || force)

@@ -241,3 +241,17 @@ TEST_F(MixPAFLTest, AnIdleBusCarriesTheMainThroughTheMainPAFLGains)
     ToMix(cMixMixer::P_TARGET_PAFL_MIX, {FX_RETURN_CHANNEL, 0});
     EXPECT_EQ(mMix->GetTargetChannels(0), 0);
 }
+
+TEST_F(MixPAFLTest, ClearingOneBusLeavesTheOtherBussDCAListens)
+{
+    Build(2);
+    mMix->SetDCAGroupAssign(5, GROUP_2, true);
+    ToDCA(D::P_PAFL + 2 * 5 + 1, {1});
+    EXPECT_TRUE(mMix->IsPAFLActive(GROUP_2, 1));
+    ToMix(PAFL(AUX_1, 0), {1});
+    ToDCA(D::P_CLEAR_PAFLS + 0, {});
+    EXPECT_FALSE(Listened(AUX_1, 0));
+    EXPECT_EQ(mDCA->GetRecord(5).mPAFL[1], 1);
+    EXPECT_TRUE(mMix->IsPAFLActive(GROUP_2, 1));
+    EXPECT_EQ(Raw(GROUP_2, PAFL_L + 2), 0);
+}
