@@ -4,6 +4,7 @@
 #include "cDCALevelsAndMutes.h"
 
 #include "DebugTrace.h"
+#include "ImageBlock.h"
 #include "MixerAnnouncements.h"
 #include "MixerConfigurationSettings.h"
 #include "VQConvert.h"
@@ -48,15 +49,8 @@ cDCALevelsAndMutes::cDCALevelsAndMutes(cNonVolatileStorageManager& store,
     mUpdateMessage.Reserve(2);
     for (auto& record : mChanges)
         record.Reset();
-    UBYTE* block = store.AllocateBBSRAM(BLOCK_SIZE);
     bool fresh = false;
-    if (!block)
-    {
-        DEBUG_ERR("%s - no memory-image block; settings are not kept", GetName());
-        mFallbackBlock.assign(BLOCK_SIZE, 0);
-        block = mFallbackBlock.data();
-        fresh = true;
-    }
+    UBYTE* block = AllocateImageBlock(store, BLOCK_SIZE, mFallbackBlock, GetName(), fresh);
     mStartSentinel = reinterpret_cast<UWORD*>(block);
     mRecords = reinterpret_cast<sDCAAttributes*>(block + RECORDS_OFFSET);
     mPAFLAddMode = block + MODES_OFFSET;
@@ -295,16 +289,8 @@ void cDCALevelsAndMutes::ActionTick()
 
 bool cDCALevelsAndMutes::GetCurrentValue(UWORD parameter, cVQNetMessage& message) const
 {
-    const auto word = [&](UWORD value) {
-        message.SetLength(2);
-        message.SetDataBufferUWORD(value, 0);
-        return true;
-    };
-    const auto byte = [&](UBYTE value) {
-        message.SetLength(1);
-        message.SetDataBufferUBYTE(value, 0);
-        return true;
-    };
+    const auto word = [&](UWORD value) { return nMixerAnnouncements::FillWord(message, value); };
+    const auto byte = [&](UBYTE value) { return nMixerAnnouncements::FillByte(message, value); };
     if (parameter < P_LEVEL || parameter > LAST_PARAMETER)
         return false;
     if (parameter < P_MUTE)
@@ -344,11 +330,7 @@ void cDCALevelsAndMutes::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD
         cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
         return;
     }
-    mUpdateMessage.mConnectionId = connectionId;
-    mUpdateMessage.mDestination = handle;
-    mUpdateMessage.mSource = GetHandle();
-    mUpdateMessage.mMethod = destinationMethod;
-    SendMessage(mUpdateMessage);
+    AnswerNewSubscriber(mUpdateMessage, connectionId, handle, destinationMethod);
 }
 
 void cDCALevelsAndMutes::AnnounceByte(UWORD parameter, UBYTE value)

@@ -1,6 +1,7 @@
 #include "cMainPAFLGains.h"
 
 #include "DebugTrace.h"
+#include "ImageBlock.h"
 #include "MixerAnnouncements.h"
 #include "cNonVolatileStorageManager.h"
 
@@ -25,15 +26,8 @@ cMainPAFLGains::cMainPAFLGains(cNonVolatileStorageManager& store)
 {
     mAnnounceMessage.Reserve(STATUS_LENGTH);
     mUpdateMessage.Reserve(2);
-    UBYTE* block = store.AllocateBBSRAM(BLOCK_SIZE);
     bool fresh = false;
-    if (!block)
-    {
-        DEBUG_ERR("%s - no memory-image block; settings are not kept", GetName());
-        mFallbackBlock.assign(BLOCK_SIZE, 0);
-        block = mFallbackBlock.data();
-        fresh = true;
-    }
+    UBYTE* block = AllocateImageBlock(store, BLOCK_SIZE, mFallbackBlock, GetName(), fresh);
     mStartSentinel = reinterpret_cast<UWORD*>(block);
     mTargets = reinterpret_cast<sTarget*>(block + HEAD_SIZE);
     mGains = reinterpret_cast<UWORD*>(block + HEAD_SIZE + TARGETS_SIZE);
@@ -158,9 +152,7 @@ bool cMainPAFLGains::GetCurrentValue(UWORD parameter, cVQNetMessage& message) co
     }
     const bool right = parameter >= P_RIGHT_GAIN;
     const unsigned n = parameter - (right ? P_RIGHT_GAIN : P_LEFT_GAIN);
-    message.SetLength(GAIN_LENGTH);
-    message.SetDataBufferUWORD(Gains(static_cast<UBYTE>(n / 2), right)[n % 2], 0);
-    return true;
+    return nMixerAnnouncements::FillWord(message, Gains(static_cast<UBYTE>(n / 2), right)[n % 2]);
 }
 
 void cMainPAFLGains::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)
@@ -170,11 +162,7 @@ void cMainPAFLGains::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD des
         cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
         return;
     }
-    mUpdateMessage.mConnectionId = connectionId;
-    mUpdateMessage.mDestination = handle;
-    mUpdateMessage.mSource = GetHandle();
-    mUpdateMessage.mMethod = destinationMethod;
-    SendMessage(mUpdateMessage);
+    AnswerNewSubscriber(mUpdateMessage, connectionId, handle, destinationMethod);
 }
 
 void cMainPAFLGains::Announce(UWORD parameter)

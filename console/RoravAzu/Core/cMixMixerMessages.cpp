@@ -318,16 +318,8 @@ void cMixMixer::SetSIPStatus(const cVQNetMessage& message)
 
 bool cMixMixer::GetCurrentValue(UWORD parameter, cVQNetMessage& message) const
 {
-    const auto word = [&](UWORD value) {
-        message.SetLength(2);
-        message.SetDataBufferUWORD(value, 0);
-        return true;
-    };
-    const auto byte = [&](UBYTE value) {
-        message.SetLength(1);
-        message.SetDataBufferUBYTE(value, 0);
-        return true;
-    };
+    const auto word = [&](UWORD value) { return nMixerAnnouncements::FillWord(message, value); };
+    const auto byte = [&](UBYTE value) { return nMixerAnnouncements::FillByte(message, value); };
     const auto flag = [&](bool value) { return byte(BoolToUBYTE(value)); };
     if (parameter < P_RAW_GAIN)
         return false;
@@ -424,11 +416,7 @@ void cMixMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinat
         cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
         return;
     }
-    mUpdateMessage.mConnectionId = connectionId;
-    mUpdateMessage.mDestination = handle;
-    mUpdateMessage.mSource = GetHandle();
-    mUpdateMessage.mMethod = destinationMethod;
-    SendMessage(mUpdateMessage);
+    AnswerNewSubscriber(mUpdateMessage, connectionId, handle, destinationMethod);
 }
 
 void cMixMixer::AnnounceCurrentValue(UWORD parameter)
