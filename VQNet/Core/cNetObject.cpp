@@ -90,6 +90,15 @@ void cNetObject::SendReply(const cVQNetMessage& request, UWORD method)
     SendToPair(request.mConnectionId, request.mSource, method);
 }
 
+void cNetObject::AnswerNewSubscriber(cVQNetMessage& message, UWORD connectionId, UWORD handle, UWORD method)
+{
+    message.mConnectionId = connectionId;
+    message.mDestination = handle;
+    message.mSource = mHandle;
+    message.mMethod = method;
+    SendMessage(message);
+}
+
 bool cNetObject::IsParameterMethod(UWORD method) const
 {
     return method >= PARAMETER_BASE && static_cast<ULONG>(method) < static_cast<ULONG>(PARAMETER_BASE) + mNumberOfParameters;

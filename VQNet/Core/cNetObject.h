@@ -72,6 +72,9 @@ protected:
     bool HasPayloadLength(const cVQNetMessage& message, UWORD length) const;
     // Fills the reply message as a reply to `request` (method 2 or 3, length 0) and sends it.
     void SendReply(const cVQNetMessage& request, UWORD method);
+    // Sends `message`, which already holds the value, to one object as its method: a new
+    // subscriber that asked for the current value, or the asker of a status block.
+    void AnswerNewSubscriber(cVQNetMessage& message, UWORD connectionId, UWORD handle, UWORD method);
     // Sends by the syscall rule: connection 0 to the local queue, else over the link.
     static void SendMessage(cVQNetMessage& message, bool datagram = false);
 

@@ -4,9 +4,16 @@
 #include "cNonVolatileStorageManager.h"
 
 #include <cstddef>
+#include <vector>
 
 template <typename T>
 T* AllocateImageField(cNonVolatileStorageManager& store, size_t count = 1)
 {
     return reinterpret_cast<T*>(store.AllocateBBSRAM(sizeof(T) * count));
 }
+
+// One block for a whole object; when the image has no room left the block comes from
+// `fallback` (zeroed, logged under `name`), so the object works for this run but keeps
+// nothing. `fresh` tells the caller to write its defaults.
+UBYTE* AllocateImageBlock(cNonVolatileStorageManager& store, size_t size, std::vector<UBYTE>& fallback,
+                          const char* name, bool& fresh);

@@ -21,3 +21,17 @@ void nMixerAnnouncements::AnnounceWord(cNetObject& from, cVQNetMessage& message,
     message.SetDataBufferUWORD(value, 0);
     AnnounceFilled(from, message, method);
 }
+
+bool nMixerAnnouncements::FillByte(cVQNetMessage& message, UBYTE value)
+{
+    message.SetLength(1);
+    message.SetDataBufferUBYTE(value, 0);
+    return true;
+}
+
+bool nMixerAnnouncements::FillWord(cVQNetMessage& message, UWORD value)
+{
+    message.SetLength(2);
+    message.SetDataBufferUWORD(value, 0);
+    return true;
+}

@@ -14,4 +14,7 @@ const UWORD ANNOUNCE_TO_ALL = 0xFFFF;
 void AnnounceFilled(cNetObject& from, cVQNetMessage& message, UWORD method);
 void AnnounceByte(cNetObject& from, cVQNetMessage& message, UWORD method, UBYTE value);
 void AnnounceWord(cNetObject& from, cVQNetMessage& message, UWORD method, UWORD value);
+// Fill `message` with one value and return true, for the getters of current values.
+bool FillByte(cVQNetMessage& message, UBYTE value);
+bool FillWord(cVQNetMessage& message, UWORD value);
 } // namespace nMixerAnnouncements

@@ -3,6 +3,8 @@
 #include "DebugTrace.h"
 #include "cChannelGangingMaster.h"
 #include "cChannelMapper.h"
+#include "cDCALevelsAndMutes.h"
+#include "cMainPAFLGains.h"
 #include "cOutputPolarity.h"
 #include "cChannelIntermediates.h"
 #include "cDynamicsManager.h"
@@ -19,6 +21,7 @@
 #include "cInputChannel.h"
 #include "cDirectOutputDriver.h"
 #include "cNetObject.h"
+#include "cInputMixer.h"
 #include "cInputMixerDriver.h"
 #include "cMixMixerDriver.h"
 #include "cMixMixer.h"
@@ -87,7 +90,13 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     mMonitorProc = std::make_unique<cFPGAMonitorProc>(*mFDSP);
     mDelayUnit = std::make_unique<cFPGADelayUnit>(*mFDSP);
     AttachFXPAFLChannels();
-    // Places of: the FX DSP USB link; "Main PAFL Gains"; the DCA object.
+    // Place of the FX DSP USB link.
+    mMainPAFLGains = std::make_unique<cMainPAFLGains>(mStore);
+    cProcessingObjectCatalog::Add(cMainPAFLGains::OBJECT_NAME);
+    mDCA = std::make_unique<cDCALevelsAndMutes>(
+        mStore, gKZIdentification ? &gKZIdentification->GetMixerConfiguration() : nullptr, mRecallFilter,
+        mSceneUpdateFilter);
+    cProcessingObjectCatalog::Add(cDCALevelsAndMutes::OBJECT_NAME);
     mChannelGanging = std::make_unique<cChannelGangingMaster>(
         mStore, gKZIdentification ? gKZIdentification->GetMixerConfiguration() : sMixerConfigurationSettings(),
         gKZIdentification ? gKZIdentification->GetInputStereoConfiguration() : mFallbackInputConfiguration);
@@ -95,17 +104,17 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     mFollowPanSettings = std::make_unique<cFollowPanSettings>(
         mStore, gKZIdentification ? gKZIdentification->GetMixerConfiguration() : sMixerConfigurationSettings());
     cProcessingObjectCatalog::Add(cFollowPanSettings::OBJECT_NAME);
-    // Until the DCA object exists the input mixer runs without it (no DCA levels, solo in
-    // place off).
-    mInputMixerDriver = std::make_unique<cInputMixerDriver>(mStore, nullptr, mRecallFilter, mSceneUpdateFilter,
+    mInputMixerDriver = std::make_unique<cInputMixerDriver>(mStore, mDCA.get(), mRecallFilter, mSceneUpdateFilter,
                                                             *mFPGAMixer, mFollowPanSettings.get(), mChannelGanging.get());
     cProcessingObjectCatalog::Add(cInputToMatrixProxy::OBJECT_NAME);
     // Places of: the FX return and FX send mixer drivers; the FPGA mix processor.
-    mMixMixerDriver = std::make_unique<cMixMixerDriver>(mStore, nullptr, mChannelGanging.get(), *mFPGAMixer,
-                                                        *mMixProc);
+    mMixMixerDriver = std::make_unique<cMixMixerDriver>(mStore, mDCA.get(), mChannelGanging.get(), *mFPGAMixer,
+                                                        *mMixProc, mFollowPanSettings.get());
     cProcessingObjectCatalog::Add(cMixMixer::OBJECT_NAME);
-    // Places of: the DCA
-    // object telling the mixers its settings; the FPGA input, dynamics and monitor
+    mDCA->SetInputMixer(mInputMixerDriver->GetInputMixer());
+    mDCA->SetMixMixer(mMixMixerDriver->GetMixMixer());
+    mDCA->TellMixersOfSettings();
+    // Places of: the FPGA input, dynamics and monitor
     // processors and the monitor mixer driver; the two external talk-to-PAFL attenuators;
     // the signal generator, "FX Global Tap Tempo" and the RTA.
     CreateTalkAttenuators();
@@ -222,14 +231,24 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     mSignalGenerator.reset();
     if (mMixMixerDriver)
         cProcessingObjectCatalog::Remove(cMixMixer::OBJECT_NAME);
+    if (mDCA)
+        mDCA->SetMixMixer(nullptr);
     mMixMixerDriver.reset();
     cProcessingObjectCatalog::Remove(cInputToMatrixProxy::OBJECT_NAME);
+    if (mDCA)
+        mDCA->SetInputMixer(nullptr);
     mInputMixerDriver.reset();
     if (mFollowPanSettings)
         cProcessingObjectCatalog::Remove(cFollowPanSettings::OBJECT_NAME);
     mFollowPanSettings.reset();
     cProcessingObjectCatalog::Remove(cChannelGangingBase::OBJECT_NAME);
     mChannelGanging.reset();
+    if (mDCA)
+        cProcessingObjectCatalog::Remove(cDCALevelsAndMutes::OBJECT_NAME);
+    mDCA.reset();
+    if (mMainPAFLGains)
+        cProcessingObjectCatalog::Remove(cMainPAFLGains::OBJECT_NAME);
+    mMainPAFLGains.reset();
     mNameColourManagers.reset();
     mIntermediates->DestroyTalkbackHPFIntermediate();
     mIntermediates.reset();
@@ -452,8 +471,9 @@ void cAudioCoreDM::NewMixerConfiguration(const sMixerConfigurationSettings* old)
     mInputMixerDriver->NewMixerConfiguration();
     // Place of the automatic mic mixer.
     mMixMixerDriver->NewMixerConfiguration(old ? *old : gKZIdentification->GetMixerConfiguration());
-    // Places of: the FX PAFL channels; the FX return and FX send
-    // mixers; the PAFL LEDs; the monitor sources.
+    // Places of: the FX PAFL channels; the FX return and FX send mixers.
+    mDCA->SetPAFLActiveLEDS();
+    // Place of the monitor sources.
     mIntermediates->DestroyMixIntermediates();
     // Places of: deleting the mix channels and selectors, and making them again on the
     // mix-channel storage mark with the reset threshold (CreateAndResetMixChannels).

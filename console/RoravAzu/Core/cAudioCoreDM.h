@@ -52,6 +52,8 @@ class cFollowPanSettings;
 class cInputChannel;
 class cInputMixerDriver;
 class cMixMixerDriver;
+class cDCALevelsAndMutes;
+class cMainPAFLGains;
 class cNameColourManagerSet;
 class cNonVolatileStorageManager;
 class cPEQAttributesNetObject;
@@ -116,6 +118,7 @@ public:
     cRoleManager* GetRoleManager() const { return mRoleManager.get(); }
     cInputMixerDriver* GetInputMixerDriver() const { return mInputMixerDriver.get(); }
     cMixMixerDriver* GetMixMixerDriver() const { return mMixMixerDriver.get(); }
+    cDCALevelsAndMutes* GetDCALevelsAndMutes() const { return mDCA.get(); }
     cDynamicsManager* GetDynamicsManager() const { return mDynamicsManager.get(); }
     cFollowPanSettings* GetFollowPanSettings() const { return mFollowPanSettings.get(); }
     cSignalGeneratorDriver* GetSignalGenerator() const { return mSignalGenerator.get(); }
@@ -190,6 +193,8 @@ private:
     std::unique_ptr<cNameColourManagerSet> mNameColourManagers;
     // What the gangs read when there is no rack identification.
     sIPStereoConfigurationData mFallbackInputConfiguration;
+    std::unique_ptr<cMainPAFLGains> mMainPAFLGains;
+    std::unique_ptr<cDCALevelsAndMutes> mDCA;
     std::unique_ptr<cChannelGangingMaster> mChannelGanging;
     std::unique_ptr<cFollowPanSettings> mFollowPanSettings;
     std::unique_ptr<cInputMixerDriver> mInputMixerDriver;

@@ -34,14 +34,6 @@ public:
         message.mMethod = method;
     }
 
-    // Addresses a filled message to one object and sends it: a reply, or the answer to a
-    // new subscriber that asked for the current value. Any net object may use it.
-    static void ReplyTo(cVQNetMessage& message, UWORD connectionId, UWORD destination, UWORD source, UWORD method)
-    {
-        Address(message, connectionId, destination, source, method);
-        SendMessage(message);
-    }
-
     void EntrypointMessage(cVQNetMessage& message) override;
     // Forwards to cNetObject while informing is allowed.
     virtual void InformOtherObjects(const cVQNetMessage& message);

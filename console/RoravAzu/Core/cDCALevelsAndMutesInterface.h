@@ -16,6 +16,8 @@ public:
     virtual UBYTE GetSoloInPlacePAFLNumber() const = 0;
     // Clears every PAFL of the bus first unless the bus is in add mode.
     virtual void CancelPAFLs(bool stash, UBYTE bus) = 0;
+    // An output-side listen abandons the stash of output-side listens without restoring it.
+    virtual void CancelPAFLOverride(UBYTE bus) = 0;
     virtual void SetPAFLActiveLEDS(UBYTE bus) = 0;
     virtual void ControlMonitorChannels(bool wedge, bool iem) = 0;
     // Sets and informs the state and tells every mixer but `caller`.

@@ -192,5 +192,5 @@ void cDelay::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destination
         break;
     default: cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod); return;
     }
-    ReplyTo(mReplyMessage, connectionId, handle, GetHandle(), destinationMethod);
+    AnswerNewSubscriber(mReplyMessage, connectionId, handle, destinationMethod);
 }

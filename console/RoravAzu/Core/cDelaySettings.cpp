@@ -124,7 +124,7 @@ void cDelaySettings::EntrypointMessage(cVQNetMessage& message)
             mReplyMessage.SetDataBufferUBYTE(static_cast<UBYTE>(Get(static_cast<eParameter>(parameter))),
                                              1 + parameter - P_INPUT_UNITS);
         mReplyMessage.SetDataBufferUWORD(*mTemperature, 7);
-        cAudioObject::ReplyTo(mReplyMessage, message.mConnectionId, message.mSource, GetHandle(), M_REPLY_OK);
+        AnswerNewSubscriber(mReplyMessage, message.mConnectionId, message.mSource, M_REPLY_OK);
         return;
     case M_ALL_COPY_DEFAULT_TO_CURRENT_STORE: LoadDefaults(); return;
     default: break;
@@ -148,5 +148,5 @@ void cDelaySettings::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD des
         return;
     }
     FillValue(mReplyMessage, sourceMethod);
-    cAudioObject::ReplyTo(mReplyMessage, connectionId, handle, GetHandle(), destinationMethod);
+    AnswerNewSubscriber(mReplyMessage, connectionId, handle, destinationMethod);
 }

@@ -195,5 +195,5 @@ void cDigitalAttenuator::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD
         return;
     }
     FillParameter(mReplyMessage, sourceMethod);
-    ReplyTo(mReplyMessage, connectionId, handle, GetHandle(), destinationMethod);
+    AnswerNewSubscriber(mReplyMessage, connectionId, handle, destinationMethod);
 }

@@ -247,5 +247,5 @@ void cDirectOutput::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD dest
         return;
     }
     FillParameter(mReplyMessage, sourceMethod);
-    ReplyTo(mReplyMessage, connectionId, handle, GetHandle(), destinationMethod);
+    AnswerNewSubscriber(mReplyMessage, connectionId, handle, destinationMethod);
 }

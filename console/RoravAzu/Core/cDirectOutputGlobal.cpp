@@ -141,5 +141,5 @@ void cDirectOutputGlobal::UpdateNewObject(UWORD connectionId, UWORD handle, UWOR
     }
     mReplyMessage.SetLength(1);
     mReplyMessage.SetDataBufferUBYTE(Get(sourceMethod), 0);
-    ReplyTo(mReplyMessage, connectionId, handle, GetHandle(), destinationMethod);
+    AnswerNewSubscriber(mReplyMessage, connectionId, handle, destinationMethod);
 }

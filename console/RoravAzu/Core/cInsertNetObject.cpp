@@ -189,5 +189,5 @@ void cInsertNetObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD d
     }
     mReplyMessage.SetLength(1);
     mReplyMessage.SetDataBufferUBYTE(value, 0);
-    ReplyTo(mReplyMessage, connectionId, handle, GetHandle(), destinationMethod);
+    AnswerNewSubscriber(mReplyMessage, connectionId, handle, destinationMethod);
 }

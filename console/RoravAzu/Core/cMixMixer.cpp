@@ -8,6 +8,7 @@
 #include "VQConvert.h"
 #include "cAudioDriver.h"
 #include "cChannelGangingBase.h"
+#include "cFollowPanSettingsSource.h"
 #include "cMixMixerDriver.h"
 #include "cNonVolatileStorageManager.h"
 #include "cProcessingObjectCatalog.h"
@@ -25,12 +26,13 @@ const size_t HEAD_SIZE = 4;
 // No ticks until the mix crossfade ramps run on them: a scanned object without a tick handler only logs.
 cMixMixer::cMixMixer(cMixMixerDriver* driver, cNonVolatileStorageManager& store,
                      const sMixerConfigurationSettings& configuration, cDCALevelsAndMutesInterface* dca,
-                     cChannelGangingBase* ganging)
+                     cChannelGangingBase* ganging, cFollowPanSettingsSource* followPan)
     : cNetObject(OBJECT_NAME, NUMBER_OF_PARAMETERS),
       mDriver(driver),
       mMixerConfiguration(configuration),
       mDCA(dca),
       mGanging(ganging),
+      mFollowPanSettings(followPan),
       mMIDIManager(nullptr),
       mStartSentinel(nullptr),
       mRecords(nullptr),
@@ -43,12 +45,15 @@ cMixMixer::cMixMixer(cMixMixerDriver* driver, cNonVolatileStorageManager& store,
       mFirstPAFL(0),
       mFirstMonoMatrix(0),
       mTrackingChanges(false),
-      mUpdatingScene(false)
+      mUpdatingScene(false),
+      mCrossFadeActive(false)
 {
     mAnnounceMessage.Reserve(1 + NUMBER_OF_MIXES);
     mUpdateMessage.Reserve(2);
     if (mGanging)
         mGanging->SetMixMixer(this);
+    if (mFollowPanSettings)
+        mFollowPanSettings->RegisterListener(this);
     for (auto& record : mChangedSettings)
         record.Reset();
 
@@ -78,6 +83,7 @@ cMixMixer::cMixMixer(cMixMixerDriver* driver, cNonVolatileStorageManager& store,
     }
     std::fill(std::begin(mDCAGain), std::end(mDCAGain), OFF);
     std::fill(std::begin(mDCAMute), std::end(mDCAMute), false);
+    ResetPAFLSettings();
 
     SetUpMixAttributes();
     // Kept records carry the pans they were given; only fresh ones take the defaults.
@@ -249,6 +255,8 @@ void cMixMixer::SetUpMixAttributes()
         mRecords[mix].mStereo = false;
         mRecords[mix].mLeft = false;
     }
+    for (UBYTE bus = 0; bus < NUMBER_OF_PAFL_BUSES; ++bus)
+        SetupMixPAFLChannelInfo(bus);
 }
 
 UBYTE cMixMixer::CountKeptMixes(const sMixerConfigurationSettings& old) const

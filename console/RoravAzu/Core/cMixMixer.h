@@ -18,22 +18,25 @@
 //
 // Thread rules: a net object; everything runs on the message thread (construction and
 // destruction under the registry's poll lock by the audio core).
+#include "cFollowPanSettingsListener.h"
 #include "cNetObject.h"
 #include "sMixAttributes.h"
 #include "sMixSceneSafeRecallFilter.h"
 #include "sChannelGang.h"
+#include "ChannelStripTypes.h"
 
 #include <functional>
 #include <vector>
 
 class cChannelGangingBase;
+class cFollowPanSettingsSource;
 class cDCALevelsAndMutesInterface;
 class cMixMixerDriver;
 class cMixMixerMIDIReporter;
 class cNonVolatileStorageManager;
 struct sMixerConfigurationSettings;
 
-class cMixMixer : public cNetObject
+class cMixMixer : public cNetObject, public cFollowPanSettingsListener
 {
 public:
     static constexpr const char* OBJECT_NAME = "Mix Mixer";
@@ -49,6 +52,7 @@ public:
     static constexpr UBYTE SIP_STATUS_VERSION = 1;
     static constexpr UBYTE MAIN_PAFL_GAIN_LINKS = 26;
     static constexpr UBYTE NOT_A_MIX = 255;
+    static constexpr UBYTE NUMBER_OF_MAIN_PAFL_CHANNELS = 6;
 
     // Methods and parameters (the method of a parameter message is its number).
     static constexpr UWORD M_GET_SIP_STATUS = 256;
@@ -89,11 +93,12 @@ public:
     static constexpr UWORD P_SIP_SAFE = 34922;           // + mix
     static constexpr UWORD NUMBER_OF_PARAMETERS = 30882;
 
-    // `configuration` is the rack identification's live record, read in place. dca and
-    // ganging may be null (no DCA object: solo in place off; no gangs).
+    // `configuration` is the rack identification's live record, read in place. dca,
+    // ganging and followPan may be null (no DCA object: solo in place off; no gangs; no
+    // follow pan).
     cMixMixer(cMixMixerDriver* driver, cNonVolatileStorageManager& store,
               const sMixerConfigurationSettings& configuration, cDCALevelsAndMutesInterface* dca,
-              cChannelGangingBase* ganging);
+              cChannelGangingBase* ganging, cFollowPanSettingsSource* followPan = nullptr);
     ~cMixMixer() override;
 
     void EntrypointMessage(cVQNetMessage& message) override;
@@ -186,6 +191,62 @@ public:
     void SyncMainRouting(UBYTE from, UBYTE to);
     void SyncMatrix(UBYTE from, UBYTE to);
 
+    // PAFL and solo in place (cMixMixerPAFL.cpp). Bus numbers not below the configuration's
+    // number of PAFL buses are ignored by every setter that writes sends.
+    // False when the request changes nothing (bus out of use, value already stored).
+    bool SetPAFLState(UBYTE mix, UBYTE bus, bool on);
+    void ControlPAFLState(UBYTE mix, UBYTE bus, bool on);
+    void ControlSIPState(UBYTE mix, UBYTE bus, bool on);
+    void CancelPAFLs(UBYTE bus, bool force, bool recompute);
+    void SetDCAGroupPAFLState(UBYTE dca, UBYTE bus, bool on);
+    void SetOutputAFLMode(bool afl, UBYTE bus);
+    void SetInputAFLMode(bool afl, UBYTE bus);
+    void MutePAFLBuss(bool mute, UBYTE bus);
+    void SetDefaultMainPAFL(UBYTE bus, bool on);
+    void SetTargetPAFLMix(UBYTE bus, const sChannelStripKey& target);
+    // `value` in the UWORD parameter form.
+    void SetMainPAFLGain(UBYTE bus, UBYTE channel, bool right, UWORD value);
+    void StashAndClearMixPAFLS(UBYTE bus);
+    void RestoreMixPAFLS(UBYTE bus);
+    void SetupMixPAFLChannelInfo(UBYTE bus);
+    bool IsPAFLActive(UBYTE mix, UBYTE bus) const;
+    // A mix from the first mono aux on is listened on the bus.
+    bool GetGlobalPAFLActive(UBYTE bus) const;
+    // A mix below the first mono aux is listened on the bus.
+    bool GetGroupPAFLActive(UBYTE bus) const;
+    bool GetGlobalSIPActive() const;
+    bool GetDefaultMainPAFL(UBYTE bus) const { return bus < NUMBER_OF_PAFL_BUSES && mDefaultMainPAFL[bus]; }
+    UBYTE GetTargetFirstMix(UBYTE bus) const { return bus < NUMBER_OF_PAFL_BUSES ? mTargetFirstMix[bus] : 0; }
+    UBYTE GetTargetChannels(UBYTE bus) const { return bus < NUMBER_OF_PAFL_BUSES ? mTargetChannels[bus] : 0; }
+    SWORD GetMainPAFLGain(UBYTE bus, UBYTE channel, bool right) const
+    {
+        if (bus >= NUMBER_OF_PAFL_BUSES || channel >= NUMBER_OF_MAIN_PAFL_CHANNELS)
+            return OFF;
+        return (right ? mMainPAFLRightGain : mMainPAFLLeftGain)[channel][bus];
+    }
+
+    // Pans (cMixMixerPans.cpp). The setters work on the live records or a scratch copy;
+    // only the live ones recompute sends where stated. Positions are values x 256.
+    void SetImageControlGains(sMixAttributes* records, UBYTE mix, bool stereo);
+    void Calculate5P1Surround(sMixAttributes* records, UBYTE mix);
+    void CalculateLCRPlus(sMixAttributes* records, UBYTE mix);
+    void SetImageControl(sMixAttributes* records, UBYTE mix, bool second, UWORD value, UWORD frames);
+    void SetLCRMode(sMixAttributes* records, UBYTE mix, eLCRMode mode);
+    void SetMainDivergence(sMixAttributes* records, UBYTE mix, UWORD value);
+    void SetMainLFESend(UBYTE mix, SWORD gain);
+    void SetMainNonLFELevel(UBYTE mix, SWORD gain);
+    void SetAuxPan(sMixAttributes* records, UBYTE mix, UBYTE destination, UWORD value, UWORD frames);
+    void SetMatrixPan(sMixAttributes* records, UBYTE mix, UBYTE matrix, UWORD value, UWORD frames);
+    // Stores the balance gains of a stereo left and its right half; recomputes nothing.
+    void SetOutputBalance(sMixAttributes* records, UBYTE mix, UBYTE position);
+    bool IsCrossFadeActive() const { return mCrossFadeActive; }
+
+    // Follow pan (cMixMixerFollowPan.cpp).
+    bool CanSourceMixNumberHaveFollowPan(UBYTE mix) const;
+    bool IsMixNumberFollowPanOn(UBYTE mix, UBYTE destination) const;
+    void UpdateFollowPan(UBYTE mix, const sPanXFade& pan, UWORD frames);
+    void SyncFollowPans(UWORD frames) override;
+
 private:
     static bool IsValidMix(unsigned mix) { return mix < NUMBER_OF_MIXES; }
     static bool IsValidDCA(unsigned dca) { return dca < NUMBER_OF_DCAS; }
@@ -226,6 +287,59 @@ private:
     void ApplyMainOn(UBYTE mix, bool on, bool mono);
     void ApplyDCAAssign(UBYTE dca, UBYTE mix, bool on);
 
+    // PAFL helpers (cMixMixerPAFL.cpp).
+    bool IsPAFLBusInUse(UBYTE bus) const;
+    bool IsInPAFLTarget(UBYTE mix, UBYTE bus) const;
+    SWORD MixToPAFL(UBYTE source, UBYTE destination, SWORD total) const;
+    void WritePAFLSends(UBYTE mix, UBYTE bus, SWORD total);
+    // The bus sends of the mix and, for a stereo left, of its partner.
+    void RewritePAFLSends(UBYTE mix, UBYTE bus);
+    void RewriteAllPAFLSends(UBYTE bus, UBYTE first, UBYTE end);
+    // The PAFL part of a mix's fan-out: only sends that depend on the mix's level.
+    void SetThisMixsPAFLGains(UBYTE mix, SWORD total);
+    void SetPAFLOn(UBYTE mix, UBYTE bus, bool on, bool withPartner);
+    // Output coefficient, sends and the muted-by-DCA-or-solo announcement of one mix.
+    void RecomputeCut(UBYTE mix);
+    void ResetPAFLSettings();
+    void ReceivePAFLSelect(cVQNetMessage& message);
+    void ReceivePAFLTarget(cVQNetMessage& message);
+
+    // Pan helpers (cMixMixerPans.cpp).
+    struct sLCRGains
+    {
+        SWORD mLeft;
+        SWORD mCentre;
+        SWORD mRight;
+        SWORD mDivergence;
+    };
+    struct sPanGains
+    {
+        SWORD mLeft;
+        SWORD mRight;
+    };
+    bool IsStereoLeftIn(const sMixAttributes* records, UBYTE mix) const;
+    bool IsStereoMatrixSource(UBYTE mix) const;
+    static void SetPlainMainPanGains(sMixAttributes& record, bool stereo);
+    static void SetLCRPanGains(sMixAttributes& record, bool stereo);
+    // The LCR main mode's split of a pan value across left-centre and centre-right.
+    static void LCRShares(UWORD value, SWORD& left, SWORD& centre, SWORD& right);
+    sLCRGains GetLCRByMode(const sMixAttributes& record, bool stereo) const;
+    void CopyImageGainsToRight(sMixAttributes* records, UBYTE mix);
+    static sPanGains SendPanGains(UWORD value, bool stereo, SWORD left, SWORD right);
+    static void StoreSendPanGains(sMixAttributes& record, SWORD (sMixAttributes::*gainsL)[NUMBER_OF_MIXES],
+                                  SWORD (sMixAttributes::*gainsR)[NUMBER_OF_MIXES], UBYTE destination,
+                                  sPanGains gains);
+    // False (the stored value re-announced) for a short payload or a position beyond 74.
+    bool ReadPanPayload(cVQNetMessage& message, UWORD& value, UWORD& frames, bool rampAllowed);
+    void ReceiveImageControl(cVQNetMessage& message, bool second);
+    void ReceiveLCRMode(cVQNetMessage& message);
+    void ReceiveDivergence(cVQNetMessage& message);
+    void ReceiveSurroundLevel(cVQNetMessage& message, bool nonLFE);
+    bool ReceiveSendPan(cVQNetMessage& message, bool matrix);
+    void ReceiveOutputBalance(cVQNetMessage& message);
+    // The 2-byte position, or with frames the 6-byte crossfade form.
+    void AnnouncePan(UWORD parameter, const sPanXFade& pan, UWORD frames);
+
     // Gangs: calls `apply` with each other member's mix number when `mix` is in a gang that
     // ties `flag`.
     void ForEachGangMember(UBYTE mix, bool sChannelGang::sAttributes::*flag,
@@ -258,6 +372,7 @@ private:
     const sMixerConfigurationSettings& mMixerConfiguration;
     cDCALevelsAndMutesInterface* mDCA;
     cChannelGangingBase* mGanging;
+    cFollowPanSettingsSource* mFollowPanSettings;
     cMixMixerMIDIReporter* mMIDIManager;
     UWORD* mStartSentinel;
     sMixAttributes* mRecords;
@@ -275,9 +390,22 @@ private:
     SWORD mRawGain[NUMBER_OF_MIXES][NUMBER_OF_MIXES];
     SWORD mDCAGain[NUMBER_OF_DCAS];
     bool mDCAMute[NUMBER_OF_DCAS];
+    bool mDCAPAFL[NUMBER_OF_DCAS][NUMBER_OF_PAFL_BUSES];
+    bool mOutputAFLMode[NUMBER_OF_PAFL_BUSES];
+    bool mInputAFLMode[NUMBER_OF_PAFL_BUSES];
+    bool mPAFLBusMute[NUMBER_OF_PAFL_BUSES];
+    bool mDefaultMainPAFL[NUMBER_OF_PAFL_BUSES];
+    sChannelStripKey mTargetPAFLMix[NUMBER_OF_PAFL_BUSES];
+    UBYTE mTargetFirstMix[NUMBER_OF_PAFL_BUSES];
+    UBYTE mTargetChannels[NUMBER_OF_PAFL_BUSES];
+    SWORD mMainPAFLLeftGain[NUMBER_OF_MAIN_PAFL_CHANNELS][NUMBER_OF_PAFL_BUSES];
+    SWORD mMainPAFLRightGain[NUMBER_OF_MAIN_PAFL_CHANNELS][NUMBER_OF_PAFL_BUSES];
+    bool mStashedPAFL[NUMBER_OF_MIXES][NUMBER_OF_PAFL_BUSES];
     sMixSceneSafeRecallFilter mChangedSettings[NUMBER_OF_MIXES];
     bool mTrackingChanges;
     bool mUpdatingScene;
+    // A pan crossfade has been started and waits for the ramp to move it.
+    bool mCrossFadeActive;
     cVQNetMessage mAnnounceMessage;
     cVQNetMessage mUpdateMessage;
 };

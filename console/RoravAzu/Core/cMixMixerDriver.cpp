@@ -12,7 +12,7 @@
 
 cMixMixerDriver::cMixMixerDriver(cNonVolatileStorageManager& store, cDCALevelsAndMutesInterface* dca,
                                  cChannelGangingBase* ganging, cFPGAMixer& matrix,
-                                 cFPGAMixProc& mixProcessor)
+                                 cFPGAMixProc& mixProcessor, cFollowPanSettingsSource* followPan)
     : mMatrix(matrix), mMixProcessor(mixProcessor), mMixMixer(nullptr)
 {
     std::fill(std::begin(mSendSource), std::end(mSendSource), DEFAULT_SEND_SOURCE);
@@ -20,7 +20,7 @@ cMixMixerDriver::cMixMixerDriver(cNonVolatileStorageManager& store, cDCALevelsAn
         DEBUG_ERR("Mix mixer built without the rack identification; the default configuration is used");
     const sMixerConfigurationSettings& configuration =
         gKZIdentification ? gKZIdentification->GetMixerConfiguration() : mFallbackMixerConfiguration;
-    mMixMixer = new cMixMixer(this, store, configuration, dca, ganging);
+    mMixMixer = new cMixMixer(this, store, configuration, dca, ganging, followPan);
     mAudioObject = mMixMixer;
 }
 

@@ -14,6 +14,7 @@
 
 class cChannelGangingBase;
 class cFPGAMixProc;
+class cFollowPanSettingsSource;
 class cFPGAMixer;
 class cDCALevelsAndMutesInterface;
 class cMixMixer;
@@ -34,7 +35,7 @@ public:
     // there is none); its start-up coefficients are written at once.
     cMixMixerDriver(cNonVolatileStorageManager& store, cDCALevelsAndMutesInterface* dca,
                     cChannelGangingBase* ganging, cFPGAMixer& matrix,
-                    cFPGAMixProc& mixProcessor);
+                    cFPGAMixProc& mixProcessor, cFollowPanSettingsSource* followPan = nullptr);
     ~cMixMixerDriver() override;
 
     void SetMixSourcePoint(const sMixerConfigurationSettings& configuration);

@@ -222,8 +222,7 @@ SWORD cMixMixer::CalculateGain(UBYTE first, UBYTE second, SWORD total) const
         break;
     case MT_PAFL_LEFT:
     case MT_PAFL_RIGHT:
-        // The PAFL buses' own rule is not built yet: nothing is sent to them.
-        return OFF;
+        return MixToPAFL(first, second, total);
     default:
         break;
     }
@@ -287,6 +286,7 @@ void cMixMixer::SetThisMixsGains(UBYTE mix)
     default:
         break;
     }
+    SetThisMixsPAFLGains(mix, total);
 }
 
 void cMixMixer::SetMixGain(UBYTE mix)

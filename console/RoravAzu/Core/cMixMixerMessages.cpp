@@ -57,22 +57,34 @@ bool cMixMixer::HandleParameterMessage(cVQNetMessage& message)
         ReceiveMainOn(message, static_cast<UBYTE>(method - P_MAIN_ON), false);
     else if (method < P_IMAGE_CONTROL_1)
         ReceiveMainOn(message, static_cast<UBYTE>(method - P_MAIN_MONO_ON), true);
+    else if (method < P_IMAGE_CONTROL_2)
+        ReceiveImageControl(message, false);
+    else if (method < P_LCR_MODE)
+        ReceiveImageControl(message, true);
+    else if (method < P_DIVERGENCE)
+        ReceiveLCRMode(message);
+    else if (method < P_LFE_SEND)
+        ReceiveDivergence(message);
     else if (method < P_AUX_ON)
-        return false; // image, LCR, divergence and surround levels: not built here
+        ReceiveSurroundLevel(message, method >= P_NON_LFE_LEVEL);
     else if (method < P_AUX_PAN)
         ReceiveSendSetting(message, method < P_AUX_PRE ? P_AUX_ON : method < P_AUX_GAIN ? P_AUX_PRE : P_AUX_GAIN);
     else if (method < P_MATRIX_ON)
-        return false; // send pans: not built here
+        ReceiveSendPan(message, false);
     else if (method < P_MATRIX_PAN)
         ReceiveSendSetting(message, method < P_MATRIX_PRE    ? P_MATRIX_ON
                                     : method < P_MATRIX_GAIN ? P_MATRIX_PRE
                                                              : P_MATRIX_GAIN);
+    else if (method < P_PAFL)
+        ReceiveSendPan(message, true);
     else if (method < P_DCA_ASSIGN)
-        return false; // matrix pans and PAFL selects: not built here
+        ReceivePAFLSelect(message);
     else if (method < P_TARGET_PAFL_MIX)
         ReceiveDCAAssign(message);
+    else if (method < P_MUTED_BY_DCA_OR_SIP)
+        ReceivePAFLTarget(message);
     else if (method < P_WEDGE)
-        return false; // PAFL targets and gains; the muted state is announced only
+        return false; // the muted state is announced only
     else if (method < P_ALL_AUX_ON)
         ReceiveMonitor(message, method >= P_IEM);
     else if (method < P_BALANCE)
@@ -81,7 +93,7 @@ bool cMixMixer::HandleParameterMessage(cVQNetMessage& message)
                                : method < P_ALL_MATRIX_PRE ? P_ALL_AUX_PRE
                                                            : P_ALL_MATRIX_PRE);
     else if (method < P_SIP_SAFE)
-        return false; // output balance: not built here
+        ReceiveOutputBalance(message);
     else if (method < P_SIP_SAFE + NUMBER_OF_MIXES)
         ReceiveSIPSafe(message);
     else
@@ -306,16 +318,8 @@ void cMixMixer::SetSIPStatus(const cVQNetMessage& message)
 
 bool cMixMixer::GetCurrentValue(UWORD parameter, cVQNetMessage& message) const
 {
-    const auto word = [&](UWORD value) {
-        message.SetLength(2);
-        message.SetDataBufferUWORD(value, 0);
-        return true;
-    };
-    const auto byte = [&](UBYTE value) {
-        message.SetLength(1);
-        message.SetDataBufferUBYTE(value, 0);
-        return true;
-    };
+    const auto word = [&](UWORD value) { return nMixerAnnouncements::FillWord(message, value); };
+    const auto byte = [&](UBYTE value) { return nMixerAnnouncements::FillByte(message, value); };
     const auto flag = [&](bool value) { return byte(BoolToUBYTE(value)); };
     if (parameter < P_RAW_GAIN)
         return false;
@@ -412,11 +416,7 @@ void cMixMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinat
         cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
         return;
     }
-    mUpdateMessage.mConnectionId = connectionId;
-    mUpdateMessage.mDestination = handle;
-    mUpdateMessage.mSource = GetHandle();
-    mUpdateMessage.mMethod = destinationMethod;
-    SendMessage(mUpdateMessage);
+    AnswerNewSubscriber(mUpdateMessage, connectionId, handle, destinationMethod);
 }
 
 void cMixMixer::AnnounceCurrentValue(UWORD parameter)

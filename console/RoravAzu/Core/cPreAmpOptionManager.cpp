@@ -90,5 +90,5 @@ void cPreAmpOptionManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWO
     }
     mReplyMessage.SetLength(1);
     mReplyMessage.SetDataBufferUBYTE(BoolToUBYTE(mOptions[sourceMethod - PARAMETER_BASE] != 0), 0);
-    cAudioObject::ReplyTo(mReplyMessage, connectionId, handle, GetHandle(), destinationMethod);
+    AnswerNewSubscriber(mReplyMessage, connectionId, handle, destinationMethod);
 }

@@ -94,7 +94,7 @@ void cProcessingOrderingSelect::EntrypointMessage(cVQNetMessage& message)
         mReplyMessage.SetLength(STATUS_LENGTH);
         mReplyMessage.SetDataBufferUBYTE(PROCESSING_ORDERING_SELECT_VERSION, 0);
         mReplyMessage.SetDataBufferUBYTE(BoolToUBYTE(GetPEQBeforeCompressor()), 1);
-        cAudioObject::ReplyTo(mReplyMessage, message.mConnectionId, message.mSource, GetHandle(), M_REPLY_OK);
+        AnswerNewSubscriber(mReplyMessage, message.mConnectionId, message.mSource, M_REPLY_OK);
         return;
     case M_ALL_COPY_DEFAULT_TO_CURRENT_STORE: LoadDefaults(); return;
     case P_PEQ_BEFORE_COMPRESSOR:
@@ -117,5 +117,5 @@ void cProcessingOrderingSelect::UpdateNewObject(UWORD connectionId, UWORD handle
     }
     mReplyMessage.SetLength(1);
     mReplyMessage.SetDataBufferUBYTE(BoolToUBYTE(GetPEQBeforeCompressor()), 0);
-    cAudioObject::ReplyTo(mReplyMessage, connectionId, handle, GetHandle(), destinationMethod);
+    AnswerNewSubscriber(mReplyMessage, connectionId, handle, destinationMethod);
 }

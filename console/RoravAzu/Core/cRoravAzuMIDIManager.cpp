@@ -9,6 +9,7 @@
 #include "cAudioCoreDM.h"
 #include "cMixMixer.h"
 #include "cMixMixerDriver.h"
+#include "cDCALevelsAndMutes.h"
 #include "cKZIdentification.h"
 #include "cNonVolatileStorageManager.h"
 #include "cProcessingObjectCatalog.h"
@@ -101,6 +102,8 @@ cRoravAzuMIDIManager::~cRoravAzuMIDIManager()
         mInputMixer->SetMIDIManager(nullptr);
     if (mMixMixer)
         mMixMixer->SetMIDIManager(nullptr);
+    if (mDCA)
+        mDCA->SetMIDIManager(nullptr);
     delete mPending;
 }
 
@@ -112,6 +115,9 @@ void cRoravAzuMIDIManager::SetAsMainMIDIManager()
     mMixMixer = mixDriver ? mixDriver->GetMixMixer() : nullptr;
     if (mMixMixer)
         mMixMixer->SetMIDIManager(this);
+    mDCA = mAudioCoreDM ? mAudioCoreDM->GetDCALevelsAndMutes() : nullptr;
+    if (mDCA)
+        mDCA->SetMIDIManager(this);
 }
 
 void cRoravAzuMIDIManager::CreateAssignments(const char* sceneManagerName)
@@ -317,6 +323,7 @@ void cRoravAzuMIDIManager::UpdateSettingsFromMIDI()
     mMIDIChangesPending = false;
     ApplyInputs();
     ApplyMixes();
+    ApplyDCAs();
     DropUnbuiltMixers();
 }
 
@@ -403,14 +410,30 @@ void cRoravAzuMIDIManager::ApplyMixes()
     }
 }
 
+void cRoravAzuMIDIManager::ApplyDCAs()
+{
+    // Without a DCA object what MIDI asked is cleared, so that it cannot apply later.
+    sPendingTables& p = *mPending;
+    for (UBYTE dca = 0; dca < NUMBER_OF_DCA_SLOTS; ++dca)
+    {
+        if (p.mDCAMute.mChanged[dca] && mDCA)
+            mDCA->MIDISetDCAGroupMute(dca, p.mDCAMute.mValue[dca] != 0);
+        p.mDCAMute.mChanged[dca] = false;
+    }
+    for (UBYTE dca = 0; dca < NUMBER_OF_DCAS; ++dca)
+    {
+        if (p.mDCAGain.mChanged[dca] && mDCA)
+            mDCA->MIDISetDCAGroupGain(dca, LevelToGain(p.mDCAGain.mValue[dca]));
+        p.mDCAGain.mChanged[dca] = false;
+    }
+}
+
 void cRoravAzuMIDIManager::DropUnbuiltMixers()
 {
-    // The DCA and FX mixers are not part of this engine yet: what MIDI asked of them is
-    // cleared so that it cannot apply later by surprise.
+    // The FX mixers are not part of this engine yet: what MIDI asked of them is cleared so
+    // that it cannot apply later by surprise.
     sPendingTables& p = *mPending;
     auto clear = [](auto& table) { std::memset(table.mChanged, 0, sizeof(table.mChanged)); };
-    clear(p.mDCAMute);
-    clear(p.mDCAGain);
     clear(p.mFXSendMute);
     clear(p.mFXSendGain);
     clear(p.mFXSendDCAAssign);

@@ -24,6 +24,7 @@
 // Thread rules: message thread only; the mixers call the Send* operations from their
 // message handlers on the same thread, so nothing locks.
 #include "ChannelStripTypes.h"
+#include "cDCAMIDIReporter.h"
 #include "cInputMixerMIDIReporter.h"
 #include "cMixMixerMIDIReporter.h"
 #include "cMIDIManager.h"
@@ -31,6 +32,7 @@
 #include <functional>
 
 class cAudioCoreDM;
+class cDCALevelsAndMutes;
 class cGlobalTapTempoInterface;
 class cInputDriverBase;
 class cInputMixer;
@@ -38,7 +40,10 @@ class cMixMixer;
 class cNonVolatileStorageManager;
 struct sMixerConfigurationSettings;
 
-class cRoravAzuMIDIManager : public cMIDIManager, public cInputMixerMIDIReporter, public cMixMixerMIDIReporter
+class cRoravAzuMIDIManager : public cMIDIManager,
+                             public cInputMixerMIDIReporter,
+                             public cMixMixerMIDIReporter,
+                             public cDCAMIDIReporter
 {
 public:
     static constexpr const char* NAME = "MIDI Manager";
@@ -117,8 +122,8 @@ public:
     void SendMixMainOn(UBYTE mix, bool on) override;
     void SendMixDCAGroupAssign(UBYTE mix, UBYTE dca, bool on) override;
     void SendMixSendGain(UBYTE mix, UBYTE destination, UWORD gain) override;
-    void SendDCAMute(UBYTE dca, bool mute);
-    void SendDCAGain(UBYTE dca, UWORD gain);
+    void SendDCAMute(UBYTE dca, bool mute) override;
+    void SendDCAGain(UBYTE dca, UWORD gain) override;
     void SendFXSendMute(UBYTE send, bool mute);
     void SendFXSendGain(UBYTE send, UWORD gain);
     void SendFXSendDCAGroupAssign(UBYTE send, UBYTE dca, bool on);
@@ -159,6 +164,7 @@ private:
     void UpdateSettingsFromMIDI();
     void ApplyInputs();
     void ApplyMixes();
+    void ApplyDCAs();
     void DropUnbuiltMixers();
     void CurrentSceneNumber(const cVQNetMessage& message);
     void SetMIDIChannelNumber(const cVQNetMessage& message);
@@ -198,6 +204,8 @@ private:
     cAudioCoreDM* mAudioCoreDM;
     // The audio core's mix mixer, once this is the main MIDI manager; null without one.
     cMixMixer* mMixMixer = nullptr;
+    // The audio core's DCA object, once this is the main MIDI manager; null without one.
+    cDCALevelsAndMutes* mDCA = nullptr;
     const sMixerConfigurationSettings* mMixerConfiguration;
     cInputDriverBase* mLocalInputDriver;
     cInputDriverBase* mExpanderInputDriver;

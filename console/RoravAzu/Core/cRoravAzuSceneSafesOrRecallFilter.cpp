@@ -19,8 +19,27 @@ sInputSceneSafeRecallFilterBase* cRoravAzuSceneSafesOrRecallFilter::GetInputFilt
     return &mInputs[input];
 }
 
+sDCASceneSafeRecallFilter cRoravAzuSceneSafesOrRecallFilter::GetDCAFilter(UBYTE dca) const
+{
+    if (dca >= NUMBER_OF_DCAS)
+        return sDCASceneSafeRecallFilter{0, 0, 0};
+    return mDCAs[dca];
+}
+
+sDCASceneSafeRecallFilter* cRoravAzuSceneSafesOrRecallFilter::GetDCAFilterForChange(UBYTE dca)
+{
+    if (dca >= NUMBER_OF_DCAS)
+    {
+        DEBUG_ERR("DCA %d out of range", dca);
+        return nullptr;
+    }
+    return &mDCAs[dca];
+}
+
 void cRoravAzuSceneSafesOrRecallFilter::Reset()
 {
     for (sInputSceneSafeRecallFilterBase& input : mInputs)
         input.Reset();
+    for (sDCASceneSafeRecallFilter& dca : mDCAs)
+        dca.Reset();
 }

@@ -4,21 +4,27 @@
 // per input channel; the other sections arrive with the scene store.
 //
 // Thread rules: owned by the scene side on the message thread; the mixers read it there.
+#include "sDCASceneSafeRecallFilter.h"
 #include "sInputSceneSafeRecallFilterBase.h"
 
 class cRoravAzuSceneSafesOrRecallFilter
 {
 public:
     static constexpr int NUMBER_OF_INPUTS = 96;
+    static constexpr int NUMBER_OF_DCAS = 24;
 
     cRoravAzuSceneSafesOrRecallFilter() = default;
 
     // An input beyond the set gives a record with no flags set.
     const sInputSceneSafeRecallFilterBase& GetInputFilter(UBYTE input) const;
     sInputSceneSafeRecallFilterBase* GetInputFilterForChange(UBYTE input);
+    // A DCA beyond the set gives a record with no flags set.
+    sDCASceneSafeRecallFilter GetDCAFilter(UBYTE dca) const;
+    sDCASceneSafeRecallFilter* GetDCAFilterForChange(UBYTE dca);
     void Reset();
 
 private:
     sInputSceneSafeRecallFilterBase mInputs[NUMBER_OF_INPUTS];
     sInputSceneSafeRecallFilterBase mNoFilters;
+    sDCASceneSafeRecallFilter mDCAs[NUMBER_OF_DCAS] = {};
 };

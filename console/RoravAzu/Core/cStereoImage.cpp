@@ -130,5 +130,5 @@ void cStereoImage::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD desti
         mReplyMessage.SetLength(1);
         mReplyMessage.SetDataBufferUBYTE(*mMode, 0);
     }
-    ReplyTo(mReplyMessage, connectionId, handle, GetHandle(), destinationMethod);
+    AnswerNewSubscriber(mReplyMessage, connectionId, handle, destinationMethod);
 }

@@ -16,6 +16,8 @@
 #include "cUSBManager.h"
 
 #include <memory>
+#include <map>
+#include <utility>
 #include <vector>
 
 class cFrontEndRecorder
@@ -61,6 +63,15 @@ public:
             for (UBYTE p = 0; p < cUSBDriverFDSP::NUMBER_OF_PROCESSORS; ++p)
                 Drain(static_cast<eFPGAProcessors>(p));
         return mWrites;
+    }
+    // The last matrix word written for each (source, destination) by one kind of write.
+    std::map<std::pair<int, int>, ULONG> LastWords(eOperation operation) const
+    {
+        std::map<std::pair<int, int>, ULONG> result;
+        for (const sWrite& write : Writes())
+            if (write.mOperation == operation)
+                result[{write.mAddress, write.mDestination}] = write.mWord;
+        return result;
     }
     // The commands that are not matrix or direct-out words, in order.
     std::vector<sWrite> Commands() const

@@ -192,11 +192,7 @@ protected:
     // Input-matrix words written, by (input, mix), the last one of each.
     std::map<std::pair<int, int>, ULONG> MatrixWords()
     {
-        std::map<std::pair<int, int>, ULONG> result;
-        for (const auto& write : mWriter.Writes())
-            if (write.mOperation == cFrontEndRecorder::RCW_INPUT_MIX)
-                result[{write.mAddress, write.mDestination}] = write.mWord;
-        return result;
+        return mWriter.LastWords(cFrontEndRecorder::RCW_INPUT_MIX);
     }
     static ULONG ExpectedWord(SWORD gain) { return COEFF_LOOKUP.GetCoeffS4d27(gain, 0, 0) >> 4; }
 

@@ -139,11 +139,7 @@ protected:
     // The last mix-to-mix word written for each (source, destination).
     std::map<std::pair<int, int>, ULONG> MatrixWords() const
     {
-        std::map<std::pair<int, int>, ULONG> result;
-        for (const auto& write : mWriter.Writes())
-            if (write.mOperation == cFrontEndRecorder::RCW_MIX_MIX)
-                result[{write.mAddress, write.mDestination}] = write.mWord;
-        return result;
+        return mWriter.LastWords(cFrontEndRecorder::RCW_MIX_MIX);
     }
     // The last output word written for each mix.
     std::map<int, ULONG> OutputWords() const

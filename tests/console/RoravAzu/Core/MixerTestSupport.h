@@ -36,6 +36,7 @@ public:
     eSoloInPlaceState GetSoloInPlaceState() const override { return mState; }
     UBYTE GetSoloInPlacePAFLNumber() const override { return mSIPBus; }
     void CancelPAFLs(bool, UBYTE bus) override { mCancelled.push_back(bus); }
+    void CancelPAFLOverride(UBYTE) override {}
     void SetPAFLActiveLEDS(UBYTE) override {}
     void ControlMonitorChannels(bool, bool) override {}
     void SetSoloInPlaceState(eSoloInPlaceState state, void*) override { mState = state; }

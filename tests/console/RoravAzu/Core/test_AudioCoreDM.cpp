@@ -225,12 +225,23 @@ TEST_F(AudioCoreTest, ANewInputConfigurationDropsTheOldIntermediatesLinksAndRemo
 {
     std::unique_ptr<cKZBox> box = Start();
     Pump();
-    // The virtual sound check intermediates link to the channel mapper, which exists: how
-    // many of their links the builder has made by now depends on its progress.
+    // The virtual sound check intermediates link to the channel mapper, which exists, and
+    // every input intermediate is made again with its links on a new stereo configuration:
+    // how many of those links the builder has made by now depends on its progress.
     const auto countWithoutMapperLinks = [] {
+        const auto inputIntermediate = [](const char* path) {
+            const std::string name(path);
+            return name.find("Input Channel") != std::string::npos
+                   && name.find(" - Intermediate") != std::string::npos;
+        };
         size_t count = 0;
         for (const sParameterLinkingCommand& command : gSystemBuilder->GetPendingLinks())
-            count += std::string(command.mSourcePath) == "Channel Mapper" ? 0 : 1;
+        {
+            const bool skipped = std::string(command.mSourcePath) == "Channel Mapper"
+                                 || inputIntermediate(command.mSourcePath)
+                                 || inputIntermediate(command.mDestinationPath);
+            count += skipped ? 0 : 1;
+        }
         return count;
     };
     const size_t linksBefore = countWithoutMapperLinks();
@@ -366,9 +377,9 @@ TEST_F(AudioCoreTest, LinksToObjectsTheEngineDoesNotBuildAreNotQueued)
              {"Talkback Highpass Filter", "Parametric EQ, Input Channel", "Lowpass Filter Input Channel",
               "Highpass Filter Input Channel", "SCF Gate, Input Channel", "Gate, Input Channel",
               "Compressor, Input Channel", "Preamp Model Input Channel", "side chain source, Input Channel",
-              "MIDI Manager", "Channel Mapper", "Metering Sources", "Direct Output, Input Channel",
-              "Insert 1, Input Channel", "Insert 2, Input Channel", "Stereo Image Input Channel",
-              "Delay, Input Channel", "Digital Attenuator Input Channel",
+              "MIDI Manager", "Channel Mapper", "Metering Sources", "Main PAFL Gains",
+              "Direct Output, Input Channel", "Insert 1, Input Channel", "Insert 2, Input Channel",
+              "Stereo Image Input Channel", "Delay, Input Channel", "Digital Attenuator Input Channel",
               "Processing Ordering Select, Input Channel"})
             built = built || ends.find(name) != std::string::npos;
         EXPECT_TRUE(built) << ends;

@@ -357,16 +357,13 @@ TEST_F(MixMixerMessageTest, SendLevelsByMessageAreReportedToMIDIAndMatrixSetting
     EXPECT_EQ(mMIDI.mCalls[0], "send 6/12 = " + std::to_string(GainToUWORD(-2 * DB)));
 }
 
-TEST_F(MixMixerMessageTest, TheMutedStateIsAnnouncedOnlyAndPansAreNotTakenHere)
+TEST_F(MixMixerMessageTest, TheMutedStateIsAnnouncedOnly)
 {
     Build(WorkedConfiguration());
     Subscribe(*mView, cMixMixer::P_MUTED_BY_DCA_OR_SIP + MONO_GROUP);
-    Subscribe(*mView, cMixMixer::P_IMAGE_CONTROL_1 + MONO_GROUP);
     mView->mReceived.clear();
     SendByte(cMixMixer::P_MUTED_BY_DCA_OR_SIP + MONO_GROUP, 1);
-    Send(*mSender, cMixMixer::P_IMAGE_CONTROL_1 + MONO_GROUP, {0, 10});
     EXPECT_TRUE(mView->mReceived.empty());
-    EXPECT_EQ(mMixer->GetRecord(MONO_GROUP)->mImageControl1.mCurrent, sPanXFade::CENTRE);
 
     // A DCA mute is announced on the muted state of each member.
     mMixer->SetDCAGroupAssign(2, MONO_GROUP, true);

@@ -12,6 +12,7 @@
 #include "cInputMixer.h"
 #include "cInputMixerDriver.h"
 #include "cMIDIMMCMediatorNetObj.h"
+#include "cDCALevelsAndMutes.h"
 #include "cMixMixer.h"
 #include "cMixMixerDriver.h"
 #include "cNetworkSettings.h"
@@ -383,6 +384,28 @@ TEST_F(RackMIDIManagerTest, MixChangesGoOutAsMIDIAndMIDIReachesTheMixMixer)
     EXPECT_FALSE(mixer->GetMixMute(0)) << "applied on the tick, not before";
     Tick();
     EXPECT_TRUE(mixer->GetMixMute(0));
+    EXPECT_TRUE(Sent().empty()) << "a change made by MIDI sends no MIDI";
+}
+
+TEST_F(RackMIDIManagerTest, DCAChangesGoOutAsMIDIAndMIDIReachesTheDCAObject)
+{
+    cDCALevelsAndMutes* dca = mBox->GetAudioCore()->GetDCALevelsAndMutes();
+    ASSERT_NE(dca, nullptr);
+    const UBYTE noteOn = static_cast<UBYTE>(0x90 | mManager->GetMIDIChannelForChannelType(DCA_CHANNEL));
+    const UBYTE second = cRoravAzuMIDIManager::GetNoteNumberForChannel(sChannelStripKey(DCA_CHANNEL, 2));
+    const UBYTE fourth = cRoravAzuMIDIManager::GetNoteNumberForChannel(sChannelStripKey(DCA_CHANNEL, 3));
+
+    Sent();
+    cVQNetMessage message = Message(dca->GetHandle(), INVALID_HANDLE, cDCALevelsAndMutes::P_MUTE + 2, 1);
+    message.SetDataBufferUBYTE(1, 0);
+    Post(message);
+    Pump();
+    EXPECT_EQ(Sent(), (tBytes{noteOn, second, 0x7F, second, 0x00}));
+
+    Block({noteOn, fourth, 0x64});
+    EXPECT_EQ(dca->GetRecord(3).mMute, 0) << "applied on the tick, not before";
+    Tick();
+    EXPECT_EQ(dca->GetRecord(3).mMute, 1);
     EXPECT_TRUE(Sent().empty()) << "a change made by MIDI sends no MIDI";
 }
 
