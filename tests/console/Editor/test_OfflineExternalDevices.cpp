@@ -1,0 +1,50 @@
+// The offline editor's external device manager as a network client sees it: found by
+// name, switched on through 4104 with the change announced on 4103, and its status block
+// answered.
+#include "ApplicationTestSupport.h"
+#include "RawNetClientTestSupport.h"
+
+#include <QUdpSocket>
+
+namespace
+{
+const UWORD SHURE_SYSTEM_ACTIVE = 4103;
+const UWORD SET_SHURE_SYSTEM_ACTIVE = 4104;
+const UWORD GET_STATUS = 11;
+} // namespace
+
+TEST_F(ApplicationTest, AnOfflineEditorsExternalDeviceManagerSwitchesOnFromTheNetwork)
+{
+    cApplicationLauncher launcher(nullptr, 1.0);
+    launcher.runOfflineSlot();
+    ASSERT_NE(cApplication::Instance(), nullptr);
+    ASSERT_TRUE(cApplication::Instance()->IsRunningOffline());
+
+    QUdpSocket udp;
+    ASSERT_TRUE(udp.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    {
+        cRawClient client;
+        ASSERT_TRUE(client.Connect(cNetworkSettings::GetTCPPort()));
+        ASSERT_TRUE(client.SayHello(udp.localPort()));
+        const UWORD manager = client.Find("External Device Manager");
+        ASSERT_NE(manager, 0xFFFF);
+
+        QByteArray subscription;
+        for (UWORD word : {UWORD(0), CLIENT_HANDLE, SHURE_SYSTEM_ACTIVE, SHURE_SYSTEM_ACTIVE})
+            AppendWord(subscription, word);
+        subscription.append('\0').append('\0');
+        client.Write(Frame(manager, SUBSCRIBE, subscription));
+        client.Write(Frame(manager, SET_SHURE_SYSTEM_ACTIVE, QByteArray("\x01", 1)));
+
+        const sFrame* announced = client.WaitFor(SHURE_SYSTEM_ACTIVE, manager);
+        ASSERT_NE(announced, nullptr);
+        EXPECT_EQ(announced->mPayload, QByteArray("\x01", 1));
+
+        client.Write(Frame(manager, GET_STATUS, QByteArray()));
+        const sFrame* status = client.WaitFor(REPLY_OK, manager);
+        ASSERT_NE(status, nullptr);
+        EXPECT_EQ(status->mPayload, QByteArray("\x01\x01\x00", 3));
+    }
+    launcher.disconnectFromRemoteUnitSlot();
+    EXPECT_EQ(cApplication::Instance(), nullptr);
+}
