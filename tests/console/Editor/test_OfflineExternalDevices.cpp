@@ -4,7 +4,6 @@
 #include "ApplicationTestSupport.h"
 #include "RawNetClientTestSupport.h"
 
-#include <QUdpSocket>
 
 namespace
 {
@@ -20,20 +19,13 @@ TEST_F(ApplicationTest, AnOfflineEditorsExternalDeviceManagerSwitchesOnFromTheNe
     ASSERT_NE(cApplication::Instance(), nullptr);
     ASSERT_TRUE(cApplication::Instance()->IsRunningOffline());
 
-    QUdpSocket udp;
-    ASSERT_TRUE(udp.bind(QHostAddress(QHostAddress::LocalHost), 0));
     {
         cRawClient client;
-        ASSERT_TRUE(client.Connect(cNetworkSettings::GetTCPPort()));
-        ASSERT_TRUE(client.SayHello(udp.localPort()));
+        ASSERT_TRUE(client.Open(cNetworkSettings::GetTCPPort()));
         const UWORD manager = client.Find("External Device Manager");
         ASSERT_NE(manager, 0xFFFF);
 
-        QByteArray subscription;
-        for (UWORD word : {UWORD(0), CLIENT_HANDLE, SHURE_SYSTEM_ACTIVE, SHURE_SYSTEM_ACTIVE})
-            AppendWord(subscription, word);
-        subscription.append('\0').append('\0');
-        client.Write(Frame(manager, SUBSCRIBE, subscription));
+        client.Subscribe(manager, SHURE_SYSTEM_ACTIVE);
         client.Write(Frame(manager, SET_SHURE_SYSTEM_ACTIVE, QByteArray("\x01", 1)));
 
         const sFrame* announced = client.WaitFor(SHURE_SYSTEM_ACTIVE, manager);
