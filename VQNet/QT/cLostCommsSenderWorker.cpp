@@ -1,12 +1,10 @@
 #include "cLostCommsSenderWorker.h"
 
 #include "DebugTrace.h"
+#include "RealTimeScheduling.h"
 #include "cNetworkConnection.h"
 #include "cNetworkSettings.h"
 #include "cUDPConnection.h"
-
-#include <pthread.h>
-#include <sched.h>
 
 #include <cstring>
 
@@ -24,10 +22,7 @@ cLostCommsSenderWorker::cLostCommsSenderWorker()
 
 bool cLostCommsSenderWorker::SetRealTimeScheduling()
 {
-    sched_param parameters;
-    memset(&parameters, 0, sizeof(parameters));
-    parameters.sched_priority = REAL_TIME_PRIORITY;
-    return pthread_setschedparam(pthread_self(), SCHED_RR, &parameters) == 0;
+    return SetCallingThreadRealTimeRoundRobin(REAL_TIME_PRIORITY);
 }
 
 void cLostCommsSenderWorker::InitOnThread()

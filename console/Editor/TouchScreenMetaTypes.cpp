@@ -1,6 +1,7 @@
 #include "TouchScreenMetaTypes.h"
 
 #include "ChannelStripTypes.h"
+#include "ExternalDeviceTypes.h"
 #include "RGBLEDColours.h"
 #include "SurfaceTypes.h"
 #include "TouchScreenPosition.h"
@@ -126,6 +127,7 @@ const QMap<QString, tBinder>& Binders()
         {"nPermissions::eUserPermissions", Meta<nPermissions::eUserPermissions>()},
         {"cUserInterfaceDialog::eTFTSwitchStates", Meta<cUserInterfaceDialog::eTFTSwitchStates>()},
         {"eChannelStripType", Meta<eChannelStripType>()},
+        {"DevCategory_t", Meta<DevCategory_t>()},
         {"eBank", Meta<eBank>()},
         {"eRGBLEDColours", Meta<eRGBLEDColours>()},
         {"cScreen::eScreenState", Meta<cScreen::eScreenState>()},

@@ -8,6 +8,8 @@
 #include "cOutputPolarity.h"
 #include "cChannelIntermediates.h"
 #include "cDynamicsManager.h"
+#include "cExternalDeviceController.h"
+#include "cExternalDeviceManager.h"
 #include "cFollowPanSettings.h"
 #include "cFPGADelayUnit.h"
 #include "cFPGADynProc.h"
@@ -177,7 +179,10 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     mMetering->CreateRepeater();
     // Places of: the 20 source selectors; the automatic mic mixer.
     mRoleManager = std::make_unique<cRoleManager>(mStore);
-    // Places of: the external device manager and controller; the channel selector manager.
+    mExternalDeviceManager = std::make_unique<cExternalDeviceManager>(mStore);
+    mExternalDeviceController = std::make_unique<cExternalDeviceController>(*mExternalDeviceManager);
+    mExternalDeviceManager->AddNamesToCatalog(true);
+    // Place of the channel selector manager.
 }
 
 cAudioCoreDM::~cAudioCoreDM()
@@ -265,7 +270,10 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     // Places of: the local input, AES,
     // digital I/O and expander drivers; the automatic mic mixer.
     mRoleManager.reset();
-    // Place of the external device controller and manager.
+    mExternalDeviceController.reset();
+    if (mExternalDeviceManager)
+        mExternalDeviceManager->AddNamesToCatalog(false);
+    mExternalDeviceManager.reset();
 }
 
 // A two-core FX board (types 2 and 3, and the editor's) has four FX DSPs of four slots,

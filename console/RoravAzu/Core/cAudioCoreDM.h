@@ -13,7 +13,8 @@
 // channels with their complete chains (their gate and compressor keys patched through the
 // channel mapper), the per-channel input intermediates, the FX return EQ intermediates, the
 // mix intermediates, "Global Direct Outputs", "PreAmp Option Manager", the talkback and
-// external talk-to-PAFL trims, the role manager, and the metering at its steps (meter
+// external talk-to-PAFL trims, the role manager, the external device manager with its 50
+// slots and its worker thread's controller, and the metering at its steps (meter
 // lookup, RTA filters, driver with "Metering Sources", "Global Metering Sources", "Metering
 // Repeater"; see cAudioCoreMetering). Of the FX engine: "FX Global Tap Tempo" after the
 // signal generator and the FX DSPs before the channel mapper.
@@ -59,6 +60,8 @@ class cNonVolatileStorageManager;
 class cPEQAttributesNetObject;
 class cParametricEQDriver;
 class cRoleManager;
+class cExternalDeviceController;
+class cExternalDeviceManager;
 class cSignalGeneratorDriver;
 class cDigitalInputSetupDriver;
 class cDigitalOutputSetupDriver;
@@ -116,6 +119,7 @@ public:
     cNameColourManagerSet* GetNameColourManagers() const { return mNameColourManagers.get(); }
     cChannelIntermediates& GetIntermediates() const { return *mIntermediates; }
     cRoleManager* GetRoleManager() const { return mRoleManager.get(); }
+    cExternalDeviceManager* GetExternalDeviceManager() const { return mExternalDeviceManager.get(); }
     cInputMixerDriver* GetInputMixerDriver() const { return mInputMixerDriver.get(); }
     cMixMixerDriver* GetMixMixerDriver() const { return mMixMixerDriver.get(); }
     cDCALevelsAndMutes* GetDCALevelsAndMutes() const { return mDCA.get(); }
@@ -216,5 +220,7 @@ private:
     std::unique_ptr<cPreAmpOptionManager> mPreAmpOptions;
     std::unique_ptr<cDigitalAttenuatorDriver> mTalkbackAttenuator;
     std::unique_ptr<cRoleManager> mRoleManager;
+    std::unique_ptr<cExternalDeviceManager> mExternalDeviceManager;
+    std::unique_ptr<cExternalDeviceController> mExternalDeviceController;
     std::unique_ptr<cAudioCoreMetering> mMetering;
 };

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QHostAddress>
 #include <QTcpSocket>
+#include <QUdpSocket>
 
 #include <vector>
 
@@ -64,6 +65,11 @@ public:
         mSocket.connectToHost(QHostAddress(QHostAddress::LocalHost), port);
         return WaitUntil([&] { return mSocket.state() == QAbstractSocket::ConnectedState; });
     }
+    // Binds the client's own UDP port on loopback, connects and says hello.
+    bool Open(UWORD port)
+    {
+        return mUdp.bind(QHostAddress(QHostAddress::LocalHost), 0) && Connect(port) && SayHello(mUdp.localPort());
+    }
     void Write(const QByteArray& bytes) { mSocket.write(bytes); }
     // Waits (bounded) for a frame with the method from the object; null when none came.
     const sFrame* WaitFor(UWORD method, UWORD source = 0xFFFF)
@@ -94,6 +100,15 @@ public:
         Write(Frame(0, FIND_OBJECT, QByteArray(name, static_cast<int>(qstrlen(name)) + 1)));
         const sFrame* found = WaitFor(REPLY_OK);
         return found && found->mPayload.size() == 2 ? Word(found->mPayload, 0) : 0xFFFF;
+    }
+    // Subscribes the client's handle to the object's parameter (no current value sent).
+    void Subscribe(UWORD target, UWORD parameter)
+    {
+        QByteArray subscription;
+        for (UWORD word : {UWORD(0), CLIENT_HANDLE, parameter, parameter})
+            AppendWord(subscription, word);
+        subscription.append('\0').append('\0');
+        Write(Frame(target, SUBSCRIBE, subscription));
     }
     void ReadNow() { Read(); }
 
@@ -130,6 +145,7 @@ private:
 
     QTcpSocket mSocket;
     QByteArray mBuffer;
+    QUdpSocket mUdp;
     std::vector<sFrame> mFrames;
     int mUtilityFrames = 0;
 };

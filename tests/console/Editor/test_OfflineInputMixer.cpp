@@ -5,7 +5,6 @@
 #include "RawNetClientTestSupport.h"
 
 #include <QTcpSocket>
-#include <QUdpSocket>
 
 #include <memory>
 #include <vector>
@@ -23,20 +22,13 @@ TEST_F(ApplicationTest, AnOfflineEditorsInputMixerAnswersAFaderMoveFromTheNetwor
     ASSERT_NE(cApplication::Instance(), nullptr);
     ASSERT_TRUE(cApplication::Instance()->IsRunningOffline());
 
-    QUdpSocket udp;
-    ASSERT_TRUE(udp.bind(QHostAddress(QHostAddress::LocalHost), 0));
     {
         cRawClient client;
-        ASSERT_TRUE(client.Connect(cNetworkSettings::GetTCPPort()));
-        ASSERT_TRUE(client.SayHello(udp.localPort()));
+        ASSERT_TRUE(client.Open(cNetworkSettings::GetTCPPort()));
         const UWORD mixer = client.Find("Input Mixer");
         ASSERT_NE(mixer, 0xFFFF);
 
-        QByteArray subscription;
-        for (UWORD word : {UWORD(0), CLIENT_HANDLE, INPUT_1_TO_MAIN_LEFT, INPUT_1_TO_MAIN_LEFT})
-            AppendWord(subscription, word);
-        subscription.append('\0').append('\0');
-        client.Write(Frame(mixer, SUBSCRIBE, subscription));
+        client.Subscribe(mixer, INPUT_1_TO_MAIN_LEFT);
         client.Write(Frame(mixer, INPUT_1_FADER, QByteArray("\x80\x00", 2)));
 
         const sFrame* announced = client.WaitFor(INPUT_1_TO_MAIN_LEFT, mixer);

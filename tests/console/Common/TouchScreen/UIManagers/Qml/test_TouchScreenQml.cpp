@@ -5,6 +5,7 @@
 #include "TestWait.h"
 #include "TraceCapture.h"
 #include "TouchScreenMetaTypes.h"
+#include "ExternalDeviceTypes.h"
 #include "cLegacyWidgetManager.h"
 #include "cUIManagerHolder.h"
 #include "cWidgetPlaceHolder.h"
@@ -236,4 +237,13 @@ TEST(QmlEngineManager, DeleteTwiceIsQuietAndANewEngineIsConfigured)
     ASSERT_NE(manager->GetEngine(), nullptr);
     EXPECT_NE(manager->GetIncubationController(), nullptr);
     EXPECT_EQ(manager->GetEngine()->importPathList().value(0), "qrc:/qml");
+}
+
+TEST_F(QmlTest, ExternalDeviceFamiliesTravelThroughQueuedConnections)
+{
+    RegisterTouchScreenMetaTypes();
+    EXPECT_TRUE(BoundTouchScreenRows().contains("DevCategory_t"));
+    const int id = QMetaType::type("DevCategory_t");
+    ASSERT_NE(id, QMetaType::UnknownType);
+    EXPECT_EQ(id, qMetaTypeId<DevCategory_t>());
 }

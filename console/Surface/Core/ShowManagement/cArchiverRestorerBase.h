@@ -1,0 +1,24 @@
+#pragma once
+// One settings area of a show: Archive writes the area into a show folder, Restore reads
+// it back and applies it. The show file manager polls completion and progress; an area
+// that finishes inside Archive and Restore keeps the defaults.
+//
+// Thread rules: message thread only.
+#include "VQTypes.h"
+
+#include <QDir>
+
+class cArchiverRestorerBase
+{
+public:
+    virtual ~cArchiverRestorerBase() = default;
+
+    virtual bool GetArchiveComplete() const { return true; }
+    virtual bool GetRestoreComplete() const { return true; }
+    virtual UWORD GetProgressSteps() const { return 1; }
+    virtual UWORD GetArchiveProgress() const { return GetArchiveComplete() ? 1 : 0; }
+    virtual UWORD GetRestoreProgress() const { return GetRestoreComplete() ? 1 : 0; }
+    virtual void Archive(QDir folder) = 0;
+    // `version`: the show's own version.
+    virtual void Restore(QDir folder, UBYTE version) = 0;
+};

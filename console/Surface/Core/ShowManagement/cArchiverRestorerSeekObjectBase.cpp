@@ -1,0 +1,34 @@
+#include "cArchiverRestorerSeekObjectBase.h"
+
+namespace
+{
+const UWORD NOT_FOUND = 0xFFFF;
+}
+
+cArchiverRestorerSeekObjectBase::cArchiverRestorerSeekObjectBase(const char* name)
+    : cSeekObject(name, 0, false, 0), mFound(false), mTargetConnectionId(0), mTargetHandle(0)
+{
+}
+
+cArchiverRestorerSeekObjectBase::~cArchiverRestorerSeekObjectBase()
+{
+    Unregister();
+}
+
+void cArchiverRestorerSeekObjectBase::FoundObject(const char*, UWORD connectionId, UWORD handle)
+{
+    if (connectionId == NOT_FOUND || handle == NOT_FOUND)
+        return;
+    mTargetConnectionId = connectionId;
+    mTargetHandle = handle;
+    mFound = true;
+}
+
+void cArchiverRestorerSeekObjectBase::SendToTarget(cVQNetMessage& message, UWORD method)
+{
+    message.mConnectionId = mTargetConnectionId;
+    message.mDestination = mTargetHandle;
+    message.mSource = GetHandle();
+    message.mMethod = method;
+    SendMessage(message);
+}
