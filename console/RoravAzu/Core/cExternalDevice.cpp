@@ -492,5 +492,5 @@ void cExternalDevice::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD de
         cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
         return;
     }
-    cAudioObject::ReplyTo(mReplyMessage, connectionId, handle, GetHandle(), destinationMethod);
+    AnswerNewSubscriber(mReplyMessage, connectionId, handle, destinationMethod);
 }

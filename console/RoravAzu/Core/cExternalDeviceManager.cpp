@@ -140,7 +140,7 @@ void cExternalDeviceManager::FillMessageWithGetStatus(cVQNetMessage& message) co
 void cExternalDeviceManager::GetStatus(const cVQNetMessage& request)
 {
     FillMessageWithGetStatus(mReplyMessage);
-    cAudioObject::ReplyTo(mReplyMessage, request.mConnectionId, request.mSource, GetHandle(), M_REPLY_OK);
+    AnswerNewSubscriber(mReplyMessage, request.mConnectionId, request.mSource, M_REPLY_OK);
 }
 
 // The whole block is checked before anything is applied, so a refused block changes and
@@ -275,5 +275,5 @@ void cExternalDeviceManager::UpdateNewObject(UWORD connectionId, UWORD handle, U
         cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
         return;
     }
-    cAudioObject::ReplyTo(mReplyMessage, connectionId, handle, GetHandle(), destinationMethod);
+    AnswerNewSubscriber(mReplyMessage, connectionId, handle, destinationMethod);
 }
