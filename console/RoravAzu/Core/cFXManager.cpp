@@ -90,36 +90,33 @@ bool cFXManager::CheckBand(UBYTE band, int line, const char* what) const
     return false;
 }
 
+template <typename T>
+void cFXManager::SetBandField(UBYTE band, int line, const char* what, T sFXPEQValues::*field, T value)
+{
+    if (!CheckBand(band, line, what))
+        return;
+    mFXPEQValues[band].*field = value;
+    RefreshFXPEQBand(band);
+}
+
 void cFXManager::SetPEQGain(UBYTE band, UWORD gain)
 {
-    if (!CheckBand(band, 1022, "Gain"))
-        return;
-    mFXPEQValues[band].mGain = gain;
-    RefreshFXPEQBand(band);
+    SetBandField(band, 1022, "Gain", &sFXPEQValues::mGain, gain);
 }
 
 void cFXManager::SetPEQFreq(UBYTE band, UWORD frequency)
 {
-    if (!CheckBand(band, 1034, "Freq"))
-        return;
-    mFXPEQValues[band].mFrequency = frequency;
-    RefreshFXPEQBand(band);
+    SetBandField(band, 1034, "Freq", &sFXPEQValues::mFrequency, frequency);
 }
 
 void cFXManager::SetPEQQ(UBYTE band, UWORD q)
 {
-    if (!CheckBand(band, 1046, "Q"))
-        return;
-    mFXPEQValues[band].mQ = q;
-    RefreshFXPEQBand(band);
+    SetBandField(band, 1046, "Q", &sFXPEQValues::mQ, q);
 }
 
 void cFXManager::SetPEQType(UBYTE band, eFXBiquadType type)
 {
-    if (!CheckBand(band, 1058, "Type"))
-        return;
-    mFXPEQValues[band].mBiquadType = type;
-    RefreshFXPEQBand(band);
+    SetBandField(band, 1058, "Type", &sFXPEQValues::mBiquadType, type);
 }
 
 void cFXManager::RefreshFXPEQBand(UBYTE band)

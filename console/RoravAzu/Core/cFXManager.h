@@ -70,6 +70,8 @@ protected:
 
 private:
     bool CheckBand(UBYTE band, int line, const char* what) const;
+    // Stores one word of a band and designs the band again; a band past 11 is traced.
+    template <typename T> void SetBandField(UBYTE band, int line, const char* what, T sFXPEQValues::*field, T value);
     // Range rules of the program families (FXManagerRangeRules.cpp).
     UBYTE StoredSlot(int type, int subType) const;
     void Announce(UBYTE index, UWORD value);
