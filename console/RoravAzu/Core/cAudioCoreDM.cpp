@@ -19,6 +19,9 @@
 #include "cFPGAMonitorProc.h"
 #include "cFXGlobalTapTempo.h"
 #include "cZorvelFDSPFx.h"
+#include "cFPGAFxChannelProc.h"
+#include "cFXChannel.h"
+#include "cFXRouterDriver.h"
 #include "cUSBDriverFDSP.h"
 #include "cInputChannel.h"
 #include "cDirectOutputDriver.h"
@@ -67,7 +70,7 @@ const char* const PEQ_ATTRIBUTE_NAMES[cAudioCoreDM::NUMBER_OF_PEQ_ATTRIBUTES] = 
 } // namespace
 
 cAudioCoreDM::cAudioCoreDM(cNonVolatileStorageManager& store, int fxBoardType, cUSBManager* manager)
-    : mStore(store), mFXBoardType(fxBoardType), mUSBManager(manager), mFXChannelProc(nullptr)
+    : mStore(store), mFXBoardType(fxBoardType), mUSBManager(manager)
 {
     CreateAudioCoreObjects();
 }
@@ -85,7 +88,7 @@ void cAudioCoreDM::CreateAudioCoreObjects()
 
     mFDSP = std::make_unique<cUSBDriverFDSP>(mUSBManager);
     mFPGAMixer = std::make_unique<cFPGAMixer>(*mFDSP);
-    // Place of the FX channel processor's front end (the FX engine's).
+    mFXChannelProc = std::make_unique<cFPGAFxChannelProc>(*mFDSP);
     mMixProc = std::make_unique<cFPGAMixProc>(*mFDSP);
     mInputProc = std::make_unique<cFPGAInputProc>(*mFDSP);
     mDynProc = std::make_unique<cFPGADynProc>(*mFDSP);
@@ -130,10 +133,12 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     mIntermediates = std::make_unique<cChannelIntermediates>();
     mIntermediates->CreateTalkbackHPFIntermediate();
 
-    // Places of: the FPGA delay unit, the monitor manager driver and the FX router; the FX
-    // DSP links (the FX DSPs follow) and the 16 FX engines. The channel mapper takes the
+    // Places of: the FPGA delay unit and the monitor manager driver; the FX DSP links (the
+    // FX DSPs follow) and, after them, the 16 FX engines. The channel mapper takes the
     // place of its driver.
+    mFXRouter = std::make_unique<cFXRouterDriver>(mUSBManager);
     CreateFDSPFx();
+    CreateFXChannels();
     mChannelMapper = std::make_unique<cChannelMapper>(mStore);
     cProcessingObjectCatalog::Add(cChannelMapper::OBJECT_NAME);
     cProcessingObjectCatalog::Add(cOutputPolarity::OBJECT_NAME);
@@ -225,7 +230,11 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     // the FX DSP links, engines and return channels; ganging, follow-pan and the DCA
     // object; the FPGA front ends; the link status driver, port B card manager, socket
     // types and main PAFL gains.
+    if (!mFXChannels.empty())
+        cProcessingObjectCatalog::Remove(cFXChannel::PEQ_NAME_PREFIX);
+    mFXChannels.clear();
     mFDSPFx.clear();
+    mFXRouter.reset();
     if (mFXGlobalTapTempo)
         cProcessingObjectCatalog::Remove(cFXGlobalTapTempo::OBJECT_NAME);
     mFXGlobalTapTempo.reset();
@@ -450,6 +459,13 @@ void cAudioCoreDM::CreateTalkbackHPF()
     setup.mRecomputeOnOldStatus = true;
     mTalkbackHPF = std::make_unique<cParametricEQDriver>(TALKBACK_HPF_OBJECT, TALKBACK_HPF_BANDS, mStore, setup);
     cProcessingObjectCatalog::Add(TALKBACK_HPF_OBJECT);
+}
+
+void cAudioCoreDM::CreateFXChannels()
+{
+    for (UBYTE channel = 0; channel < cFPGAFxChannelProc::NUMBER_OF_CHANNELS; ++channel)
+        mFXChannels.push_back(std::make_unique<cFXChannel>(channel, mStore, mFXChannelProc.get()));
+    cProcessingObjectCatalog::Add(cFXChannel::PEQ_NAME_PREFIX);
 }
 
 void cAudioCoreDM::AttachFXPAFLChannels()

@@ -40,6 +40,9 @@ class cChannelIntermediates;
 class cFPGADelayUnit;
 class cFXGlobalTapTempo;
 class cZorvelFDSPFx;
+class cFPGAFxChannelProc;
+class cFXChannel;
+class cFXRouterDriver;
 class cFPGADynProc;
 class cFPGAInputProc;
 class cFPGAMixProc;
@@ -115,7 +118,10 @@ public:
     cFPGAMonitorProc& GetMonitorProc() const { return *mMonitorProc; }
     cFPGADelayUnit& GetDelayUnit() const { return *mDelayUnit; }
     // The FX-channel processor's front end belongs to the FX engine; null until it exists.
-    cFPGAAudioProc* GetFXChannelProc() const { return mFXChannelProc; }
+    cFPGAFxChannelProc* GetFXChannelProc() const { return mFXChannelProc.get(); }
+    cFXRouterDriver* GetFXRouter() const { return mFXRouter.get(); }
+    // The 16 FX channels; null beyond them.
+    cFXChannel* GetFXChannel(size_t index) const { return index < mFXChannels.size() ? mFXChannels[index].get() : nullptr; }
     cNameColourManagerSet* GetNameColourManagers() const { return mNameColourManagers.get(); }
     cChannelIntermediates& GetIntermediates() const { return *mIntermediates; }
     cRoleManager* GetRoleManager() const { return mRoleManager.get(); }
@@ -165,6 +171,7 @@ private:
     void CreateTalkbackHPF();
     void AttachFXPAFLChannels();
     void CreateFDSPFx();
+    void CreateFXChannels();
     void CreateInputChannels();
     void DestroyInputChannels();
     void DestroyInputGlobals();
@@ -184,7 +191,7 @@ private:
     cUSBManager* mUSBManager;
     std::unique_ptr<cUSBDriverFDSP> mFDSP;
     std::unique_ptr<cFPGAMixer> mFPGAMixer;
-    cFPGAAudioProc* mFXChannelProc;
+    std::unique_ptr<cFPGAFxChannelProc> mFXChannelProc;
     std::unique_ptr<cFPGAMixProc> mMixProc;
     std::unique_ptr<cFPGAInputProc> mInputProc;
     std::unique_ptr<cFPGADynProc> mDynProc;
@@ -207,6 +214,8 @@ private:
     std::unique_ptr<cSignalGeneratorDriver> mSignalGenerator;
     std::unique_ptr<cFXGlobalTapTempo> mFXGlobalTapTempo;
     std::vector<std::unique_ptr<cZorvelFDSPFx>> mFDSPFx;
+    std::unique_ptr<cFXRouterDriver> mFXRouter;
+    std::vector<std::unique_ptr<cFXChannel>> mFXChannels;
     std::unique_ptr<cParametricEQDriver> mTalkbackHPF;
     std::unique_ptr<cChannelMapper> mChannelMapper;
     std::unique_ptr<cDynamicsManager> mDynamicsManager;

@@ -1,0 +1,5 @@
+#include "cFXManagerDriverBase.h"
+
+void cFXManagerDriverBase::WriteFXPEQCoeffs(UBYTE, double, double, double, double, double)
+{
+}
