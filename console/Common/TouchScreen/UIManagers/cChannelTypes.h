@@ -4,6 +4,8 @@
 // process.
 //
 // Thread rules: GUI thread.
+#include "ChannelStripTypes.h"
+
 #include <QObject>
 
 class QQmlEngine;
@@ -16,28 +18,28 @@ class cChannelTypes : public QObject
 {
     Q_OBJECT
 public:
-    // The same values as eChannelStripType.
+    // eChannelStripType again, inside the class so QML can read it.
     enum eChannelStripTypeCopy
     {
-        UNUSED_CHANNEL = 0,
-        INPUT_CHANNEL = 1,
-        MONO_GROUP_CHANNEL = 2,
-        STEREO_GROUP_CHANNEL = 3,
-        MONO_AUX_CHANNEL = 4,
-        STEREO_AUX_CHANNEL = 5,
-        MONO_FX_SEND_CHANNEL = 6,
-        STEREO_FX_SEND_CHANNEL = 7,
-        MAIN_CHANNEL = 8,
-        MONO_MATRIX_CHANNEL = 9,
-        STEREO_MATRIX_CHANNEL = 10,
-        FX_RETURN_CHANNEL = 11,
-        DCA_CHANNEL = 12,
-        MONO_WEDGE_CHANNEL = 13,
-        STEREO_IEM_CHANNEL = 14,
-        MIDI_STRIP = 15,
-        MONO_PAFL_CHANNEL = 16,
-        STEREO_PAFL_CHANNEL = 17,
-        NUMBER_OF_CHANNEL_STRIP_TYPES = 18,
+        UNUSED_CHANNEL = ::UNUSED_CHANNEL,
+        INPUT_CHANNEL = ::INPUT_CHANNEL,
+        MONO_GROUP_CHANNEL = ::MONO_GROUP_CHANNEL,
+        STEREO_GROUP_CHANNEL = ::STEREO_GROUP_CHANNEL,
+        MONO_AUX_CHANNEL = ::MONO_AUX_CHANNEL,
+        STEREO_AUX_CHANNEL = ::STEREO_AUX_CHANNEL,
+        MONO_FX_SEND_CHANNEL = ::MONO_FX_SEND_CHANNEL,
+        STEREO_FX_SEND_CHANNEL = ::STEREO_FX_SEND_CHANNEL,
+        MAIN_CHANNEL = ::MAIN_CHANNEL,
+        MONO_MATRIX_CHANNEL = ::MONO_MATRIX_CHANNEL,
+        STEREO_MATRIX_CHANNEL = ::STEREO_MATRIX_CHANNEL,
+        FX_RETURN_CHANNEL = ::FX_RETURN_CHANNEL,
+        DCA_CHANNEL = ::DCA_CHANNEL,
+        MONO_WEDGE_CHANNEL = ::MONO_WEDGE_CHANNEL,
+        STEREO_IEM_CHANNEL = ::STEREO_IEM_CHANNEL,
+        MIDI_STRIP = ::MIDI_STRIP,
+        MONO_PAFL_CHANNEL = ::MONO_PAFL_CHANNEL,
+        STEREO_PAFL_CHANNEL = ::STEREO_PAFL_CHANNEL,
+        NUMBER_OF_CHANNEL_STRIP_TYPES = ::STEREO_PAFL_CHANNEL + 1,
     };
     Q_ENUM(eChannelStripTypeCopy)
 
