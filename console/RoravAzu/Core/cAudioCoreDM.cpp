@@ -24,6 +24,7 @@
 #include "cFXRouterDriver.h"
 #include "cUSBDriverFDSP.h"
 #include "cInputChannel.h"
+#include "cMixChannelSet.h"
 #include "cDirectOutputDriver.h"
 #include "cNetObject.h"
 #include "cInputMixer.h"
@@ -164,10 +165,12 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     // Place of the 16 FX return channels, each before its EQ intermediate.
     mIntermediates->CreateFXReturnPEQIntermediate();
 
-    // Places of: the mix-channel storage mark; the 56 mix channels and send-source
-    // selectors.
-    mIntermediates->CreateMixIntermediates(gKZIdentification ? gKZIdentification->GetMixerConfiguration()
-                                                             : sMixerConfigurationSettings());
+    // The 56 mix channels on their storage mark. Place of the send-source selectors.
+    const sMixerConfigurationSettings mixes =
+        gKZIdentification ? gKZIdentification->GetMixerConfiguration() : sMixerConfigurationSettings();
+    mMixChannels = std::make_unique<cMixChannelSet>(mStore, mNameColourManagers.get(), mMixProc.get(),
+                                                    mDelayUnit.get(), mChannelMapper.get(), mixes);
+    mIntermediates->CreateMixIntermediates(mixes);
 
     mChannelGanging->LinkGangs();
     mDirectOutputGlobal = std::make_unique<cDirectOutputGlobal>(mStore);
@@ -210,6 +213,7 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     mIntermediates->DestroyMixIntermediates();
     mIntermediates->DestroyFXReturnPEQIntermediate();
     DropWaitingProcessingLinks();
+    mMixChannels.reset();
     DestroyInputChannels();
     if (mDynamicsManager)
     {
@@ -499,8 +503,9 @@ void cAudioCoreDM::NewMixerConfiguration(const sMixerConfigurationSettings* old)
     mDCA->SetPAFLActiveLEDS();
     // Place of the monitor sources.
     mIntermediates->DestroyMixIntermediates();
-    // Places of: deleting the mix channels and selectors, and making them again on the
-    // mix-channel storage mark with the reset threshold (CreateAndResetMixChannels).
+    // Place of deleting the send-source selectors and making them again.
+    mMixChannels->NewMixerConfiguration(old ? *old : gKZIdentification->GetMixerConfiguration(),
+                                        gKZIdentification->GetMixerConfiguration());
     mIntermediates->CreateMixIntermediates(gKZIdentification->GetMixerConfiguration());
     for (auto& channel : mInputChannels)
         channel->NewMixerConfiguration();
@@ -529,8 +534,9 @@ void cAudioCoreDM::NewInputStereoConfiguration(const sIPStereoConfigurationData*
     mChannelMapper->NewInputStereoConfiguration();
     for (auto& channel : mInputChannels)
         channel->NewInputStereoConfiguration();
-    // Places of: the automatic mic mixer and the mix channels. Pairing also carries the key
-    // sources over and resets the preamp options of new pairs.
+    // Place of the automatic mic mixer. Pairing also carries the key sources over and
+    // resets the preamp options of new pairs.
+    mMixChannels->NewInputStereoConfiguration();
     PairInputChannels(old, gKZIdentification->GetInputStereoConfiguration());
     mDynamicsManager->NewInputStereoConfiguration();
     // Places of: the source selectors; the custom-controller service.

@@ -54,6 +54,7 @@ class cUSBManager;
 class cDynamicsManager;
 class cFollowPanSettings;
 class cInputChannel;
+class cMixChannelSet;
 class cInputMixerDriver;
 class cMixMixerDriver;
 class cDCALevelsAndMutes;
@@ -137,6 +138,8 @@ public:
     {
         return index < NUMBER_OF_INPUT_CHANNELS ? mInputChannels[index].get() : nullptr;
     }
+    // The 56 mix channels; null while the core has none.
+    cMixChannelSet* GetMixChannels() const { return mMixChannels.get(); }
     cParametricEQDriver* GetTalkbackHPFDriver() const { return mTalkbackHPF.get(); }
     // 0 input, 1 mix, 2 FX channel.
     cPEQAttributesNetObject* GetPEQAttributes(size_t kind) const
@@ -224,6 +227,7 @@ private:
     std::array<std::unique_ptr<cPEQAttributesNetObject>, NUMBER_OF_PEQ_ATTRIBUTES> mPEQAttributes;
     std::unique_ptr<cDelaySettings> mDelaySettings;
     std::array<std::unique_ptr<cInputChannel>, NUMBER_OF_INPUT_CHANNELS> mInputChannels;
+    std::unique_ptr<cMixChannelSet> mMixChannels;
     std::unique_ptr<cChannelIntermediates> mIntermediates;
     std::unique_ptr<cDirectOutputGlobal> mDirectOutputGlobal;
     std::unique_ptr<cPreAmpOptionManager> mPreAmpOptions;
