@@ -11,19 +11,34 @@ class cWalker
 public:
     explicit cWalker(tLayout& layout) : mLayout(layout) {}
 
-    void Mono(UBYTE count, const char* kind, eChannelStripType strip)
+    void Mono(UBYTE count, const char* kind, eChannelStripType strip, bool selects = true)
     {
+        mSelects = selects;
         for (UBYTE t = 0; t < count && mNext < NUMBER_OF_POSITIONS; ++t)
             Place(mNext++, kind, t, "", strip, false);
     }
-    void Stereo(UBYTE count, const char* kind, eChannelStripType strip)
+    void Stereo(UBYTE count, const char* kind, eChannelStripType strip, bool selects = true)
     {
+        mSelects = selects;
         for (UBYTE t = 0; t < count && mNext + 1 < NUMBER_OF_POSITIONS; ++t, mNext += 2)
             Pair(mNext, kind, t, strip);
     }
-    void Skip(int positions) { mNext += positions; }
+    // FX sends have no mix channel: their positions stay unused, with the send's select.
+    void FXSends(UBYTE count, const char* kind, bool stereo)
+    {
+        for (UBYTE t = 0; t < count; ++t)
+            for (int half = 0; half < (stereo ? 2 : 1) && mNext < NUMBER_OF_POSITIONS; ++half, ++mNext)
+            {
+                sPosition& at = mLayout[static_cast<size_t>(mNext)];
+                at.mSelectorKind = kind;
+                at.mSelectorNumber = t;
+                at.mSelectorSuffix = stereo ? (half == 0 ? "Left" : "Right") : "";
+                at.mSelectorFirst = true;
+            }
+    }
     void Main(const sMixerConfigurationSettings& c)
     {
+        mSelects = true;
         const UBYTE mode = c.mMainMixMode;
         // Modes outside 1 to 6 have no main channels.
         if (mode < nMixerConfig::LR || mode > nMixerConfig::LCR_PLUS || mNext + 1 >= NUMBER_OF_POSITIONS)
@@ -66,11 +81,19 @@ private:
     {
         if (at < 0 || at >= NUMBER_OF_POSITIONS)
             return;
-        mLayout[static_cast<size_t>(at)] = sPosition{kind, t, suffix, strip, right};
+        sPosition& position = mLayout[static_cast<size_t>(at)];
+        position = sPosition{kind, t, suffix, strip, right};
+        if (mSelects)
+        {
+            position.mSelectorKind = kind;
+            position.mSelectorNumber = t;
+            position.mSelectorSuffix = suffix;
+        }
     }
 
     tLayout& mLayout;
     int mNext = 0;
+    bool mSelects = true;
 };
 } // namespace
 
@@ -82,14 +105,14 @@ tLayout Layout(const sMixerConfigurationSettings& c)
     cWalker walk(layout);
     walk.Mono(c.mMonoGroups, "Mono Group", MONO_GROUP_CHANNEL);
     walk.Stereo(c.mStereoGroups, "Stereo Group", STEREO_GROUP_CHANNEL);
-    walk.Skip(c.mMonoFXSends);
+    walk.FXSends(c.mMonoFXSends, "Mono FX", false);
     walk.Mono(c.mMonoAuxes, "Mono Aux", MONO_AUX_CHANNEL);
-    walk.Skip(2 * c.mStereoFXSends);
+    walk.FXSends(c.mStereoFXSends, "Stereo FX", true);
     walk.Stereo(c.mStereoAuxes, "Stereo Aux", STEREO_AUX_CHANNEL);
     walk.Main(c);
     walk.Stereo(c.mStereoPAFLs, "PAFL", STEREO_PAFL_CHANNEL);
-    walk.Mono(c.mMonoMatrices, "Mono Matrix", MONO_MATRIX_CHANNEL);
-    walk.Stereo(c.mStereoMatrices, "Stereo Matrix", STEREO_MATRIX_CHANNEL);
+    walk.Mono(c.mMonoMatrices, "Mono Matrix", MONO_MATRIX_CHANNEL, false);
+    walk.Stereo(c.mStereoMatrices, "Stereo Matrix", STEREO_MATRIX_CHANNEL, false);
     return layout;
 }
 } // namespace nMixChannelLayout

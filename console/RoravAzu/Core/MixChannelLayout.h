@@ -3,7 +3,8 @@
 // the rack names it, the number within the kind (from 0), the suffix ("", "Left" or
 // "Right") and the strip type whose name and colour manager the position reports to (only
 // mono mixes and left halves have one). FX sends and the positions left over are "Unused",
-// numbered by their position.
+// numbered by their position. Every mix before the matrices has its send source select
+// at its own row.
 #include "ChannelStripTypes.h"
 #include "VQTypes.h"
 
@@ -22,6 +23,13 @@ struct sPosition
     const char* mSuffix = "";
     eChannelStripType mStripType = UNUSED_CHANNEL;
     bool mRightHalf = false;
+    // The position's send source select, when the mix takes input sends (null: none, and
+    // the row gets a placeholder); an FX send's select is made before its placeholder
+    // channel.
+    const char* mSelectorKind = nullptr;
+    UBYTE mSelectorNumber = 0;
+    const char* mSelectorSuffix = "";
+    bool mSelectorFirst = false;
 };
 
 using tLayout = std::array<sPosition, NUMBER_OF_POSITIONS>;

@@ -165,11 +165,12 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     // Place of the 16 FX return channels, each before its EQ intermediate.
     mIntermediates->CreateFXReturnPEQIntermediate();
 
-    // The 56 mix channels on their storage mark. Place of the send-source selectors.
+    // The 56 mix channels and send source selects on their storage mark.
     const sMixerConfigurationSettings mixes =
         gKZIdentification ? gKZIdentification->GetMixerConfiguration() : sMixerConfigurationSettings();
     mMixChannels = std::make_unique<cMixChannelSet>(mStore, mNameColourManagers.get(), mMixProc.get(),
-                                                    mDelayUnit.get(), mChannelMapper.get(), mixes);
+                                                    mDelayUnit.get(), mChannelMapper.get(),
+                                                    mInputMixerDriver.get(), mixes);
     mIntermediates->CreateMixIntermediates(mixes);
 
     mChannelGanging->LinkGangs();
@@ -503,7 +504,6 @@ void cAudioCoreDM::NewMixerConfiguration(const sMixerConfigurationSettings* old)
     mDCA->SetPAFLActiveLEDS();
     // Place of the monitor sources.
     mIntermediates->DestroyMixIntermediates();
-    // Place of deleting the send-source selectors and making them again.
     mMixChannels->NewMixerConfiguration(old ? *old : gKZIdentification->GetMixerConfiguration(),
                                         gKZIdentification->GetMixerConfiguration());
     mIntermediates->CreateMixIntermediates(gKZIdentification->GetMixerConfiguration());

@@ -14,6 +14,8 @@
 #include "cGraphicEQDriver.h"
 #include "cInsertDriver.h"
 #include "cMixDelayDriver.h"
+#include "cSendSourceSelect.h"
+#include "cSendSourceSelectDriver.h"
 #include "cSideChainSelectDriver.h"
 
 #include <cstring>
@@ -21,6 +23,9 @@
 
 namespace
 {
+const char* const SELECT_PATTERN = "Send Source Select, %s %02d %s";
+const char* const SELECT_PREFIX = "Send Source Select, ";
+
 bool SamePosition(const nMixChannelLayout::sPosition& a, const nMixChannelLayout::sPosition& b)
 {
     return std::strcmp(a.mKind, b.mKind) == 0 && a.mTypeNumber == b.mTypeNumber
@@ -30,9 +35,9 @@ bool SamePosition(const nMixChannelLayout::sPosition& a, const nMixChannelLayout
 
 cMixChannelSet::cMixChannelSet(cNonVolatileStorageManager& store, cNameColourManagerSet* names,
                                cFPGAMixProc* frontEnd, cFPGADelayUnit* delayUnit, cChannelMapper* mapper,
-                               const sMixerConfigurationSettings& configuration)
+                               cInputMixerDriver* inputMixer, const sMixerConfigurationSettings& configuration)
     : mStore(store), mNames(names), mFrontEnd(frontEnd), mDelayUnit(delayUnit), mMapper(mapper),
-      mMark(store.GetNextFreeAddress())
+      mInputMixer(inputMixer), mMark(store.GetNextFreeAddress())
 {
     Create(configuration, NUMBER_OF_MIX_CHANNELS);
 }
@@ -68,10 +73,19 @@ void cMixChannelSet::Create(const sMixerConfigurationSettings& configuration, UB
     for (UBYTE p = 0; p < NUMBER_OF_MIX_CHANNELS; ++p)
     {
         const nMixChannelLayout::sPosition& at = layout[p];
+        auto makeSelect = [&]() {
+            const std::string name = cMixChannel::BlockName(SELECT_PATTERN, at.mSelectorKind, at.mSelectorNumber,
+                                                            at.mSelectorSuffix);
+            mSelects[p] = std::make_unique<cSendSourceSelectDriver>(name.c_str(), p, mStore, mInputMixer, false);
+        };
+        if (at.mSelectorKind && at.mSelectorFirst)
+            makeSelect();
         cNameColourManager* manager =
             mNames && !at.mRightHalf && at.mStripType != UNUSED_CHANNEL ? mNames->GetManager(at.mStripType) : nullptr;
         mChannels[p] = std::make_unique<cMixChannel>(p, manager, mStore, at.mTypeNumber, at.mKind, mFrontEnd,
                                                      mDelayUnit, mMapper, firstResetIndex, at.mSuffix);
+        if (at.mSelectorKind && !at.mSelectorFirst)
+            makeSelect();
         for (const char* pattern : cMixChannel::BLOCK_NAME_PATTERNS)
         {
             // "<block>, <kind> Channel": the start that every name of the kind shares.
@@ -80,6 +94,11 @@ void cMixChannelSet::Create(const sMixerConfigurationSettings& configuration, UB
             mCatalogPrefixes.insert(prefix);
         }
     }
+    for (UBYTE row = 0; row < NUMBER_OF_MIX_CHANNELS; ++row)
+        if (!mSelects[row])
+            mSelects[row] = std::make_unique<cSendSourceSelectDriver>(
+                cMixChannel::BlockName(SELECT_PATTERN, "Unused", row, "").c_str(), row, mStore, mInputMixer, true);
+    mCatalogPrefixes.insert(SELECT_PREFIX);
     for (const std::string& prefix : mCatalogPrefixes)
         cProcessingObjectCatalog::Add(prefix);
 }
@@ -102,10 +121,20 @@ void cMixChannelSet::Destroy()
             if (driver && driver->GetAudioObject())
                 names.insert(driver->GetAudioObject()->GetName());
     }
+    for (const auto& select : mSelects)
+        if (select && select->GetAudioObject())
+            names.insert(select->GetAudioObject()->GetName());
     if (gSystemBuilder && !names.empty())
         gSystemBuilder->RemovePendingLinks(names);
     for (auto& channel : mChannels)
         channel.reset();
+    for (auto& select : mSelects)
+        select.reset();
+}
+
+cSendSourceSelectDriver* cMixChannelSet::GetSendSourceSelect(UBYTE row) const
+{
+    return row < NUMBER_OF_MIX_CHANNELS ? mSelects[row].get() : nullptr;
 }
 
 cMixChannel* cMixChannelSet::GetMixChannel(UBYTE mix) const

@@ -1,5 +1,7 @@
 #pragma once
-// The 56 mix channels of the rack engine, laid out for the mix configuration. Their blocks
+// The 56 mix channels of the rack engine and the 56 rows' send source selects, laid out for
+// the mix configuration; each position's select is made next to its channel, and rows
+// without a mix that takes input sends get placeholder selects after them. Their blocks
 // begin at a mark of the memory image taken when the set is built; on a new configuration
 // every channel is deleted, the image's next free address goes back to the mark and the
 // channels are made again, so each position finds its own blocks. Positions from the first
@@ -20,7 +22,9 @@
 class cChannelMapper;
 class cFPGADelayUnit;
 class cFPGAMixProc;
+class cInputMixerDriver;
 class cMixChannel;
+class cSendSourceSelectDriver;
 class cNameColourManagerSet;
 class cNonVolatileStorageManager;
 struct sMixSceneSafeRecallFilter;
@@ -34,7 +38,7 @@ public:
     // Any pointer may be null: no names and colours, no processor writes, no delay line, no
     // key routing.
     cMixChannelSet(cNonVolatileStorageManager& store, cNameColourManagerSet* names, cFPGAMixProc* frontEnd,
-                   cFPGADelayUnit* delayUnit, cChannelMapper* mapper,
+                   cFPGADelayUnit* delayUnit, cChannelMapper* mapper, cInputMixerDriver* inputMixer,
                    const sMixerConfigurationSettings& configuration);
     ~cMixChannelSet();
     cMixChannelSet(const cMixChannelSet&) = delete;
@@ -46,6 +50,7 @@ public:
 
     // Null beyond the 56 positions.
     cMixChannel* GetMixChannel(UBYTE mix) const;
+    cSendSourceSelectDriver* GetSendSourceSelect(UBYTE row) const;
     UBYTE* GetMark() const { return mMark; }
     void NewInputStereoConfiguration();
     void RecallFilterChanged(UBYTE mix, const sMixSceneSafeRecallFilter& filter);
@@ -60,7 +65,9 @@ private:
     cFPGAMixProc* mFrontEnd;
     cFPGADelayUnit* mDelayUnit;
     cChannelMapper* mMapper;
+    cInputMixerDriver* mInputMixer;
     UBYTE* mMark;
     std::array<std::unique_ptr<cMixChannel>, NUMBER_OF_MIX_CHANNELS> mChannels;
+    std::array<std::unique_ptr<cSendSourceSelectDriver>, NUMBER_OF_MIX_CHANNELS> mSelects;
     std::set<std::string> mCatalogPrefixes;
 };

@@ -8,6 +8,8 @@
 #include "cCompressorDriver.h"
 #include "cDigitalAttenuatorDriver.h"
 #include "cParametricEQDriver.h"
+#include "cSendSourceSelect.h"
+#include "cSendSourceSelectDriver.h"
 #include "cSideChainSelectDriver.h"
 #include "cDelay.h"
 #include "cDelayDriver.h"
@@ -45,7 +47,7 @@ protected:
     }
     void Build(const sMixerConfigurationSettings& c)
     {
-        mSet = std::make_unique<cMixChannelSet>(*mStore, nullptr, &mWriter.Mix(), nullptr, nullptr, c);
+        mSet = std::make_unique<cMixChannelSet>(*mStore, nullptr, &mWriter.Mix(), nullptr, nullptr, nullptr, c);
     }
     cGraphicEQUnit* GEQ(UBYTE mix) const { return mSet->GetMixChannel(mix)->GetGraphicEQ()->GetUnit(); }
     std::string GEQName(UBYTE mix) const { return GEQ(mix)->GetName(); }
@@ -154,4 +156,39 @@ TEST_F(MixChannelTest, RecallFilterBytesReachTheirBlocks)
     EXPECT_FALSE(right->GetCompressor()->GetCompressor()->GetRecallFilter());
     EXPECT_FALSE(GEQ(2)->GetRecallFilter());
     mSet->RecallFilterChanged(99, filter); // beyond the mixes: nothing
+}
+
+TEST_F(MixChannelTest, RowsTakingInputSendsHaveSelectsAndTheRestPlaceholders)
+{
+    sMixerConfigurationSettings c{};
+    c.mMonoGroups = 1;
+    c.mMonoFXSends = 1;
+    c.mStereoFXSends = 1;
+    c.mMonoMatrices = 1;
+    Build(c);
+    const struct
+    {
+        UBYTE mRow;
+        const char* mSelect;
+        const char* mChannel;
+        bool mPlaceholder;
+    } cases[] = {
+        {0, "Send Source Select, Mono Group 01 ", "Graphic EQ, Mono Group Channel 01 ", false},
+        {1, "Send Source Select, Mono FX 01 ", "Graphic EQ, Unused Channel 02 ", false},
+        {2, "Send Source Select, Stereo FX 01 Left", "Graphic EQ, Unused Channel 03 ", false},
+        {3, "Send Source Select, Stereo FX 01 Right", "Graphic EQ, Unused Channel 04 ", false},
+        {4, "Send Source Select, Unused 05 ", "Graphic EQ, Mono Matrix Channel 01 ", true},
+        {55, "Send Source Select, Unused 56 ", "Graphic EQ, Unused Channel 56 ", true},
+    };
+    for (const auto& k : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(k.mRow));
+        cSendSourceSelectDriver* select = mSet->GetSendSourceSelect(k.mRow);
+        ASSERT_NE(select, nullptr);
+        EXPECT_EQ(std::string(select->GetSelect()->GetName()), k.mSelect);
+        EXPECT_EQ(select->GetSelect()->IsPlaceholder(), k.mPlaceholder);
+        EXPECT_EQ(select->GetRow(), k.mRow);
+        EXPECT_EQ(GEQName(k.mRow), k.mChannel);
+    }
+    EXPECT_TRUE(cProcessingObjectCatalog::IsBuilt("Send Source Select, PAFL 01 Left"));
 }
