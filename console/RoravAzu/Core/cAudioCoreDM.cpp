@@ -25,6 +25,8 @@
 #include "cUSBDriverFDSP.h"
 #include "cInputChannel.h"
 #include "cMixChannelSet.h"
+#include "cMonitorManager.h"
+#include "cMonitorManagerDriver.h"
 #include "cDirectOutputDriver.h"
 #include "cNetObject.h"
 #include "cInputMixer.h"
@@ -137,6 +139,10 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     // Places of: the FPGA delay unit and the monitor manager driver; the FX DSP links (the
     // FX DSPs follow) and, after them, the 16 FX engines. The channel mapper takes the
     // place of its driver.
+    cMonitorManagerDriver::sSetup monitor{mInputProc.get(), mMixProc.get(), mDynProc.get(), mFPGAMixer.get(),
+                                          mInputMixerDriver->GetInputMixer()};
+    mMonitorManager = std::make_unique<cMonitorManagerDriver>(monitor);
+    cProcessingObjectCatalog::Add(cMonitorManager::OBJECT_NAME);
     mFXRouter = std::make_unique<cFXRouterDriver>(mUSBManager);
     CreateFDSPFx();
     CreateFXChannels();
@@ -240,6 +246,9 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     mFXChannels.clear();
     mFDSPFx.clear();
     mFXRouter.reset();
+    if (mMonitorManager)
+        cProcessingObjectCatalog::Remove(cMonitorManager::OBJECT_NAME);
+    mMonitorManager.reset();
     if (mFXGlobalTapTempo)
         cProcessingObjectCatalog::Remove(cFXGlobalTapTempo::OBJECT_NAME);
     mFXGlobalTapTempo.reset();
@@ -502,7 +511,7 @@ void cAudioCoreDM::NewMixerConfiguration(const sMixerConfigurationSettings* old)
     mMixMixerDriver->NewMixerConfiguration(old ? *old : gKZIdentification->GetMixerConfiguration());
     // Places of: the FX PAFL channels; the FX return and FX send mixers.
     mDCA->SetPAFLActiveLEDS();
-    // Place of the monitor sources.
+    mMonitorManager->GetMonitorManager()->ClearAllMonitorSource();
     mIntermediates->DestroyMixIntermediates();
     mMixChannels->NewMixerConfiguration(old ? *old : gKZIdentification->GetMixerConfiguration(),
                                         gKZIdentification->GetMixerConfiguration());
