@@ -27,6 +27,8 @@
 #include "cMixChannelSet.h"
 #include "cMonitorManager.h"
 #include "cMonitorManagerDriver.h"
+#include "cMonitorMixer.h"
+#include "cMonitorMixerDriver.h"
 #include "cDirectOutputDriver.h"
 #include "cNetObject.h"
 #include "cInputMixer.h"
@@ -125,6 +127,9 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     // Places of: the FPGA input, dynamics and monitor
     // processors and the monitor mixer driver; the two external talk-to-PAFL attenuators;
     // the signal generator, "FX Global Tap Tempo" and the RTA.
+    // Without the DCA object no PAFL output carries a PFL listen yet.
+    mMonitorMixer = std::make_unique<cMonitorMixerDriver>(mMonitorProc.get(), nullptr, mStore);
+    cProcessingObjectCatalog::Add(cMonitorMixer::OBJECT_NAME);
     CreateTalkAttenuators();
     mSignalGenerator = std::make_unique<cSignalGeneratorDriver>(*mMonitorProc, mStore);
     cProcessingObjectCatalog::Add(cSignalGeneratorManager::NAME);
@@ -257,6 +262,9 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     if (mSignalGenerator)
         cProcessingObjectCatalog::Remove(cSignalGeneratorManager::NAME);
     mSignalGenerator.reset();
+    if (mMonitorMixer)
+        cProcessingObjectCatalog::Remove(cMonitorMixer::OBJECT_NAME);
+    mMonitorMixer.reset();
     if (mMixMixerDriver)
         cProcessingObjectCatalog::Remove(cMixMixer::OBJECT_NAME);
     if (mDCA)
