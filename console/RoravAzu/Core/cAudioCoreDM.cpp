@@ -127,8 +127,7 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     // Places of: the FPGA input, dynamics and monitor
     // processors and the monitor mixer driver; the two external talk-to-PAFL attenuators;
     // the signal generator, "FX Global Tap Tempo" and the RTA.
-    // Without the DCA object no PAFL output carries a PFL listen yet.
-    mMonitorMixer = std::make_unique<cMonitorMixerDriver>(mMonitorProc.get(), nullptr, mStore);
+    mMonitorMixer = std::make_unique<cMonitorMixerDriver>(mMonitorProc.get(), mDCA.get(), mStore);
     cProcessingObjectCatalog::Add(cMonitorMixer::OBJECT_NAME);
     CreateTalkAttenuators();
     mSignalGenerator = std::make_unique<cSignalGeneratorDriver>(*mMonitorProc, mStore);

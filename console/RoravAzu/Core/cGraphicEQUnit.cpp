@@ -205,7 +205,7 @@ void cGraphicEQUnit::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD des
     }
     mReplyMessage.SetLength(WHOLE_SETTINGS_LENGTH);
     FillWholeSettings(mReplyMessage);
-    ReplyTo(mReplyMessage, connectionId, handle, GetHandle(), destinationMethod);
+    AnswerNewSubscriber(mReplyMessage, connectionId, handle, destinationMethod);
 }
 
 // ---- status block ----

@@ -187,5 +187,5 @@ void cMonitorManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD de
         return;
     }
     FillSelection(mReplyMessage, static_cast<UBYTE>(sourceMethod - P_PAFL_1));
-    cAudioObject::ReplyTo(mReplyMessage, connectionId, handle, GetHandle(), destinationMethod);
+    AnswerNewSubscriber(mReplyMessage, connectionId, handle, destinationMethod);
 }

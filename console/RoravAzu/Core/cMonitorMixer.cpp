@@ -197,5 +197,5 @@ void cMonitorMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD dest
         cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
         return;
     }
-    cAudioObject::ReplyTo(mReplyMessage, connectionId, handle, GetHandle(), destinationMethod);
+    AnswerNewSubscriber(mReplyMessage, connectionId, handle, destinationMethod);
 }

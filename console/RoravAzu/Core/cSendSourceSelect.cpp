@@ -107,7 +107,7 @@ void cSendSourceSelect::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD 
     }
     mReplyMessage.SetLength(1);
     mReplyMessage.SetDataBufferUBYTE(static_cast<UBYTE>(sourceMethod == P_SOURCE ? *mSource : *mAMMPAFLSource), 0);
-    ReplyTo(mReplyMessage, connectionId, handle, GetHandle(), destinationMethod);
+    AnswerNewSubscriber(mReplyMessage, connectionId, handle, destinationMethod);
 }
 
 void cSendSourceSelect::FillStatus(cVQNetMessage& message) const

@@ -16,6 +16,7 @@ public:
     eSoloInPlaceState GetSoloInPlaceState() const override { return eSoloInPlaceState(); }
     UBYTE GetSoloInPlacePAFLNumber() const override { return 0; }
     void CancelPAFLs(bool, UBYTE) override {}
+    void CancelPAFLOverride(UBYTE) override {}
     void SetPAFLActiveLEDS(UBYTE) override {}
     void ControlMonitorChannels(bool, bool) override {}
     void SetSoloInPlaceState(eSoloInPlaceState, void*) override {}
