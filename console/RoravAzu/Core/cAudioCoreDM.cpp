@@ -24,6 +24,11 @@
 #include "cFXRouterDriver.h"
 #include "cUSBDriverFDSP.h"
 #include "cInputChannel.h"
+#include "cMixChannelSet.h"
+#include "cMonitorManager.h"
+#include "cMonitorManagerDriver.h"
+#include "cMonitorMixer.h"
+#include "cMonitorMixerDriver.h"
 #include "cDirectOutputDriver.h"
 #include "cNetObject.h"
 #include "cInputMixer.h"
@@ -122,6 +127,8 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     // Places of: the FPGA input, dynamics and monitor
     // processors and the monitor mixer driver; the two external talk-to-PAFL attenuators;
     // the signal generator, "FX Global Tap Tempo" and the RTA.
+    mMonitorMixer = std::make_unique<cMonitorMixerDriver>(mMonitorProc.get(), mDCA.get(), mStore);
+    cProcessingObjectCatalog::Add(cMonitorMixer::OBJECT_NAME);
     CreateTalkAttenuators();
     mSignalGenerator = std::make_unique<cSignalGeneratorDriver>(*mMonitorProc, mStore);
     cProcessingObjectCatalog::Add(cSignalGeneratorManager::NAME);
@@ -136,6 +143,10 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     // Places of: the FPGA delay unit and the monitor manager driver; the FX DSP links (the
     // FX DSPs follow) and, after them, the 16 FX engines. The channel mapper takes the
     // place of its driver.
+    cMonitorManagerDriver::sSetup monitor{mInputProc.get(), mMixProc.get(), mDynProc.get(), mFPGAMixer.get(),
+                                          mInputMixerDriver->GetInputMixer()};
+    mMonitorManager = std::make_unique<cMonitorManagerDriver>(monitor);
+    cProcessingObjectCatalog::Add(cMonitorManager::OBJECT_NAME);
     mFXRouter = std::make_unique<cFXRouterDriver>(mUSBManager);
     CreateFDSPFx();
     CreateFXChannels();
@@ -164,10 +175,13 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     // Place of the 16 FX return channels, each before its EQ intermediate.
     mIntermediates->CreateFXReturnPEQIntermediate();
 
-    // Places of: the mix-channel storage mark; the 56 mix channels and send-source
-    // selectors.
-    mIntermediates->CreateMixIntermediates(gKZIdentification ? gKZIdentification->GetMixerConfiguration()
-                                                             : sMixerConfigurationSettings());
+    // The 56 mix channels and send source selects on their storage mark.
+    const sMixerConfigurationSettings mixes =
+        gKZIdentification ? gKZIdentification->GetMixerConfiguration() : sMixerConfigurationSettings();
+    mMixChannels = std::make_unique<cMixChannelSet>(mStore, mNameColourManagers.get(), mMixProc.get(),
+                                                    mDelayUnit.get(), mChannelMapper.get(),
+                                                    mInputMixerDriver.get(), mixes);
+    mIntermediates->CreateMixIntermediates(mixes);
 
     mChannelGanging->LinkGangs();
     mDirectOutputGlobal = std::make_unique<cDirectOutputGlobal>(mStore);
@@ -210,6 +224,7 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     mIntermediates->DestroyMixIntermediates();
     mIntermediates->DestroyFXReturnPEQIntermediate();
     DropWaitingProcessingLinks();
+    mMixChannels.reset();
     DestroyInputChannels();
     if (mDynamicsManager)
     {
@@ -235,6 +250,9 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     mFXChannels.clear();
     mFDSPFx.clear();
     mFXRouter.reset();
+    if (mMonitorManager)
+        cProcessingObjectCatalog::Remove(cMonitorManager::OBJECT_NAME);
+    mMonitorManager.reset();
     if (mFXGlobalTapTempo)
         cProcessingObjectCatalog::Remove(cFXGlobalTapTempo::OBJECT_NAME);
     mFXGlobalTapTempo.reset();
@@ -243,6 +261,9 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     if (mSignalGenerator)
         cProcessingObjectCatalog::Remove(cSignalGeneratorManager::NAME);
     mSignalGenerator.reset();
+    if (mMonitorMixer)
+        cProcessingObjectCatalog::Remove(cMonitorMixer::OBJECT_NAME);
+    mMonitorMixer.reset();
     if (mMixMixerDriver)
         cProcessingObjectCatalog::Remove(cMixMixer::OBJECT_NAME);
     if (mDCA)
@@ -497,10 +518,10 @@ void cAudioCoreDM::NewMixerConfiguration(const sMixerConfigurationSettings* old)
     mMixMixerDriver->NewMixerConfiguration(old ? *old : gKZIdentification->GetMixerConfiguration());
     // Places of: the FX PAFL channels; the FX return and FX send mixers.
     mDCA->SetPAFLActiveLEDS();
-    // Place of the monitor sources.
+    mMonitorManager->GetMonitorManager()->ClearAllMonitorSource();
     mIntermediates->DestroyMixIntermediates();
-    // Places of: deleting the mix channels and selectors, and making them again on the
-    // mix-channel storage mark with the reset threshold (CreateAndResetMixChannels).
+    mMixChannels->NewMixerConfiguration(old ? *old : gKZIdentification->GetMixerConfiguration(),
+                                        gKZIdentification->GetMixerConfiguration());
     mIntermediates->CreateMixIntermediates(gKZIdentification->GetMixerConfiguration());
     for (auto& channel : mInputChannels)
         channel->NewMixerConfiguration();
@@ -529,8 +550,9 @@ void cAudioCoreDM::NewInputStereoConfiguration(const sIPStereoConfigurationData*
     mChannelMapper->NewInputStereoConfiguration();
     for (auto& channel : mInputChannels)
         channel->NewInputStereoConfiguration();
-    // Places of: the automatic mic mixer and the mix channels. Pairing also carries the key
-    // sources over and resets the preamp options of new pairs.
+    // Place of the automatic mic mixer. Pairing also carries the key sources over and
+    // resets the preamp options of new pairs.
+    mMixChannels->NewInputStereoConfiguration();
     PairInputChannels(old, gKZIdentification->GetInputStereoConfiguration());
     mDynamicsManager->NewInputStereoConfiguration();
     // Places of: the source selectors; the custom-controller service.

@@ -54,6 +54,9 @@ class cUSBManager;
 class cDynamicsManager;
 class cFollowPanSettings;
 class cInputChannel;
+class cMixChannelSet;
+class cMonitorManagerDriver;
+class cMonitorMixerDriver;
 class cInputMixerDriver;
 class cMixMixerDriver;
 class cDCALevelsAndMutes;
@@ -137,6 +140,10 @@ public:
     {
         return index < NUMBER_OF_INPUT_CHANNELS ? mInputChannels[index].get() : nullptr;
     }
+    // The 56 mix channels; null while the core has none.
+    cMixChannelSet* GetMixChannels() const { return mMixChannels.get(); }
+    cMonitorManagerDriver* GetMonitorManager() const { return mMonitorManager.get(); }
+    cMonitorMixerDriver* GetMonitorMixer() const { return mMonitorMixer.get(); }
     cParametricEQDriver* GetTalkbackHPFDriver() const { return mTalkbackHPF.get(); }
     // 0 input, 1 mix, 2 FX channel.
     cPEQAttributesNetObject* GetPEQAttributes(size_t kind) const
@@ -224,6 +231,9 @@ private:
     std::array<std::unique_ptr<cPEQAttributesNetObject>, NUMBER_OF_PEQ_ATTRIBUTES> mPEQAttributes;
     std::unique_ptr<cDelaySettings> mDelaySettings;
     std::array<std::unique_ptr<cInputChannel>, NUMBER_OF_INPUT_CHANNELS> mInputChannels;
+    std::unique_ptr<cMixChannelSet> mMixChannels;
+    std::unique_ptr<cMonitorManagerDriver> mMonitorManager;
+    std::unique_ptr<cMonitorMixerDriver> mMonitorMixer;
     std::unique_ptr<cChannelIntermediates> mIntermediates;
     std::unique_ptr<cDirectOutputGlobal> mDirectOutputGlobal;
     std::unique_ptr<cPreAmpOptionManager> mPreAmpOptions;

@@ -24,4 +24,6 @@ public:
     virtual void SetSoloInPlaceState(eSoloInPlaceState state, void* caller) = 0;
     virtual bool GetGlobalPAFLActive(UBYTE bus) = 0;
     virtual bool GetGlobalSIPActive() = 0;
+    // Whether the PAFL output (0 or 1) carries a PFL listen, so that its PFL trim applies.
+    virtual bool IsPFLTrimActive(UBYTE /*pafl*/) const { return false; }
 };

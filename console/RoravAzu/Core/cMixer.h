@@ -245,6 +245,7 @@ public:
     void CancelPAFLs(UBYTE bus, bool force, bool refresh);
     void SetDCAGroupPAFLState(UBYTE dca, UBYTE bus, bool on);
     void MutePAFLBuss(bool mute, UBYTE bus);
+    bool IsPAFLBussMuted(UBYTE bus) const { return bus < NUMBER_OF_PAFL_BUSES && mPAFLBusMute[bus]; }
     void SetAFLMode(bool afl, UBYTE bus);
     void SetAFLTrim(SWORD trim, UBYTE bus);
     bool GetGlobalPAFLActive(UBYTE bus) const;

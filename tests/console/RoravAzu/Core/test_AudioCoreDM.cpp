@@ -380,7 +380,8 @@ TEST_F(AudioCoreTest, LinksToObjectsTheEngineDoesNotBuildAreNotQueued)
               "MIDI Manager", "Channel Mapper", "Metering Sources", "Main PAFL Gains",
               "Direct Output, Input Channel", "Insert 1, Input Channel", "Insert 2, Input Channel",
               "Stereo Image Input Channel", "Delay, Input Channel", "Digital Attenuator Input Channel",
-              "Processing Ordering Select, Input Channel", "Parametric EQ, FX Channel"})
+              "Processing Ordering Select, Input Channel", "Parametric EQ, FX Channel", "Group Channel",
+              "Aux Channel", "Main Channel", "PAFL Channel", "Matrix Channel", "Unused Channel"})
             built = built || ends.find(name) != std::string::npos;
         EXPECT_TRUE(built) << ends;
     }
