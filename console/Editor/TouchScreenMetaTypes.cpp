@@ -128,6 +128,7 @@ const QMap<QString, tBinder>& Binders()
         {"cUserInterfaceDialog::eTFTSwitchStates", Meta<cUserInterfaceDialog::eTFTSwitchStates>()},
         {"eChannelStripType", Meta<eChannelStripType>()},
         {"DevCategory_t", Meta<DevCategory_t>()},
+        {"sChannelStripKey", Meta<sChannelStripKey>()},
         {"eBank", Meta<eBank>()},
         {"eRGBLEDColours", Meta<eRGBLEDColours>()},
         {"cScreen::eScreenState", Meta<cScreen::eScreenState>()},

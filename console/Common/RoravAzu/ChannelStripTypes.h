@@ -1,7 +1,11 @@
 #pragma once
 // The kinds of channel strip every unit and screen speaks of, and the key that names one
 // strip. The numbers travel in messages, scene files and shows, so they never change.
+// The key is a value type for QML as well (read-only `type` and `number`, both ints there).
 #include "VQTypes.h"
+
+#include <QMetaType>
+#include <QObject>
 
 enum eChannelStripType : SLONG
 {
@@ -27,6 +31,11 @@ enum eChannelStripType : SLONG
 
 struct sChannelStripKey
 {
+    Q_GADGET
+    Q_PROPERTY(int type READ GetType CONSTANT)
+    Q_PROPERTY(int number READ GetNumber CONSTANT)
+
+public:
     sChannelStripKey() : mChannelStripType(UNUSED_CHANNEL), mChannelStripTypeNumber(0) {}
     sChannelStripKey(eChannelStripType type, UBYTE number) : mChannelStripType(type), mChannelStripTypeNumber(number) {}
 
@@ -35,7 +44,19 @@ struct sChannelStripKey
         return mChannelStripType == other.mChannelStripType && mChannelStripTypeNumber == other.mChannelStripTypeNumber;
     }
     bool operator!=(const sChannelStripKey& other) const { return !(*this == other); }
+    // By type, then number: the order of every map keyed by strip.
+    bool operator<(const sChannelStripKey& other) const
+    {
+        if (mChannelStripType != other.mChannelStripType)
+            return mChannelStripType < other.mChannelStripType;
+        return mChannelStripTypeNumber < other.mChannelStripTypeNumber;
+    }
+
+    int GetType() const { return static_cast<int>(mChannelStripType); }
+    int GetNumber() const { return static_cast<int>(mChannelStripTypeNumber); }
 
     eChannelStripType mChannelStripType;
     UBYTE mChannelStripTypeNumber;
 };
+
+Q_DECLARE_METATYPE(sChannelStripKey)

@@ -177,6 +177,11 @@ void cProjectUIUtility::SetConfigurationSource(const cProjectConfigurationSource
     gConfigurationSource = source;
 }
 
+const cProjectConfigurationSource* cProjectUIUtility::GetConfigurationSource()
+{
+    return gConfigurationSource;
+}
+
 void cProjectUIUtility::Init()
 {
     sTexts& texts = Texts();

@@ -34,6 +34,7 @@ public:
 
     // The configuration source (not owned); null until the program or a test installs one.
     static void SetConfigurationSource(const cProjectConfigurationSource* source);
+    static const cProjectConfigurationSource* GetConfigurationSource();
 
     static void Init();
     static void CleanUp();

@@ -3,6 +3,7 @@
 #include "MixerConfigurationSettings.h"
 #include "NameColourManagerTable.h"
 #include "cNameColourManager.h"
+#include "cProcessingObjectCatalog.h"
 
 namespace
 {
@@ -19,6 +20,7 @@ cNameColourManagerSet::cNameColourManagerSet(cNonVolatileStorageManager& store) 
                                                                  entry.mDefaultColour, "", store, 1));
         if (entry.mType == UNUSED_CHANNEL)
             mMonitor = mManagers.back().get();
+        cProcessingObjectCatalog::Add(entry.mName);
     }
     mMonitor->SetDefaultChannelName(WEDGE_CHANNEL, "Wedge");
     mMonitor->SetDefaultChannelName(IEM_CHANNEL, "IEM");
@@ -26,6 +28,8 @@ cNameColourManagerSet::cNameColourManagerSet(cNonVolatileStorageManager& store) 
 
 cNameColourManagerSet::~cNameColourManagerSet()
 {
+    for (const sNameColourManagerEntry& entry : NAME_COLOUR_MANAGERS)
+        cProcessingObjectCatalog::Remove(entry.mName);
     while (!mManagers.empty())
         mManagers.pop_back();
 }

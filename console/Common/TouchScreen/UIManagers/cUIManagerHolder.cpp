@@ -11,6 +11,7 @@
 #include "cRoravAzuDiscoveryObject.h"
 #include "cSurfaceDiscovery.h"
 #include "cSurfaceDiscoveryObject.h"
+#include "cUINameColourManager.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -169,8 +170,11 @@ void cUIManagerHolder::InitialUserLoginComplete(QObject*, QObject*)
     DEBUG_DIAG("Switching to Internal Clock");
     SetEventLogTimeSource(mDateTimeClient);
 
-    // Steps 7.1 to 7.7 (metering sources, names and colours, send/receive points, FX and
-    // dynamics racks, virtual sound check range) join here once their classes exist.
+    // The metering sources join here once they exist.
+    mNameColourManager = MakeLazy<cUINameColourManager, LazyQObjectWithScannedNetObjects>(
+        cUINameColourManager::OBJECT_NAME, static_cast<QObject*>(this));
+    // The send/receive points, FX and dynamics racks and the virtual sound check range
+    // join here once their classes exist.
     mVirtualSoundCheckModeDriver = MakeLazy<cQtIntegerSwitchDriver, LazyQObjectWithNetObjects>(
         static_cast<QObject*>(this), VIRTUAL_SOUND_CHECK_MODE_NAME, static_cast<UBYTE>(SWITCH_READ_DIVIDER), true);
     // External devices, option cards, sockets, the channel model, safes, scenes, banks,
@@ -264,6 +268,7 @@ void cUIManagerHolder::UnloadLoginWave()
         mDateTimeClient = nullptr;
     }
     mVirtualSoundCheckModeDriver.Clear();
+    mNameColourManager.Clear();
     if (mSurfaceLockDriver)
     {
         mSurfaceLockDriver->DestroyDriver();
@@ -284,6 +289,11 @@ void cUIManagerHolder::DestroyDrivers()
         mDateTimeClient->DestroyDrivers();
     if (cQtIntegerSwitchDriver* driver = mVirtualSoundCheckModeDriver.Peek())
         driver->DestroyDriver();
+    if (cUINameColourManager* names = mNameColourManager.Peek())
+    {
+        cSyscallPollLocker lock;
+        names->DestroyDrivers();
+    }
     if (mSurfaceLockDriver)
         mSurfaceLockDriver->DestroyDriver();
 }

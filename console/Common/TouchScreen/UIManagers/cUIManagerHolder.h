@@ -31,6 +31,7 @@ class QJSEngine;
 class QQmlEngine;
 class cDateTimeNTPClient;
 class cLegacyWidgetManager;
+class cUINameColourManager;
 
 class cUIManagerHolder : public QObject
 {
@@ -71,6 +72,7 @@ public:
     cQtBooleanSwitchDriver* GetSurfaceLockDriver() const { return mSurfaceLockDriver; }
     cDateTimeNTPClient* GetDateTimeClient() const { return mDateTimeClient; }
     cLegacyWidgetManager* GetLegacyWidgetManager() const { return mLegacyWidgetManager; }
+    cUINameColourManager* GetNameColourManager() { return mNameColourManager.Resolve(); }
     cUserInterfaceDialog* GetLeftScreen() const { return mLeftScreen; }
     cUserInterfaceDialog* GetRightScreen() const { return mRightScreen; }
 
@@ -148,7 +150,9 @@ private:
     // audio send/receive point manager, FX rack, FX output model, dynamics rack, current mix
     // and spill channel, channel manager, channel proxy manager, channel strip manager,
     // mix/spill listener, library client, show manager client, system-busy client,
-    // show-recall activation client, name and colour manager, bank switcher, custom rotary
+    // show-recall activation client join here once their classes exist.
+    Lazy<cUINameColourManager> mNameColourManager;
+    // The bank switcher, custom rotary
     // manager, soft control manager, copy/paste/reset manager, safe/freeze/pre-post switch
     // managers, GEQ fader flip manager, user profile manager, role manager, option card
     // manager, network connection counter, socket manager, notification state, custom meter
