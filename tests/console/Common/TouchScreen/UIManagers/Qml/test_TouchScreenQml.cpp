@@ -2,6 +2,7 @@
 // import paths, every bound module, enumerations through singletons and holders,
 // uncreatable and creatable types, and the legacy widget placeholder.
 #include "QmlTestSupport.h"
+#include "ChannelStripTypes.h"
 #include "TestWait.h"
 #include "TraceCapture.h"
 #include "TouchScreenMetaTypes.h"
@@ -246,4 +247,23 @@ TEST_F(QmlTest, ExternalDeviceFamiliesTravelThroughQueuedConnections)
     const int id = QMetaType::type("DevCategory_t");
     ASSERT_NE(id, QMetaType::UnknownType);
     EXPECT_EQ(id, qMetaTypeId<DevCategory_t>());
+}
+
+TEST_F(QmlTest, AStripKeyReadsItsTypeAndNumber)
+{
+    EXPECT_NE(QMetaType::type("sChannelStripKey"), 0);
+    mEngine->rootContext()->setContextProperty("_testKey", QVariant::fromValue(sChannelStripKey(DCA_CHANNEL, 16)));
+    std::unique_ptr<QObject> object = Create("import QtQml 2.0\n"
+                                             "import Zorvel 1.0\n"
+                                             "QtObject {\n"
+                                             "  property int type: _testKey.type\n"
+                                             "  property int number: _testKey.number\n"
+                                             "  property bool dca: _testKey.type === ChannelTypes.DCA_CHANNEL\n"
+                                             "}");
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->property("type").toInt(), 12);
+    EXPECT_EQ(object->property("number").toInt(), 16);
+    EXPECT_TRUE(object->property("dca").toBool());
+    object.reset();
+    mEngine->rootContext()->setContextProperty("_testKey", QVariant());
 }
