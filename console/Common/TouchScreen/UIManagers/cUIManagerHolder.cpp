@@ -320,6 +320,8 @@ void cUIManagerHolder::NewInputConfiguration()
     if (!mInitialEnquiryComplete)
         return;
     cProjectUIUtility::InputConfigurationChanged();
+    if (cUINameColourManager* names = mNameColourManager.Peek())
+        names->InputConfigurationChanged();
     // The send/receive points, channel manager, FX and dynamics racks hear of it here once
     // they exist.
     emit inputConfigurationChanged();

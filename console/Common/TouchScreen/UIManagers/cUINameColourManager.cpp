@@ -93,19 +93,11 @@ std::string SurfacePrefix()
     return surface ? surface->GetHostPrefix() : "";
 }
 
-bool IsInputPairStereo(int pair)
-{
-    const cProjectConfigurationSource* source = cProjectUIUtility::GetConfigurationSource();
-    if (!source || pair < 0 || pair >= sIPStereoConfigurationData::NUMBER_OF_INPUT_PAIRS)
-        return false;
-    return source->GetInputConfiguration().mInputPairIsStereo[pair] != 0;
-}
-
 // The entry a read uses: the right half of a stereo input pair reads the left half.
-sChannelStripKey ReadKey(sChannelStripKey key)
+sChannelStripKey ReadKey(const cUINameColourManager& manager, sChannelStripKey key)
 {
     if (key.mChannelStripType == INPUT_CHANNEL && (key.mChannelStripTypeNumber & 1) != 0 &&
-        IsInputPairStereo(key.mChannelStripTypeNumber / 2))
+        manager.IsInputPairStereo(key.mChannelStripTypeNumber / 2))
         --key.mChannelStripTypeNumber;
     return key;
 }
@@ -173,7 +165,7 @@ void SignalChangesToNetwork(Kind& kind)
 // Under the task lock: the events of every key of the UI list, a stereo input's partner
 // included; `valueOf` reads the stored value (no locks).
 template <class Event, class Kind, class ValueOf>
-QList<Event> CreateEvents(Kind& kind, ValueOf valueOf, const char* notTrackingText)
+QList<Event> CreateEvents(const cUINameColourManager& manager, Kind& kind, ValueOf valueOf, const char* notTrackingText)
 {
     if (!kind.mUITracking)
         DEBUG_ERR("%s", notTrackingText);
@@ -183,7 +175,7 @@ QList<Event> CreateEvents(Kind& kind, ValueOf valueOf, const char* notTrackingTe
     {
         const sChannelStripKey key = kind.mUIList.takeFirst();
         if (key.mChannelStripType == INPUT_CHANNEL && (key.mChannelStripTypeNumber & 1) == 0 &&
-            IsInputPairStereo(key.mChannelStripTypeNumber / 2))
+            manager.IsInputPairStereo(key.mChannelStripTypeNumber / 2))
         {
             const sChannelStripKey partner(INPUT_CHANNEL, static_cast<UBYTE>(key.mChannelStripTypeNumber + 1));
             if (!kind.mUIList.contains(partner))
@@ -294,6 +286,9 @@ cUINameColourManager::cUINameColourManager(const char* name, QObject* parent)
     : QObject(parent), cNetObject(name, NUMBER_OF_PARAMETERS, true, false)
 {
     setObjectName(QString::fromLatin1(name));
+    for (std::atomic<bool>& stereo : mInputPairStereo)
+        stereo = false;
+    InputConfigurationChanged();
     for (const sBlock& block : BLOCKS)
     {
         mNames.mValues[block.mType].assign(block.mCount, QString::fromLatin1(NO_NAME));
@@ -333,6 +328,21 @@ void cUINameColourManager::DestroyDrivers()
     Unregister();
 }
 
+void cUINameColourManager::InputConfigurationChanged()
+{
+    const cProjectConfigurationSource* source = cProjectUIUtility::GetConfigurationSource();
+    if (!source)
+        return;
+    const sInputConfigurationSettings inputs = source->GetInputConfiguration();
+    for (int pair = 0; pair < sIPStereoConfigurationData::NUMBER_OF_INPUT_PAIRS; ++pair)
+        mInputPairStereo[pair] = inputs.mInputPairIsStereo[pair] != 0;
+}
+
+bool cUINameColourManager::IsInputPairStereo(int pair) const
+{
+    return pair >= 0 && pair < sIPStereoConfigurationData::NUMBER_OF_INPUT_PAIRS && mInputPairStereo[pair];
+}
+
 // ---- Reading --------------------------------------------------------------------------------
 
 QString cUINameColourManager::NameOf(sChannelStripKey key) const
@@ -345,7 +355,7 @@ QString cUINameColourManager::NameOf(sChannelStripKey key) const
         DEBUG_ERR("Unhandled channel strip type, %d, %d", static_cast<int>(type), key.mChannelStripTypeNumber);
         return QString::fromLatin1(NO_NAME);
     }
-    key = ReadKey(key);
+    key = ReadKey(*this, key);
     const auto& names = mNames.mValues[type];
     return key.mChannelStripTypeNumber < names.size() ? names[key.mChannelStripTypeNumber] : QString::fromLatin1(NO_NAME);
 }
@@ -360,7 +370,7 @@ eRGBLEDColours cUINameColourManager::ColourOf(sChannelStripKey key) const
         DEBUG_ERR("Unhandeled channel strip type, %d, %d", static_cast<int>(type), key.mChannelStripTypeNumber);
         return RGB_LED_OFF;
     }
-    key = ReadKey(key);
+    key = ReadKey(*this, key);
     const auto& colours = mColours.mValues[type];
     return key.mChannelStripTypeNumber < colours.size() ? colours[key.mChannelStripTypeNumber] : RGB_LED_OFF;
 }
@@ -432,13 +442,13 @@ void cUINameColourManager::SetColour(sChannelStripKey key, eRGBLEDColours colour
 
 QList<sNameChangeEvent> cUINameColourManager::CreateNameChangeEvents()
 {
-    return CreateEvents<sNameChangeEvent>(mNames, [this](sChannelStripKey key) { return NameOf(key); },
+    return CreateEvents<sNameChangeEvent>(*this, mNames, [this](sChannelStripKey key) { return NameOf(key); },
                                           "Not tracking name changes");
 }
 
 QList<sColourChangeEvent> cUINameColourManager::CreateColourChangeEvents()
 {
-    return CreateEvents<sColourChangeEvent>(mColours, [this](sChannelStripKey key) { return ColourOf(key); },
+    return CreateEvents<sColourChangeEvent>(*this, mColours, [this](sChannelStripKey key) { return ColourOf(key); },
                                             "Not tracking colour changes");
 }
 

@@ -15,6 +15,7 @@
 // while they are still registered for the key. The tick only tries the send-queue locks.
 // Built, and its drivers destroyed, under the registry's poll lock.
 #include "ChannelStripTypes.h"
+#include "InputConfigurationSettings.h"
 #include "RGBLEDColours.h"
 #include "UINameColourTasks.h"
 #include "cNetObject.h"
@@ -46,6 +47,10 @@ public:
 
     void CreateAssignments();
     void DestroyDrivers();
+    // Takes the rack's current input stereo pairs (GUI thread, holding none of the
+    // manager's locks: the configuration source may take the registry's poll lock).
+    void InputConfigurationChanged();
+    bool IsInputPairStereo(int pair) const;
 
     QString GetName(sChannelStripKey key) const;
     QString GetName(eChannelStripType type, UBYTE number) const;
@@ -109,4 +114,6 @@ private:
 
     tNames mNames;
     tColours mColours;
+    // Read by both threads under the task locks, so kept apart from the configuration source.
+    std::atomic<bool> mInputPairStereo[sIPStereoConfigurationData::NUMBER_OF_INPUT_PAIRS];
 };

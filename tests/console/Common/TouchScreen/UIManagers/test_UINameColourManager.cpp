@@ -305,6 +305,8 @@ TEST_F(UINameColourManagerTest, StereoInputPairNotifiesBothHalvesWithTheLeftName
     EXPECT_EQ(names.mCalls[0].first.mChannelStripTypeNumber, 6);
 
     mConfiguration.mInputs.mInputPairIsStereo[3] = 1;
+    EXPECT_EQ(mManager->GetName(INPUT_CHANNEL, 7), "NoName");
+    mManager->InputConfigurationChanged();
     mManager->SetName(sChannelStripKey(INPUT_CHANNEL, 6), "Keys");
     ASSERT_EQ(names.mCalls.size(), 3u);
     EXPECT_EQ(names.mCalls[1].first.mChannelStripTypeNumber, 6);
