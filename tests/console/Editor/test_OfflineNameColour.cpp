@@ -1,33 +1,21 @@
-// The touch screen's name and colour manager against the offline editor's own rack: after
-// the login wave it fills from the rack's managers, and a name that a raw network client
-// gives the rack reaches the screen's listeners on the GUI thread.
+// The touch screen's name and colour manager against the offline editor's own rack: it
+// fills from the rack's managers, and a name that a raw network client gives the rack
+// reaches the screen's listeners on the GUI thread.
 #include "ApplicationTestSupport.h"
+#include "../Common/TouchScreen/UIManagers/NameListenerTestSupport.h"
 #include "RawNetClientTestSupport.h"
 #include "TestWait.h"
-#include "cNameChangeListener.h"
 #include "Syscall.h"
 #include "cRegistryRouter.h"
 #include "cSystemBuilder.h"
 #include "cUINameColourManager.h"
 
-#include <QThread>
 #include <QUdpSocket>
 
 #include <memory>
 
 namespace
 {
-struct cNames : cNameChangeListener
-{
-    void UpdateName(sChannelStripKey key, QString name) override
-    {
-        mCalls.push_back({key, name});
-        mOnGuiThread = mOnGuiThread && QThread::currentThread() == qApp->thread();
-    }
-    std::vector<std::pair<sChannelStripKey, QString>> mCalls;
-    bool mOnGuiThread = true;
-};
-
 const UWORD INPUT_2_NAME = 4097;
 } // namespace
 
@@ -58,7 +46,7 @@ TEST_F(ApplicationTest, TheNameColourManagerFillsFromTheOfflineRackAndHearsItsCh
     // Nothing builds the surface's MIDI strip manager here: never linked, so never filled.
     EXPECT_EQ(manager->GetName(MIDI_STRIP, 0), "NoName");
 
-    cNames names;
+    cRecordingNameListener names;
     manager->ListenToNameChanges(&names, sChannelStripKey(INPUT_CHANNEL, 1));
     QUdpSocket udp;
     ASSERT_TRUE(udp.bind(QHostAddress(QHostAddress::LocalHost), 0));

@@ -3,15 +3,10 @@
 #include "DebugTrace.h"
 #include "SoftControlLinks.h"
 #include "cColourChangeListener.h"
-#include "cDiscovery.h"
+#include "cMeteringObjectNames.h"
 #include "cNameChangeListener.h"
 #include "cProjectConfigurationSource.h"
 #include "cProjectUIUtility.h"
-#include "cRoravAzuDiscoveryObject.h"
-#include "cSurfaceDiscovery.h"
-#include "cSurfaceDiscoveryObject.h"
-
-#include <QThread>
 
 #include <cstring>
 #include <string>
@@ -77,20 +72,6 @@ bool IsMonitor(eChannelStripType type)
 bool HasSettableName(eChannelStripType type)
 {
     return IsStripType(type) && !IsMonitor(type);
-}
-
-std::string RackPrefix()
-{
-    cDiscovery* discovery = cDiscovery::Instance();
-    cRoravAzuDiscoveryObject* rack = discovery ? discovery->GetRoravAzuDiscoveryObject() : nullptr;
-    return rack ? rack->GetHostPrefix() : "";
-}
-
-std::string SurfacePrefix()
-{
-    cSurfaceDiscovery* discovery = cSurfaceDiscovery::Instance();
-    cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
-    return surface ? surface->GetHostPrefix() : "";
 }
 
 // The entry a read uses: the right half of a stereo input pair reads the left half.
@@ -306,8 +287,8 @@ cUINameColourManager::~cUINameColourManager()
 
 void cUINameColourManager::CreateAssignments()
 {
-    const std::string rack = RackPrefix();
-    const std::string surface = SurfacePrefix();
+    const std::string rack = cMeteringObjectNames::RackPrefix();
+    const std::string surface = cMeteringObjectNames::SurfacePrefix();
     for (const sBlock& block : BLOCKS)
     {
         const std::string object = (block.mSurface ? surface : rack) + block.mObject;

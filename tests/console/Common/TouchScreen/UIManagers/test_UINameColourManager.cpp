@@ -2,8 +2,8 @@
 // received values delivered on the GUI thread and passed on, refused input, the stereo
 // input rule and the UTF-8 cut of the name message.
 #include "NetTestSupport.h"
+#include "NameListenerTestSupport.h"
 #include "cColourChangeListener.h"
-#include "cNameChangeListener.h"
 #include "cProcessingObjectCatalog.h"
 #include "cProjectConfigurationSource.h"
 #include "cProjectUIUtility.h"
@@ -27,17 +27,6 @@ const char* const RACK_NAMES[] = {
     "Monitor Channel Name Colour Manager",
 };
 const char* const MIDI_NAME = "MIDI Strip Name Colour Manager";
-
-struct cNames : cNameChangeListener
-{
-    void UpdateName(sChannelStripKey key, QString name) override
-    {
-        mCalls.push_back({key, name});
-        mOnGuiThread = mOnGuiThread && QThread::currentThread() == qApp->thread();
-    }
-    std::vector<std::pair<sChannelStripKey, QString>> mCalls;
-    bool mOnGuiThread = true;
-};
 
 struct cColours : cColourChangeListener
 {
@@ -183,7 +172,7 @@ TEST_F(UINameColourManagerTest, SetNameIsAnnouncedAtOnceAndSentOnTheNextTickCut)
 {
     Build(true);
     Subscribe(4096);
-    cNames names;
+    cRecordingNameListener names;
     const sChannelStripKey input0(INPUT_CHANNEL, 0);
     mManager->ListenToNameChanges(&names, input0);
     mManager->ListenToNameChanges(&names, input0);
@@ -224,7 +213,7 @@ TEST_F(UINameColourManagerTest, ReceivedNameReachesListenersOnTheGuiThreadAndOth
 {
     Build(true);
     Subscribe(4097);
-    cNames names;
+    cRecordingNameListener names;
     const sChannelStripKey input1(INPUT_CHANNEL, 1);
     mManager->ListenToNameChanges(&names, input1);
     // No terminator: read to the payload end.
@@ -297,7 +286,7 @@ TEST_F(UINameColourManagerTest, ColourAboveSevenIsRefusedAndTheStoredOneReinform
 TEST_F(UINameColourManagerTest, StereoInputPairNotifiesBothHalvesWithTheLeftName)
 {
     Build(true);
-    cNames names;
+    cRecordingNameListener names;
     for (UBYTE n : {6, 7})
         mManager->ListenToNameChanges(&names, sChannelStripKey(INPUT_CHANNEL, n));
     mManager->SetName(sChannelStripKey(INPUT_CHANNEL, 6), "Mono");
@@ -322,7 +311,7 @@ TEST_F(UINameColourManagerTest, ResetAndMuteGroupRefusals)
     mManager->SetName(aux4, "Vox");
     mManager->ResetName(aux4);
     EXPECT_EQ(mManager->GetName(aux4), "4");
-    cNames names;
+    cRecordingNameListener names;
     mManager->ListenToNameChanges(&names, sChannelStripKey(DCA_CHANNEL, 16));
     EXPECT_EQ(mTrace.Count("Cannot Listen to name changes for Mute Groups"), 1);
     // The same key twice before a tick is sent twice.
