@@ -10,8 +10,6 @@
 #include "cFileLocations.h"
 #include "cMeteringObjectNames.h"
 #include "cNonVolatileStorageManager.h"
-#include "cSurfaceDiscovery.h"
-#include "cSurfaceDiscoveryObject.h"
 #include "cSurfaceSoftControlManager.h"
 #include "cSystemBuilder.h"
 #include "cTouchScreenMeteringRepeater.h"
@@ -19,13 +17,6 @@
 namespace
 {
 const UBYTE NUMBER_OF_SOFT_KEYS = 24;
-
-const char* SurfaceHostPrefix()
-{
-    cSurfaceDiscovery* discovery = cSurfaceDiscovery::Instance();
-    cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
-    return surface ? surface->GetHostPrefix() : "";
-}
 
 // The editor's soft keys mirror the surface's settings through one-way synchronised links.
 void LinkSoftControlsToSurface(const std::string& prefix)
@@ -60,7 +51,7 @@ void cApplication::InitialShowRecallComplete()
     mMeteringRepeater->CreateAssignments(cMeteringObjectNames::RackMeteringSourcesName().c_str(), 0, false);
     // Places of the bank switcher manager and copy/paste/reset.
     {
-        const std::string prefix = SurfaceHostPrefix();
+        const std::string prefix = cMeteringObjectNames::SurfacePrefix();
         cSyscallPollLocker lock;
         mSurfaceSoftControls =
             new cSurfaceSoftControlManager(prefix.c_str(), *mSurfaceSideStore, nullptr, NUMBER_OF_SOFT_KEYS);

@@ -1,16 +1,14 @@
 #include "cUIManagerHolder.h"
 
+#include "cMeteringObjectNames.h"
+
 #include "DebugTrace.h"
 #include "Syscall.h"
 #include "cBaseEventLogger.h"
 #include "cDateTimeNTPClient.h"
-#include "cDiscovery.h"
 #include "cLegacyWidgetManager.h"
 #include "cProjectUIUtility.h"
 #include "cQtSignalSlotContinuousControllerDriver.h"
-#include "cRoravAzuDiscoveryObject.h"
-#include "cSurfaceDiscovery.h"
-#include "cSurfaceDiscoveryObject.h"
 #include "cUINameColourManager.h"
 
 #include <QCoreApplication>
@@ -31,20 +29,6 @@ const char* const SURFACE_LOCK_NAME = "System Info Surface Lock Name";
 const UWORD VIRTUAL_SOUND_CHECK_MODE_PARAMETER = 4198;
 const UWORD SURFACE_LOCK_PARAMETER = 4101;
 const int SWITCH_READ_DIVIDER = 50;
-
-std::string RackPrefix()
-{
-    cDiscovery* discovery = cDiscovery::Instance();
-    cRoravAzuDiscoveryObject* rack = discovery ? discovery->GetRoravAzuDiscoveryObject() : nullptr;
-    return rack ? rack->GetHostPrefix() : "";
-}
-
-std::string SurfacePrefix()
-{
-    cSurfaceDiscovery* discovery = cSurfaceDiscovery::Instance();
-    cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
-    return surface ? surface->GetHostPrefix() : "";
-}
 
 void SetEventLogTimeSource(cDateTimeInterface* source)
 {
@@ -160,7 +144,7 @@ void cUIManagerHolder::InitialUserLoginComplete(QObject*, QObject*)
     // login wave's net objects.
     if (mLoginWaveRan)
         UnloadLoginWave();
-    const std::string rackPrefix = RackPrefix();
+    const std::string rackPrefix = cMeteringObjectNames::RackPrefix();
     // The busy and show-recall activation clients are held and connected here once their
     // classes exist.
     {
@@ -187,7 +171,7 @@ void cUIManagerHolder::InitialUserLoginComplete(QObject*, QObject*)
     // the source selector and east soft rotaries join here once their classes exist.
     qDebug("%s Complete", Q_FUNC_INFO);
     mSurfaceLockDriver = new cQtBooleanSwitchDriver(this, SURFACE_LOCK_NAME, static_cast<UBYTE>(SWITCH_READ_DIVIDER), true);
-    mSurfaceLockDriver->Link((SurfacePrefix() + "Surface Identification").c_str(), SURFACE_LOCK_PARAMETER, 0, 1, true);
+    mSurfaceLockDriver->Link((cMeteringObjectNames::SurfacePrefix() + "Surface Identification").c_str(), SURFACE_LOCK_PARAMETER, 0, 1, true);
     // Follow-pan, SIP settings, mix output models and the network connection counter join
     // here once their classes exist.
     mLoginWaveRan = true;
