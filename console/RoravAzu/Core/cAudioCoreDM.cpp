@@ -1,6 +1,7 @@
 #include "cAudioCoreDM.h"
 
 #include "DebugTrace.h"
+#include "cAutoMicMixer.h"
 #include "cChannelGangingMaster.h"
 #include "cChannelMapper.h"
 #include "cDCALevelsAndMutes.h"
@@ -196,7 +197,12 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     cProcessingObjectCatalog::Add(TALKBACK_ATTENUATOR_NAME);
     // Place of the insert assignments.
     mMetering->CreateRepeater();
-    // Places of: the 20 source selectors; the automatic mic mixer.
+    // Place of the 20 source selectors.
+    mAutoMicMixer = std::make_unique<cAutoMicMixer>(
+        mStore, gKZIdentification ? gKZIdentification->GetInputStereoConfiguration() : mFallbackInputConfiguration,
+        mInputProc.get(), mUSBManager);
+    cProcessingObjectCatalog::Add(cAutoMicMixer::OBJECT_NAME);
+    cInputMixer::QueueAutomaticMicMixerLinks();
     mRoleManager = std::make_unique<cRoleManager>(mStore);
     mExternalDeviceManager = std::make_unique<cExternalDeviceManager>(mStore);
     mExternalDeviceController = std::make_unique<cExternalDeviceController>(*mExternalDeviceManager);
@@ -298,7 +304,14 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     mTalkbackHPF.reset();
     DestroyTalkAttenuators();
     // Places of: the local input, AES,
-    // digital I/O and expander drivers; the automatic mic mixer.
+    // digital I/O and expander drivers.
+    if (mAutoMicMixer)
+    {
+        cProcessingObjectCatalog::Remove(cAutoMicMixer::OBJECT_NAME);
+        if (gSystemBuilder)
+            gSystemBuilder->RemovePendingLinks({cAutoMicMixer::OBJECT_NAME});
+    }
+    mAutoMicMixer.reset();
     mRoleManager.reset();
     mExternalDeviceController.reset();
     if (mExternalDeviceManager)
@@ -529,7 +542,7 @@ void cAudioCoreDM::NewMixerConfiguration(const sMixerConfigurationSettings* old)
     // fits its filters once it keeps them); the channel selectors, part 1.
     mChannelGanging->NewMixerConfiguration(gKZIdentification->GetMixerConfiguration());
     mFollowPanSettings->NewMixerConfiguration();
-    // Place of the automatic mic mixer's PAFL assignments.
+    mAutoMicMixer->NewMixConfiguration();
     mChannelMapper->NewMixerConfiguration();
     // Place of the channel selectors, part 2.
     mDynamicsManager->NewMixerConfiguration();
@@ -550,7 +563,8 @@ void cAudioCoreDM::NewInputStereoConfiguration(const sIPStereoConfigurationData*
     mChannelMapper->NewInputStereoConfiguration();
     for (auto& channel : mInputChannels)
         channel->NewInputStereoConfiguration();
-    // Place of the automatic mic mixer. Pairing also carries the key sources over and
+    mAutoMicMixer->NewInputStereoConfiguration();
+    // Pairing also carries the key sources over and
     // resets the preamp options of new pairs.
     mMixChannels->NewInputStereoConfiguration();
     PairInputChannels(old, gKZIdentification->GetInputStereoConfiguration());

@@ -13,7 +13,8 @@
 // channels with their complete chains (their gate and compressor keys patched through the
 // channel mapper), the per-channel input intermediates, the FX return EQ intermediates, the
 // mix intermediates, "Global Direct Outputs", "PreAmp Option Manager", the talkback and
-// external talk-to-PAFL trims, the role manager, the external device manager with its 50
+// external talk-to-PAFL trims, "AutoMicMixer" (with the input mixer's links from it), the
+// role manager, the external device manager with its 50
 // slots and its worker thread's controller, and the metering at its steps (meter
 // lookup, RTA filters, driver with "Metering Sources", "Global Metering Sources", "Metering
 // Repeater"; see cAudioCoreMetering). Of the FX engine: "FX Global Tap Tempo" after the
@@ -34,6 +35,7 @@
 #include <vector>
 
 class cAudioCoreMetering;
+class cAutoMicMixer;
 class cChannelGangingMaster;
 class cChannelMapper;
 class cChannelIntermediates;
@@ -135,6 +137,7 @@ public:
     cDynamicsManager* GetDynamicsManager() const { return mDynamicsManager.get(); }
     cFollowPanSettings* GetFollowPanSettings() const { return mFollowPanSettings.get(); }
     cSignalGeneratorDriver* GetSignalGenerator() const { return mSignalGenerator.get(); }
+    cAutoMicMixer* GetAutoMicMixer() const { return mAutoMicMixer.get(); }
     // Null for an index beyond the inputs.
     cInputChannel* GetInputChannel(size_t index) const
     {
@@ -241,5 +244,6 @@ private:
     std::unique_ptr<cRoleManager> mRoleManager;
     std::unique_ptr<cExternalDeviceManager> mExternalDeviceManager;
     std::unique_ptr<cExternalDeviceController> mExternalDeviceController;
+    std::unique_ptr<cAutoMicMixer> mAutoMicMixer;
     std::unique_ptr<cAudioCoreMetering> mMetering;
 };
