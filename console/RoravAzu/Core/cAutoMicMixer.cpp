@@ -322,6 +322,12 @@ void cAutoMicMixer::ProcessMeterBlocksOnUSB(const UBYTE* block1, const UBYTE* bl
     SendGainControlMessageToFPGAOnUSB();
 }
 
+void cAutoMicMixer::ProcessLevelsOnUSB(const SWORD* openLevels, const SWORD* signalLevels)
+{
+    mPass.RunOnLevels(mExchange.Processing(), openLevels, signalLevels);
+    SendGainControlMessageToFPGAOnUSB();
+}
+
 void cAutoMicMixer::SendGainControlMessageToFPGAOnUSB()
 {
     sCrossThreadMembers& record = mExchange.Processing();

@@ -132,6 +132,8 @@ public:
     // The pass on two meter blocks of cAutoMicMixerPass::AMM_METER_BUFFER_SIZE bytes, then
     // the gain writes (USBReturn reads the blocks from the device).
     void ProcessMeterBlocksOnUSB(const UBYTE* block1, const UBYTE* block2);
+    // The pass on converted levels (see cAutoMicMixerPass::RunOnLevels), then the writes.
+    void ProcessLevelsOnUSB(const SWORD* openLevels, const SWORD* signalLevels);
     void SendGainControlMessageToFPGAOnUSB();
 
     // The rack core's calls.

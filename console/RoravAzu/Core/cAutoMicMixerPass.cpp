@@ -81,21 +81,30 @@ const SWORD* cAutoMicMixerPass::InputsOf(const sAMMCrossThreadMembers& record, i
 void cAutoMicMixerPass::Run(sAMMCrossThreadMembers& record, const UBYTE* block1, const UBYTE* block2,
                             const cMeterLevelTodBConvertLookup& lookup)
 {
+    ExtractFDSPMeterData(block1, mMeterValues1, INPUTS);
+    ExtractFDSPMeterData(block2, mMeterValues2, INPUTS);
+    SWORD open[INPUTS];
+    SWORD signal[INPUTS];
+    for (int i = 0; i < INPUTS; ++i)
+    {
+        open[i] = lookup.GetdBFromMeter(mMeterValues1[i] >> 6);
+        signal[i] = lookup.GetdBFromMeter(mMeterValues2[i] >> 6);
+    }
+    RunOnLevels(record, open, signal);
+}
+
+void cAutoMicMixerPass::RunOnLevels(sAMMCrossThreadMembers& record, const SWORD* openLevels,
+                                    const SWORD* signalLevels)
+{
     if (record.mResetIntermediates)
     {
         record.mResetIntermediates = false;
         ResetWorkArea();
     }
-    ExtractFDSPMeterData(block1, mMeterValues1, INPUTS);
-    ExtractFDSPMeterData(block2, mMeterValues2, INPUTS);
     for (int i = 0; i < INPUTS; ++i)
     {
-        mOpenLevel[i] = lookup.GetdBFromMeter(mMeterValues1[i] >> 6);
-        mSignalLevel[i] = lookup.GetdBFromMeter(mMeterValues2[i] >> 6);
-        if (mOpenLevel[i] == GAIN_OFF)
-            mOpenLevel[i] = NO_SIGNAL_LEVEL;
-        if (mSignalLevel[i] == GAIN_OFF)
-            mSignalLevel[i] = NO_SIGNAL_LEVEL;
+        mOpenLevel[i] = openLevels[i] == GAIN_OFF ? NO_SIGNAL_LEVEL : openLevels[i];
+        mSignalLevel[i] = signalLevels[i] == GAIN_OFF ? NO_SIGNAL_LEVEL : signalLevels[i];
     }
     const int amms = std::min<int>(*record.mNumberOfAMMs, AMMS);
     for (int amm = 0; amm < amms; ++amm)

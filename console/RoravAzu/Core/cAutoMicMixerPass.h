@@ -40,6 +40,9 @@ public:
     // AMM_METER_BUFFER_SIZE bytes each.
     void Run(sAMMCrossThreadMembers& record, const UBYTE* block1, const UBYTE* block2,
              const cMeterLevelTodBConvertLookup& lookup);
+    // The same pass from levels already converted (1/256 dB, -32767 for none): the opening
+    // levels of block 1 and the signal levels of block 2, 96 each.
+    void RunOnLevels(sAMMCrossThreadMembers& record, const SWORD* openLevels, const SWORD* signalLevels);
 
     static void ExtractFDSPMeterData(const UBYTE* block, ULONG* values, UBYTE count);
     // The NOM attenuation for `nom` open microphones with step `step` (0: 3 dB, 1: 4.5 dB,

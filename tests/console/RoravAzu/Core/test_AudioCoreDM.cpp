@@ -381,7 +381,7 @@ TEST_F(AudioCoreTest, LinksToObjectsTheEngineDoesNotBuildAreNotQueued)
               "Direct Output, Input Channel", "Insert 1, Input Channel", "Insert 2, Input Channel",
               "Stereo Image Input Channel", "Delay, Input Channel", "Digital Attenuator Input Channel",
               "Processing Ordering Select, Input Channel", "Parametric EQ, FX Channel", "Group Channel",
-              "Aux Channel", "Main Channel", "PAFL Channel", "Matrix Channel", "Unused Channel"})
+              "Aux Channel", "Main Channel", "PAFL Channel", "Matrix Channel", "Unused Channel", "AutoMicMixer"})
             built = built || ends.find(name) != std::string::npos;
         EXPECT_TRUE(built) << ends;
     }
@@ -627,9 +627,9 @@ TEST_F(AudioCoreTest, TheRootProgramsTheFPGAsOnlyWithADevice)
 {
     std::unique_ptr<cKZBox> box = Start();
     EXPECT_EQ(box->GetFPGAProgrammingError(), 0);
-    EXPECT_EQ(box->GetUSBManager()->GetDriverCount(), 9)
-        << "the DSP driver, the digital input and output set-up drivers, the FX router's link, the four FX DSP links "
-           "and the metering driver";
+    EXPECT_EQ(box->GetUSBManager()->GetDriverCount(), 10)
+        << "the DSP driver, the digital input and output set-up drivers, the FX router's link, the four FX DSP links, "
+           "the metering driver and the automatic mic mixer";
     box->TickEvent(); // no device: no cycle
     Stop(box);
 

@@ -221,6 +221,7 @@ TEST_F(AudioCoreTest, DirectOutputsTakeTheGlobalSettingsAndFollowTheirPairsLeftF
     EXPECT_TRUE(second.IsStereo());
     EXPECT_EQ(mixer->GetNumberOfInformListItems(cDirectOutput::MAIN_GAIN_PARAMETER + 1), 0);
     EXPECT_EQ(mixer->GetNumberOfInformListItems(cDirectOutput::MAIN_GAIN_PARAMETER + 0), 2);
-    EXPECT_EQ(mixer->GetNumberOfInformListItems(cDirectOutput::MAIN_MUTE_PARAMETER + 0), 2);
+    // Both direct outputs and the automatic mic mixer.
+    EXPECT_EQ(mixer->GetNumberOfInformListItems(cDirectOutput::MAIN_MUTE_PARAMETER + 0), 3);
     Stop(box);
 }
