@@ -67,15 +67,19 @@ SWORD cAutoMicMixerPass::NOMAttenuation(UBYTE nom, UBYTE step)
     return static_cast<SWORD>(std::trunc(std::log10(static_cast<double>(nom)) * 10.0 / 3.0 * t));
 }
 
-const SWORD* cAutoMicMixerPass::InputsOf(const sAMMCrossThreadMembers& record, int amm, int& count)
+int cAutoMicMixerPass::CollectInputs(const sAMMCrossThreadMembers& record, int amm)
 {
     const int perAMM = record.mChannelsPerAMM;
-    count = 0;
     if (amm < 0 || amm >= AMMS || perAMM <= 0 || amm * perAMM >= sAMMCrossThreadMembers::SLOTS)
-        return record.mInputsToProcess;
-    count = std::min<int>(record.mNumberOfInputsToProcess[amm], perAMM);
+        return 0;
+    int count = std::min<int>(record.mNumberOfInputsToProcess[amm], perAMM);
     count = std::min(count, sAMMCrossThreadMembers::SLOTS - amm * perAMM);
-    return record.mInputsToProcess + amm * perAMM;
+    const SWORD* entries = record.mInputsToProcess + amm * perAMM;
+    int found = 0;
+    for (int k = 0; k < count; ++k)
+        if (Input(entries[k]) < INPUTS)
+            mInputs[found++] = Input(entries[k]);
+    return found;
 }
 
 void cAutoMicMixerPass::Run(sAMMCrossThreadMembers& record, const UBYTE* block1, const UBYTE* block2,
@@ -141,14 +145,11 @@ void cAutoMicMixerPass::UpdateLastOpenChannel(const sAMMCrossThreadMembers& reco
 
 void cAutoMicMixerPass::NOMCalc(sAMMCrossThreadMembers& record, int amm)
 {
-    int count = 0;
-    const SWORD* inputs = InputsOf(record, amm, count);
+    const int count = CollectInputs(record, amm);
     const bool bestMicOn = record.IsBestMicOn(amm);
     for (int k = 0; k < count; ++k)
     {
-        if (!ValidInput(inputs[k]))
-            continue;
-        const UBYTE i = Input(inputs[k]);
+        const UBYTE i = mInputs[k];
         if (!record.IsActive(i))
             continue;
         if (mSignalLevel[i] < CANNOT_OPEN_BELOW)
@@ -161,9 +162,7 @@ void cAutoMicMixerPass::NOMCalc(sAMMCrossThreadMembers& record, int amm)
         SWORD best = NO_SIGNAL_LEVEL;
         for (int k = 0; k < count; ++k)
         {
-            if (!ValidInput(inputs[k]))
-                continue;
-            const UBYTE i = Input(inputs[k]);
+            const UBYTE i = mInputs[k];
             if (record.IsActive(i) && !record.IsChair(i) && mSignalLevel[i] > best)
             {
                 best = mSignalLevel[i];
@@ -180,9 +179,7 @@ void cAutoMicMixerPass::NOMCalc(sAMMCrossThreadMembers& record, int amm)
     {
         for (int k = 0; k < count; ++k)
         {
-            if (!ValidInput(inputs[k]))
-                continue;
-            const UBYTE i = Input(inputs[k]);
+            const UBYTE i = mInputs[k];
             if (i == solo)
                 record.mSendGain[i] = 0;
             else if (record.IsActive(i) && !record.IsMuted(i))
@@ -196,9 +193,7 @@ void cAutoMicMixerPass::NOMCalc(sAMMCrossThreadMembers& record, int amm)
     const SWORD last = mLastOpenChannel[amm];
     for (int k = 0; k < count; ++k)
     {
-        if (!ValidInput(inputs[k]))
-            continue;
-        const UBYTE i = Input(inputs[k]);
+        const UBYTE i = mInputs[k];
         if (nom == 0 && last >= 0 && last < INPUTS)
         {
             // The last microphone to close stays open while nothing else is open.
@@ -238,16 +233,13 @@ UBYTE cAutoMicMixerPass::CountOpenInputs(sAMMCrossThreadMembers& record, int amm
 {
     UBYTE& chairs = mNumberOfOpenChairs[amm];
     chairs = 0;
-    int count = 0;
-    const SWORD* inputs = InputsOf(record, amm, count);
+    const int count = CollectInputs(record, amm);
     if (count == 0)
         return 0;
     int nom = 0;
     for (int k = 0; k < count; ++k)
     {
-        if (!ValidInput(inputs[k]))
-            continue;
-        const UBYTE i = Input(inputs[k]);
+        const UBYTE i = mInputs[k];
         const bool chair = record.IsChair(i);
         if (!record.IsActive(i) || record.IsMuted(i))
         {
@@ -294,17 +286,14 @@ UBYTE cAutoMicMixerPass::CountOpenInputs(sAMMCrossThreadMembers& record, int amm
 
 void cAutoMicMixerPass::DGCalc(sAMMCrossThreadMembers& record, int amm)
 {
-    int count = 0;
-    const SWORD* inputs = InputsOf(record, amm, count);
+    const int count = CollectInputs(record, amm);
     if (count == 0)
         return;
     double sum = 0.0;
     double total = 0.0;
     for (int k = 0; k < count; ++k)
     {
-        if (!ValidInput(inputs[k]))
-            continue;
-        const UBYTE i = Input(inputs[k]);
+        const UBYTE i = mInputs[k];
         if (!record.IsActive(i))
             continue;
         const SWORD priority = record.mPriorityLevel[i];
@@ -320,9 +309,7 @@ void cAutoMicMixerPass::DGCalc(sAMMCrossThreadMembers& record, int amm)
     const bool bypassed = record.IsBypassed(amm);
     for (int k = 0; k < count; ++k)
     {
-        if (!ValidInput(inputs[k]))
-            continue;
-        const UBYTE w = Input(inputs[k]);
+        const UBYTE w = mInputs[k];
         const SWORD shared = AddLevels(mSignalLevel[w], g);
         mGainSharingGain[w] = shared;
         if (record.IsActive(w) && !record.IsMuted(w) && !bypassed)

@@ -65,10 +65,9 @@ public:
     SWORD GetOpenLevel(UBYTE input) const { return input < INPUTS ? mOpenLevel[input] : 0; }
 
 private:
-    // The AMM's inputs: the first entries of its inputs-to-process list, bounded by its
-    // slots and the inputs; the count is written to `count`.
-    static const SWORD* InputsOf(const sAMMCrossThreadMembers& record, int amm, int& count);
-    static bool ValidInput(SWORD entry) { return (entry & 0xFF) < INPUTS; }
+    // The AMM's inputs into mInputs, in order: the first entries of its inputs-to-process
+    // list, bounded by its slots, skipping any that is not an input; returns their number.
+    int CollectInputs(const sAMMCrossThreadMembers& record, int amm);
     UBYTE CountOpenInputs(sAMMCrossThreadMembers& record, int amm, bool bestMic);
     void ResetWorkArea();
 
@@ -82,4 +81,5 @@ private:
     ULONG mMeterValues1[INPUTS];
     ULONG mMeterValues2[INPUTS];
     SWORD mGainSharingGain[INPUTS];
+    UBYTE mInputs[nAutoMicMixer::NUMBER_OF_SLOTS];
 };
