@@ -216,3 +216,18 @@ TEST_F(AutoMicMixerPassTest, MeterBlocksAreReadAsTwentyFourBitValuesAfterThePads
     EXPECT_EQ(mMixer->GetPass().GetOpenLevel(0), mLookup->GetdBFromMeter(0x48D1));
     EXPECT_EQ(mMixer->GetPass().GetSignalLevel(95), mLookup->GetdBFromMeter(0x48D1));
 }
+
+TEST_F(AutoMicMixerPassTest, AHoldOfZeroWrapsAndHoldsFor256Passes)
+{
+    BuildWithInputs();
+    SendWord(cAutoMicMixer::P_HOLD_TIME, 512); // stored 256: its low 8 bits are 0
+    const tLevels signal = Levels({{3, dB(-20)}});
+    Pass(Levels({{3, dB(-9)}}), signal);
+    EXPECT_EQ(mMixer->GetPass().GetHoldCount(3), 0);
+    const tLevels quiet = Levels({{3, dB(-30)}});
+    for (int pass = 1; pass < 256; ++pass)
+        Pass(quiet, signal);
+    EXPECT_TRUE(mMixer->GetPass().IsOpen(3));
+    Pass(quiet, signal);
+    EXPECT_FALSE(mMixer->GetPass().IsOpen(3));
+}
