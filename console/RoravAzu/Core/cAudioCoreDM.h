@@ -43,6 +43,7 @@ class cZorvelFDSPFx;
 class cFPGAFxChannelProc;
 class cFXChannel;
 class cFXRouterDriver;
+class cFXManagerDriver;
 class cFPGADynProc;
 class cFPGAInputProc;
 class cFPGAMixProc;
@@ -125,6 +126,8 @@ public:
     cFXRouterDriver* GetFXRouter() const { return mFXRouter.get(); }
     // The 16 FX channels; null beyond them.
     cFXChannel* GetFXChannel(size_t index) const { return index < mFXChannels.size() ? mFXChannels[index].get() : nullptr; }
+    // The 16 FX slots' drivers; null beyond them.
+    cFXManagerDriver* GetFXManager(size_t index) const { return index < mFXManagers.size() ? mFXManagers[index].get() : nullptr; }
     cNameColourManagerSet* GetNameColourManagers() const { return mNameColourManagers.get(); }
     cChannelIntermediates& GetIntermediates() const { return *mIntermediates; }
     cRoleManager* GetRoleManager() const { return mRoleManager.get(); }
@@ -179,6 +182,7 @@ private:
     void AttachFXPAFLChannels();
     void CreateFDSPFx();
     void CreateFXChannels();
+    void CreateFXManagers();
     void CreateInputChannels();
     void DestroyInputChannels();
     void DestroyInputGlobals();
@@ -223,6 +227,7 @@ private:
     std::vector<std::unique_ptr<cZorvelFDSPFx>> mFDSPFx;
     std::unique_ptr<cFXRouterDriver> mFXRouter;
     std::vector<std::unique_ptr<cFXChannel>> mFXChannels;
+    std::vector<std::unique_ptr<cFXManagerDriver>> mFXManagers;
     std::unique_ptr<cParametricEQDriver> mTalkbackHPF;
     std::unique_ptr<cChannelMapper> mChannelMapper;
     std::unique_ptr<cDynamicsManager> mDynamicsManager;
