@@ -127,6 +127,8 @@ void cFXManager::LoadFXDSPProgram()
         mProgramState = PROGRAM_LOADING;
         mStepStartTime = now;
         mCodeLoadState = CODE_LOAD_START;
+        // A load that cuts short the previous one's unmute counts its own settling ticks.
+        mUnmuteTickCount = 0;
         starting = true;
     }
     ClearFXMonitorListen();

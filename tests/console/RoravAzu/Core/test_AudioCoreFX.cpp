@@ -6,6 +6,8 @@
 #include "cAudioCoreDM.h"
 #include "cCaptureUSBDevice.h"
 #include "cFXGlobalTapTempo.h"
+#include "cFXManagerDriver.h"
+#include "cFXManagerNetObject.h"
 #include "cZorvelFDSPFx.h"
 
 #include <algorithm>
@@ -57,4 +59,28 @@ TEST_F(AudioCoreTest, EachFXDSPIsSetUpOnItsChipSelect)
                   (std::vector<UBYTE>{0x0D, 0x00, 0xE0, 0x00, 0x10, 0x00, 0x00, 0x00}));
     }
     Stop(box);
+}
+
+TEST_F(AudioCoreTest, TheAudioCoreBuildsSixteenFXSlotsFourOnEachDSP)
+{
+    cProcessingObjectCatalog::Clear();
+    std::unique_ptr<cKZBox> box = Start();
+    cAudioCoreDM& core = *box->GetAudioCore();
+    for (size_t k = 0; k < 16; ++k)
+    {
+        ASSERT_NE(core.GetFXManager(k), nullptr) << k;
+        const cFXManagerNetObject& slot = *core.GetFXManager(k)->GetNetObject();
+        EXPECT_EQ(slot.GetAbsoluteFXNum(), k);
+        EXPECT_EQ(slot.GetFXNum(), k % 4);
+        EXPECT_EQ(slot.GetFDSPFx(), core.GetFDSPFx(k / 4));
+        EXPECT_TRUE(core.GetFXManager(k)->IsBypassed()) << "no insert takes a slot yet";
+    }
+    EXPECT_EQ(core.GetFXManager(16), nullptr);
+    EXPECT_TRUE(Exists("FX Manager 01"));
+    EXPECT_TRUE(Exists("FX Manager 16"));
+    EXPECT_FALSE(Exists("FX Manager 17"));
+    EXPECT_TRUE(cProcessingObjectCatalog::IsBuilt("FX Manager 09"));
+    Stop(box);
+    EXPECT_FALSE(Exists("FX Manager 01"));
+    EXPECT_FALSE(cProcessingObjectCatalog::IsBuilt("FX Manager 01"));
 }
