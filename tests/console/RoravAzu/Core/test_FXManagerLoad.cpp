@@ -347,3 +347,16 @@ TEST(FXManagerDriverBaseTest, GainCoefficientsAtTheEdges)
     base.WetDry(0, 0);
     EXPECT_EQ(written(), (std::vector<ULONG>{WET_BYPASSED, 0, WET_BYPASSED, 0}));
 }
+
+TEST_F(FXSlotTest, TheMemoryScrubAsTheActiveProgramWritesOnlyItsFourWords)
+{
+    Build();
+    TickUntilSettled();
+    Send(Slot(), *mA, M_ALL_SET_CURRENT_STORE, Status(FX_PROGRAM_MEMORY_SCRUB));
+    ClearRecords();
+    const int start = mTicks;
+    TickUntilSettled();
+    EXPECT_EQ(Slot().GetProgType(), FX_PROGRAM_MEMORY_SCRUB);
+    EXPECT_EQ(Coefficients(start + 42), (std::vector<tBusWrite>{{2, 0xF0, 6}, {1, 0x01000000, 6}, {514, 0xF0, 6},
+                                                                {513, 0x01000000, 6}}));
+}

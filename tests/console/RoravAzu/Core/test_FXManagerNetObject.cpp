@@ -307,3 +307,36 @@ TEST_F(FXSlotTest, TheMonitorsListenSourcesAreFollowedAndClearedByALoad)
     EXPECT_EQ(monitor.GetSelection(1).mPoint, nMonitor::OFF);
     mSlot.reset();
 }
+
+TEST_F(FXSlotTest, AStatusKeepingTheProgramRequestsOnlyChangedOrClampedWords)
+{
+    Build();
+    Send(Slot(), *mA, M_ALL_SET_CURRENT_STORE, Status(FX_PROGRAM_SDRAM_TEST, "T", 0x8000, 0x8000, {0x8000}));
+    TickUntilSettled();
+    std::vector<UWORD> values(72, 0);
+    values[0] = 0x8010;
+    values[5] = 0x1234; // an empty slot: its type holds it at 0
+    Send(Slot(), *mA, M_ALL_SET_CURRENT_STORE, Status(FX_PROGRAM_SDRAM_TEST, "T", 0x8000, 0x8000, values));
+    EXPECT_FALSE(Slot().IsProgramChangeRequested());
+    for (UBYTE i = 0; i < cFXManager::NUMBER_OF_SLOTS; ++i)
+        EXPECT_EQ(Slot().IsParameterChangeRequested(i), i == 0 || i == 5) << int(i);
+    EXPECT_EQ(Slot().GetStoredParameter(5), 0);
+}
+
+TEST_F(FXSlotTest, ALockedDelayTakesTheGlobalTimeWithinItsRange)
+{
+    Build();
+    const eVQFXProgramType sbd = FX_PROGRAM_STEREO_BEAT_DELAY;
+    const UBYTE lock = SlotOf(sbd, 117), left = SlotOf(sbd, 131, 56), right = SlotOf(sbd, 131, 57);
+    EXPECT_EQ(lock, 10);
+    std::vector<UWORD> values(72, 0);
+    values[left] = 400;
+    values[right] = 400;
+    values[lock] = 0x8010;
+    Send(Slot(), *mA, M_ALL_SET_CURRENT_STORE, Status(sbd, "SBD", 0x8000, 0x8000, values));
+    // The tap tempo's status stores a time as received; the slot holds it to 5..2700.
+    Send(*mTap, *mA, M_ALL_SET_CURRENT_STORE, {0x0B, 0xB8, 0});
+    TickUntilSettled();
+    EXPECT_EQ(Slot().GetStoredParameter(left), 2700);
+    EXPECT_EQ(Slot().GetStoredParameter(right), 2700);
+}
