@@ -422,6 +422,17 @@ void cAudioCoreDM::DestroyInputGlobals()
     mDelaySettings.reset();
 }
 
+void cAudioCoreDM::FXRecallFilterChanged(UBYTE fx, const sFXSceneSafeRecallFilter& filter)
+{
+    if (fx >= mFXManagers.size() || fx >= mFXChannels.size())
+    {
+        DEBUG_ERR("No FX unit %d for a recall filter", fx);
+        return;
+    }
+    mFXManagers[fx]->SetRecallFilter(filter.mUnit);
+    mFXChannels[fx]->RecallFilterChanged(filter);
+}
+
 void cAudioCoreDM::InputRecallFilterChanged(UBYTE channel, const sInputSceneSafeRecallFilter& filter)
 {
     cInputChannel* input = GetInputChannel(channel);

@@ -77,6 +77,7 @@ class cDigitalAttenuatorDriver;
 class cDirectOutputGlobal;
 class cPreAmpOptionManager;
 struct sInputSceneSafeRecallFilter;
+struct sFXSceneSafeRecallFilter;
 struct sIPStereoConfigurationData;
 struct sMixerConfigurationSettings;
 
@@ -171,6 +172,8 @@ public:
 
     // The input's recall filter record; the right leg of a stereo pair takes its left's.
     void InputRecallFilterChanged(UBYTE channel, const sInputSceneSafeRecallFilter& filter);
+    // An FX unit's filter: the first flag to its slot, the second to its FX channel's EQ.
+    void FXRecallFilterChanged(UBYTE fx, const sFXSceneSafeRecallFilter& filter);
     // As the channel mapper patches an input's inserts.
     void AssignInputInsert1(UBYTE channel, bool assigned, bool digital);
     void AssignInputInsert2(UBYTE channel, bool assigned, bool digital);

@@ -8,6 +8,7 @@
 #include "cFXGlobalTapTempo.h"
 #include "cFXManagerDriver.h"
 #include "cFXManagerNetObject.h"
+#include "sFXSceneSafeRecallFilter.h"
 #include "cZorvelFDSPFx.h"
 
 #include <algorithm>
@@ -83,4 +84,33 @@ TEST_F(AudioCoreTest, TheAudioCoreBuildsSixteenFXSlotsFourOnEachDSP)
     Stop(box);
     EXPECT_FALSE(Exists("FX Manager 01"));
     EXPECT_FALSE(cProcessingObjectCatalog::IsBuilt("FX Manager 01"));
+}
+
+TEST_F(AudioCoreTest, AnFXUnitsRecallFilterKeepsSceneRecallFromItsSlot)
+{
+    std::unique_ptr<cKZBox> box = Start();
+    cAudioCoreDM& core = *box->GetAudioCore();
+    cFXManagerNetObject& slot = *core.GetFXManager(3)->GetNetObject();
+    cRecordingObject view("View", 4);
+    auto recall = [&] {
+        cVQNetMessage status(cFXManagerNetObject::STATUS_LENGTH);
+        slot.CreateStatusMessage(status);
+        status.SetDataBufferUWORD(FX_PROGRAM_SDRAM_TEST, 2);
+        status.mConnectionId = LOCAL_CONNECTION_ID;
+        status.mDestination = slot.GetHandle();
+        status.mSource = view.GetHandle();
+        status.mMethod = M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED;
+        Post(status);
+        Pump();
+    };
+    core.FXRecallFilterChanged(3, sFXSceneSafeRecallFilter{true, false});
+    recall();
+    EXPECT_EQ(slot.GetStoredProgramType(), FX_PROGRAM_EMPTY_RACK);
+    core.FXRecallFilterChanged(3, sFXSceneSafeRecallFilter{false, true});
+    recall();
+    EXPECT_EQ(slot.GetStoredProgramType(), FX_PROGRAM_SDRAM_TEST);
+    mTrace.Clear();
+    core.FXRecallFilterChanged(16, sFXSceneSafeRecallFilter{true, true});
+    EXPECT_EQ(mTrace.Count("No FX unit 16 for a recall filter"), 1);
+    Stop(box);
 }
