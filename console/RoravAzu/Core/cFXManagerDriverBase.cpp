@@ -52,10 +52,21 @@ cFXManager* cFXManagerDriverBase::Manager() const
     return mFXDriverData ? mFXDriverData->mFXManager : nullptr;
 }
 
-void cFXManagerDriverBase::LoadActiveProgramFXCode()
+// Channel 0's image, then channel 1's, into the slot's two DSP channels; false without a DSP.
+bool cFXManagerDriverBase::LoadPair(const sFXProgramImagePair& pair)
 {
     cFXManager* manager = Manager();
     if (!manager || !manager->GetFDSPFx())
+        return false;
+    manager->GetFDSPFx()->LoadFxProgramCode(manager->GetFXNum(), 0, pair.mChannel0);
+    manager->GetFDSPFx()->LoadFxProgramCode(manager->GetFXNum(), 1, pair.mChannel1);
+    return true;
+}
+
+void cFXManagerDriverBase::LoadActiveProgramFXCode()
+{
+    cFXManager* manager = Manager();
+    if (!manager)
         return;
     eVQFXProgramType type = manager->GetProgType();
     if (type < 0 || type > LAST_PROGRAM)
@@ -64,31 +75,19 @@ void cFXManagerDriverBase::LoadActiveProgramFXCode()
                       manager->GetFXNum(), static_cast<int>(type));
         type = FX_PROGRAM_EMPTY_RACK;
     }
-    const sFXProgramImagePair pair = cFXProgramImages::GetProgramImagePair(type);
-    manager->GetFDSPFx()->LoadFxProgramCode(manager->GetFXNum(), 0, pair.mChannel0);
-    manager->GetFDSPFx()->LoadFxProgramCode(manager->GetFXNum(), 1, pair.mChannel1);
+    LoadPair(cFXProgramImages::GetProgramImagePair(type));
 }
 
 void cFXManagerDriverBase::LoadIntermediateScrub()
 {
-    cFXManager* manager = Manager();
-    if (!manager || !manager->GetFDSPFx())
-        return;
-    const sFXProgramImagePair pair = cFXProgramImages::GetIntermediateScrubImagePair();
-    manager->GetFDSPFx()->LoadFxProgramCode(manager->GetFXNum(), 0, pair.mChannel0);
-    manager->GetFDSPFx()->LoadFxProgramCode(manager->GetFXNum(), 1, pair.mChannel1);
-    sFXDriverIntermediateScrub::IntermediateScrubConstIni(*mFXDriverData);
+    if (LoadPair(cFXProgramImages::GetIntermediateScrubImagePair()))
+        sFXDriverIntermediateScrub::IntermediateScrubConstIni(*mFXDriverData);
 }
 
 void cFXManagerDriverBase::LoadAndInitialiseMemoryScrub()
 {
-    cFXManager* manager = Manager();
-    if (!manager || !manager->GetFDSPFx())
-        return;
-    const sFXProgramImagePair pair = cFXProgramImages::GetMemoryScrubImagePair();
-    manager->GetFDSPFx()->LoadFxProgramCode(manager->GetFXNum(), 0, pair.mChannel0);
-    manager->GetFDSPFx()->LoadFxProgramCode(manager->GetFXNum(), 1, pair.mChannel1);
-    sFXDriverMemoryScrub::MemoryScrubConstIni(*mFXDriverData);
+    if (LoadPair(cFXProgramImages::GetMemoryScrubImagePair()))
+        sFXDriverMemoryScrub::MemoryScrubConstIni(*mFXDriverData);
 }
 
 void cFXManagerDriverBase::EraseAllCoefsAndFlags()

@@ -18,6 +18,7 @@
 class cFPGAFxChannelProc;
 class cFXManager;
 struct sFXDriverData;
+struct sFXProgramImagePair;
 
 class cFXManagerDriverBase
 {
@@ -78,6 +79,7 @@ public:
 
 private:
     cFXManager* Manager() const;
+    bool LoadPair(const sFXProgramImagePair& pair);
     void WriteFXChannel(UWORD address, ULONG value);
     // The channel coefficient of a gain in 1/256 dB (off and below give 0).
     static ULONG GainCoefficient(SWORD gain);

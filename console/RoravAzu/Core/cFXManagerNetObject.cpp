@@ -176,10 +176,10 @@ void cFXManagerNetObject::EntrypointMessage(cVQNetMessage& message)
         SetName(message);
         return;
     case P_WET:
-        SetWetGain(message);
+        SetGain(message, *mStoredWetGain);
         return;
     case P_DRY:
-        SetDryGain(message);
+        SetGain(message, *mStoredDryGain);
         return;
     case P_MONITOR_0:
     case P_MONITOR_1:
@@ -253,22 +253,12 @@ void cFXManagerNetObject::SetValue(cVQNetMessage& message, UBYTE index)
     InformOtherObjects(message);
 }
 
-void cFXManagerNetObject::SetWetGain(const cVQNetMessage& message)
+void cFXManagerNetObject::SetGain(const cVQNetMessage& message, SWORD& stored)
 {
     if (!HasPayloadLength(message, 2))
         return;
     mChangedSinceTracking = true;
-    *mStoredWetGain = UWORDToGain(message.GetDataBufferUWORD(0));
-    RestoreWetDry();
-    InformOtherObjects(message);
-}
-
-void cFXManagerNetObject::SetDryGain(const cVQNetMessage& message)
-{
-    if (!HasPayloadLength(message, 2))
-        return;
-    mChangedSinceTracking = true;
-    *mStoredDryGain = UWORDToGain(message.GetDataBufferUWORD(0));
+    stored = UWORDToGain(message.GetDataBufferUWORD(0));
     RestoreWetDry();
     InformOtherObjects(message);
 }

@@ -81,8 +81,8 @@ private:
     void GetStatus(const cVQNetMessage& request);
     void SetName(cVQNetMessage& message);
     void SetValue(cVQNetMessage& message, UBYTE index);
-    void SetWetGain(const cVQNetMessage& message);
-    void SetDryGain(const cVQNetMessage& message);
+    // The wet (4243) or dry (4244) gain.
+    void SetGain(const cVQNetMessage& message, SWORD& stored);
     void RefuseNotApplied(const cVQNetMessage& message);
     void ExtractMonitorSourceInfoFromMessage(const cVQNetMessage& message, UBYTE monitor);
     void SetTrackingChanges(const cVQNetMessage& message);
