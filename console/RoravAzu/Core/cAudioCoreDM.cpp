@@ -252,7 +252,14 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
         cProcessingObjectCatalog::Remove(cFXChannel::PEQ_NAME_PREFIX);
     mFXChannels.clear();
     if (!mFXManagers.empty())
+    {
         cProcessingObjectCatalog::Remove(cFXManagerNetObject::NAME_PREFIX);
+        std::unordered_set<std::string> names;
+        for (const auto& slot : mFXManagers)
+            names.insert(slot->GetNetObject()->GetName());
+        if (gSystemBuilder)
+            gSystemBuilder->RemovePendingLinks(names);
+    }
     mFXManagers.clear();
     mFDSPFx.clear();
     mFXRouter.reset();

@@ -265,11 +265,16 @@ void cFXManagerNetObject::SetGain(const cVQNetMessage& message, SWORD& stored)
 
 void cFXManagerNetObject::ExtractMonitorSourceInfoFromMessage(const cVQNetMessage& message, UBYTE monitor)
 {
-    if (monitor >= NUMBER_OF_MONITORS || !HasPayloadLength(message, 2))
+    // The monitor manager sends each source in its own form: one byte for off, the FX
+    // number after an FX point.
+    if (monitor >= NUMBER_OF_MONITORS || !HasPayloadLength(message, 1))
         return;
     const UBYTE point = message.GetDataBufferUBYTE(0);
+    const bool fx = nMonitor::IsFXPoint(point);
+    if (fx && !HasPayloadLength(message, 2))
+        return;
     mMonitorSourcePoint[monitor] = point;
-    mMonitorFXNum[monitor] = nMonitor::IsFXPoint(point) ? message.GetDataBufferUBYTE(1) : 0;
+    mMonitorFXNum[monitor] = fx ? message.GetDataBufferUBYTE(1) : 0;
 }
 
 void cFXManagerNetObject::SetStatus(const cVQNetMessage& message, UWORD connectionId, UWORD sourceHandle)

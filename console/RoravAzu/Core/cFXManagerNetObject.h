@@ -11,8 +11,9 @@
 // listen source of monitor 0 and 1, 4247 the status block. Status block (171 bytes):
 // version 5, FX data version 1, program word, 19 bytes of name, wet and dry gain words, 72
 // parameter words. Every message is length-checked; a short one is logged and stores
-// nothing. A request that is not applied (program, range) re-announces the stored value to
-// every subscriber, the sender included.
+// nothing (a listen source is one byte, two after an FX point). A request that is not
+// applied (program, range) re-announces the stored value to every subscriber, the sender
+// included.
 //
 // Thread rules: a net object; message thread only (built and deleted by its driver).
 #include "cFXManager.h"

@@ -74,7 +74,7 @@ TEST_F(FXSlotTest, ShortMessagesAreLoggedAndStoreNothing)
                  {tSlot::P_VALUE + 3, {0x90}},
                  {tSlot::P_WET, {0x80}},
                  {tSlot::P_DRY, {}},
-                 {tSlot::P_MONITOR_0, {12}},
+                 {tSlot::P_MONITOR_0, {12}}, // an FX point without its FX number
                  {tSlot::P_MONITOR_1, {}},
                  {tSlot::P_NAME, {}},
                  {M_CURRENT_STORE_TRACKING_CHANGES, {}}};
@@ -295,6 +295,10 @@ TEST_F(FXSlotTest, TheMonitorsListenSourcesAreFollowedAndClearedByALoad)
     EXPECT_EQ(Slot().GetMonitorFXNum(0), 2);
     Send(Slot(), *mA, tSlot::P_MONITOR_0, {3, 2});
     EXPECT_EQ(Slot().GetMonitorSourcePoint(0), 3);
+    EXPECT_EQ(Slot().GetMonitorFXNum(0), 0);
+    Send(Slot(), *mA, tSlot::P_MONITOR_0, {13, 2});
+    Send(Slot(), *mA, tSlot::P_MONITOR_0, {0}); // off, as the monitor manager sends it
+    EXPECT_EQ(Slot().GetMonitorSourcePoint(0), 0);
     EXPECT_EQ(Slot().GetMonitorFXNum(0), 0);
 
     // Monitor 1 listens to this slot (rack number 0), so its load switches the listen off.
