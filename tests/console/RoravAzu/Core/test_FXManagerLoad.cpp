@@ -360,3 +360,19 @@ TEST_F(FXSlotTest, TheMemoryScrubAsTheActiveProgramWritesOnlyItsFourWords)
     EXPECT_EQ(Coefficients(start + 42), (std::vector<tBusWrite>{{2, 0xF0, 6}, {1, 0x01000000, 6}, {514, 0xF0, 6},
                                                                 {513, 0x01000000, 6}}));
 }
+
+TEST(FXManagerTest, RequestsDuringAWaitAreTakenOverOnlyAfterIt)
+{
+    cTestSlot slot(FX_PROGRAM_SDRAM_TEST);
+    slot.Load();
+    // A driver spreading a change over ticks holds the slot; a new value waits its turn.
+    slot.mManager.EnableParameterLoadingIfIdle();
+    slot.mManager.mValues[0] = 0x8010;
+    slot.mManager.Request(0);
+    slot.mManager.FXActionTick();
+    EXPECT_TRUE(slot.mManager.IsParameterChangeRequested(0));
+    slot.mManager.ConditionalIdle();
+    slot.mManager.FXActionTick();
+    EXPECT_FALSE(slot.mManager.IsParameterChangeRequested(0));
+    EXPECT_FALSE(slot.mManager.IsParameterPending(0)) << "taken over and applied at the first idle tick";
+}
