@@ -23,6 +23,8 @@
 #include "cFPGAFxChannelProc.h"
 #include "cFXChannel.h"
 #include "cFXRouterDriver.h"
+#include "cFXManagerDriver.h"
+#include "cFXManagerNetObject.h"
 #include "cUSBDriverFDSP.h"
 #include "cInputChannel.h"
 #include "cMixChannelSet.h"
@@ -150,6 +152,7 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     cProcessingObjectCatalog::Add(cMonitorManager::OBJECT_NAME);
     mFXRouter = std::make_unique<cFXRouterDriver>(mUSBManager);
     CreateFDSPFx();
+    CreateFXManagers();
     CreateFXChannels();
     mChannelMapper = std::make_unique<cChannelMapper>(mStore);
     cProcessingObjectCatalog::Add(cChannelMapper::OBJECT_NAME);
@@ -254,6 +257,16 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     if (!mFXChannels.empty())
         cProcessingObjectCatalog::Remove(cFXChannel::PEQ_NAME_PREFIX);
     mFXChannels.clear();
+    if (!mFXManagers.empty())
+    {
+        cProcessingObjectCatalog::Remove(cFXManagerNetObject::NAME_PREFIX);
+        std::unordered_set<std::string> names;
+        for (const auto& slot : mFXManagers)
+            names.insert(slot->GetNetObject()->GetName());
+        if (gSystemBuilder)
+            gSystemBuilder->RemovePendingLinks(names);
+    }
+    mFXManagers.clear();
     mFDSPFx.clear();
     mFXRouter.reset();
     if (mMonitorManager)
@@ -429,6 +442,17 @@ void cAudioCoreDM::DestroyInputGlobals()
     mDelaySettings.reset();
 }
 
+void cAudioCoreDM::FXRecallFilterChanged(UBYTE fx, const sFXSceneSafeRecallFilter& filter)
+{
+    if (fx >= mFXManagers.size() || fx >= mFXChannels.size())
+    {
+        DEBUG_ERR("No FX unit %d for a recall filter", fx);
+        return;
+    }
+    mFXManagers[fx]->SetRecallFilter(filter.mUnit);
+    mFXChannels[fx]->RecallFilterChanged(filter);
+}
+
 void cAudioCoreDM::InputRecallFilterChanged(UBYTE channel, const sInputSceneSafeRecallFilter& filter)
 {
     cInputChannel* input = GetInputChannel(channel);
@@ -500,6 +524,22 @@ void cAudioCoreDM::CreateFXChannels()
     for (UBYTE channel = 0; channel < cFPGAFxChannelProc::NUMBER_OF_CHANNELS; ++channel)
         mFXChannels.push_back(std::make_unique<cFXChannel>(channel, mStore, mFXChannelProc.get()));
     cProcessingObjectCatalog::Add(cFXChannel::PEQ_NAME_PREFIX);
+}
+
+// Slots 4k to 4k + 3 on FX DSP k of four; all sixteen on the one DSP otherwise.
+void cAudioCoreDM::CreateFXManagers()
+{
+    const UBYTE SLOTS = 16;
+    const bool four = mFDSPFx.size() == 4;
+    for (UBYTE slot = 0; slot < SLOTS && !mFDSPFx.empty(); ++slot)
+    {
+        const UBYTE dsp = four ? slot / 4 : 0;
+        mFXManagers.push_back(std::make_unique<cFXManagerDriver>(
+            four ? slot % 4 : slot, mFXGlobalTapTempo.get(), mStore,
+            mMonitorManager ? mMonitorManager->GetMonitorManager() : nullptr, mFDSPFx[dsp].get(), dsp,
+            mFXChannelProc.get()));
+    }
+    cProcessingObjectCatalog::Add(cFXManagerNetObject::NAME_PREFIX);
 }
 
 void cAudioCoreDM::AttachFXPAFLChannels()

@@ -45,6 +45,7 @@ class cZorvelFDSPFx;
 class cFPGAFxChannelProc;
 class cFXChannel;
 class cFXRouterDriver;
+class cFXManagerDriver;
 class cFPGADynProc;
 class cFPGAInputProc;
 class cFPGAMixProc;
@@ -78,6 +79,7 @@ class cDigitalAttenuatorDriver;
 class cDirectOutputGlobal;
 class cPreAmpOptionManager;
 struct sInputSceneSafeRecallFilter;
+struct sFXSceneSafeRecallFilter;
 struct sIPStereoConfigurationData;
 struct sMixerConfigurationSettings;
 
@@ -127,6 +129,8 @@ public:
     cFXRouterDriver* GetFXRouter() const { return mFXRouter.get(); }
     // The 16 FX channels; null beyond them.
     cFXChannel* GetFXChannel(size_t index) const { return index < mFXChannels.size() ? mFXChannels[index].get() : nullptr; }
+    // The 16 FX slots' drivers; null beyond them.
+    cFXManagerDriver* GetFXManager(size_t index) const { return index < mFXManagers.size() ? mFXManagers[index].get() : nullptr; }
     cNameColourManagerSet* GetNameColourManagers() const { return mNameColourManagers.get(); }
     cChannelIntermediates& GetIntermediates() const { return *mIntermediates; }
     cRoleManager* GetRoleManager() const { return mRoleManager.get(); }
@@ -171,6 +175,8 @@ public:
 
     // The input's recall filter record; the right leg of a stereo pair takes its left's.
     void InputRecallFilterChanged(UBYTE channel, const sInputSceneSafeRecallFilter& filter);
+    // An FX unit's filter: the first flag to its slot, the second to its FX channel's EQ.
+    void FXRecallFilterChanged(UBYTE fx, const sFXSceneSafeRecallFilter& filter);
     // As the channel mapper patches an input's inserts.
     void AssignInputInsert1(UBYTE channel, bool assigned, bool digital);
     void AssignInputInsert2(UBYTE channel, bool assigned, bool digital);
@@ -182,6 +188,7 @@ private:
     void AttachFXPAFLChannels();
     void CreateFDSPFx();
     void CreateFXChannels();
+    void CreateFXManagers();
     void CreateInputChannels();
     void DestroyInputChannels();
     void DestroyInputGlobals();
@@ -226,6 +233,7 @@ private:
     std::vector<std::unique_ptr<cZorvelFDSPFx>> mFDSPFx;
     std::unique_ptr<cFXRouterDriver> mFXRouter;
     std::vector<std::unique_ptr<cFXChannel>> mFXChannels;
+    std::vector<std::unique_ptr<cFXManagerDriver>> mFXManagers;
     std::unique_ptr<cParametricEQDriver> mTalkbackHPF;
     std::unique_ptr<cChannelMapper> mChannelMapper;
     std::unique_ptr<cDynamicsManager> mDynamicsManager;

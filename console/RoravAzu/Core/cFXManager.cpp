@@ -23,6 +23,8 @@ cFXManager::cFXManager(cFXManagerDriverBase* driverBase, UBYTE fxNum, cZorvelFDS
     : mDriverBase(driverBase), mFXNum(fxNum), mAbsoluteFXNum(absoluteFXNum), mFDSPFx(fdspFx)
 {
     std::fill(std::begin(mParameterChangeRequested), std::end(mParameterChangeRequested), true);
+    std::fill(std::begin(mParameterPendingChange), std::end(mParameterPendingChange), false);
+    std::fill(std::begin(mParameterValues), std::end(mParameterValues), UWORD(0));
     std::fill(std::begin(mFXPEQValues), std::end(mFXPEQValues), INITIAL_BAND);
     if (!cFXProgramDefine::IsInitialised())
         cFXProgramDefine::Initialise();

@@ -131,6 +131,17 @@ void cMonitorManager::ClearAllMonitorSource()
             AnnounceSelection(p);
 }
 
+void cMonitorManager::ClearFXMonitorListen(UBYTE fx, UBYTE point, UBYTE pafl)
+{
+    if (pafl >= NUMBER_OF_PAFL_OUTPUTS || !nMonitor::IsFXPoint(point))
+        return;
+    const sSelection& selection = mOutputs[pafl].mSelection;
+    if (selection.mPoint != point || selection.mFX != fx)
+        return;
+    if (NewMonitorSource(pafl, sSelection()))
+        AnnounceSelection(pafl);
+}
+
 void cMonitorManager::ActionTick()
 {
     for (UBYTE p = 0; p < NUMBER_OF_PAFL_OUTPUTS; ++p)

@@ -48,6 +48,9 @@ public:
 
     bool NewMonitorSource(UBYTE pafl, const sSelection& selection);
     void ClearAllMonitorSource();
+    // Switches output `pafl` off (and says so) when it still listens to that FX point of that
+    // FX unit; an FX slot loading a new program calls it.
+    void ClearFXMonitorListen(UBYTE fx, UBYTE point, UBYTE pafl);
     const sSelection& GetSelection(UBYTE pafl) const { return mOutputs[pafl % NUMBER_OF_PAFL_OUTPUTS].mSelection; }
 
 private:

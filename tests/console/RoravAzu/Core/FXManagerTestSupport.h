@@ -32,6 +32,9 @@ public:
         return ForceParameterIntoRange(slot);
     }
 
+    // Marks a slot's stored value changed, as a message does.
+    void Request(UBYTE slot) { mParameterChangeRequested[slot] = true; }
+
     eVQFXProgramType mProgram;
     UWORD mValues[NUMBER_OF_SLOTS] = {};
     std::vector<UBYTE> mAnnounced;

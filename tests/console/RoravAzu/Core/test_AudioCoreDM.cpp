@@ -381,7 +381,8 @@ TEST_F(AudioCoreTest, LinksToObjectsTheEngineDoesNotBuildAreNotQueued)
               "Direct Output, Input Channel", "Insert 1, Input Channel", "Insert 2, Input Channel",
               "Stereo Image Input Channel", "Delay, Input Channel", "Digital Attenuator Input Channel",
               "Processing Ordering Select, Input Channel", "Parametric EQ, FX Channel", "Group Channel",
-              "Aux Channel", "Main Channel", "PAFL Channel", "Matrix Channel", "Unused Channel", "AutoMicMixer"})
+              "Aux Channel", "Main Channel", "PAFL Channel", "Matrix Channel", "Unused Channel",
+              "AutoMicMixer", "FX Manager"})
             built = built || ends.find(name) != std::string::npos;
         EXPECT_TRUE(built) << ends;
     }

@@ -6,6 +6,9 @@
 #include "cAudioCoreDM.h"
 #include "cCaptureUSBDevice.h"
 #include "cFXGlobalTapTempo.h"
+#include "cFXManagerDriver.h"
+#include "cFXManagerNetObject.h"
+#include "sFXSceneSafeRecallFilter.h"
 #include "cZorvelFDSPFx.h"
 
 #include <algorithm>
@@ -56,5 +59,58 @@ TEST_F(AudioCoreTest, EachFXDSPIsSetUpOnItsChipSelect)
         EXPECT_EQ(std::vector<UBYTE>((frame + 2)->begin() + 11, (frame + 2)->begin() + 19),
                   (std::vector<UBYTE>{0x0D, 0x00, 0xE0, 0x00, 0x10, 0x00, 0x00, 0x00}));
     }
+    Stop(box);
+}
+
+TEST_F(AudioCoreTest, TheAudioCoreBuildsSixteenFXSlotsFourOnEachDSP)
+{
+    cProcessingObjectCatalog::Clear();
+    std::unique_ptr<cKZBox> box = Start();
+    cAudioCoreDM& core = *box->GetAudioCore();
+    for (size_t k = 0; k < 16; ++k)
+    {
+        ASSERT_NE(core.GetFXManager(k), nullptr) << k;
+        const cFXManagerNetObject& slot = *core.GetFXManager(k)->GetNetObject();
+        EXPECT_EQ(slot.GetAbsoluteFXNum(), k);
+        EXPECT_EQ(slot.GetFXNum(), k % 4);
+        EXPECT_EQ(slot.GetFDSPFx(), core.GetFDSPFx(k / 4));
+        EXPECT_TRUE(core.GetFXManager(k)->IsBypassed()) << "no insert takes a slot yet";
+    }
+    EXPECT_EQ(core.GetFXManager(16), nullptr);
+    EXPECT_TRUE(Exists("FX Manager 01"));
+    EXPECT_TRUE(Exists("FX Manager 16"));
+    EXPECT_FALSE(Exists("FX Manager 17"));
+    EXPECT_TRUE(cProcessingObjectCatalog::IsBuilt("FX Manager 09"));
+    Stop(box);
+    EXPECT_FALSE(Exists("FX Manager 01"));
+    EXPECT_FALSE(cProcessingObjectCatalog::IsBuilt("FX Manager 01"));
+}
+
+TEST_F(AudioCoreTest, AnFXUnitsRecallFilterKeepsSceneRecallFromItsSlot)
+{
+    std::unique_ptr<cKZBox> box = Start();
+    cAudioCoreDM& core = *box->GetAudioCore();
+    cFXManagerNetObject& slot = *core.GetFXManager(3)->GetNetObject();
+    cRecordingObject view("View", 4);
+    auto recall = [&] {
+        cVQNetMessage status(cFXManagerNetObject::STATUS_LENGTH);
+        slot.CreateStatusMessage(status);
+        status.SetDataBufferUWORD(FX_PROGRAM_SDRAM_TEST, 2);
+        status.mConnectionId = LOCAL_CONNECTION_ID;
+        status.mDestination = slot.GetHandle();
+        status.mSource = view.GetHandle();
+        status.mMethod = M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED;
+        Post(status);
+        Pump();
+    };
+    core.FXRecallFilterChanged(3, sFXSceneSafeRecallFilter{true, false});
+    recall();
+    EXPECT_EQ(slot.GetStoredProgramType(), FX_PROGRAM_EMPTY_RACK);
+    core.FXRecallFilterChanged(3, sFXSceneSafeRecallFilter{false, true});
+    recall();
+    EXPECT_EQ(slot.GetStoredProgramType(), FX_PROGRAM_SDRAM_TEST);
+    mTrace.Clear();
+    core.FXRecallFilterChanged(16, sFXSceneSafeRecallFilter{true, true});
+    EXPECT_EQ(mTrace.Count("No FX unit 16 for a recall filter"), 1);
     Stop(box);
 }

@@ -3,7 +3,7 @@
 // drained, the run register, slots the DSP does not have, microcode and constants.
 #include "FXProgramImages.h"
 #include "TraceCapture.h"
-#include "cCaptureUSBDevice.h"
+#include "FXDSPCapture.h"
 #include "cUSBManager.h"
 #include "cZorvelFDSPFx.h"
 
@@ -15,21 +15,7 @@
 
 namespace
 {
-const size_t HEADER = 10;
-
-// One control-bus write as the FX FPGA receives it.
-struct sBusWrite
-{
-    UWORD mAddress;
-    uint64_t mValue;
-    UBYTE mBytes;
-    bool operator==(const sBusWrite& other) const
-    {
-        return mAddress == other.mAddress && mValue == other.mValue && mBytes == other.mBytes;
-    }
-};
-
-class FDSPFxTest : public ::testing::Test
+class FDSPFxTest : public ::testing::Test, protected cFXDSPCapture
 {
 protected:
     // A two-core FX DSP as the audio core builds it, on chip select `chip`.
@@ -40,46 +26,6 @@ protected:
         mDevice.mPackets.clear();
         return dsp;
     }
-    void Drain(cFDSPFx& dsp)
-    {
-        for (int i = 0; i < 10000 && dsp.DoNextTransaction(); ++i)
-        {
-        }
-        ASSERT_TRUE(dsp.IsCommandQueueEmpty());
-    }
-    // The pattern writes of every first frame sent since the last call.
-    std::vector<sBusWrite> PatternWrites()
-    {
-        std::vector<sBusWrite> writes;
-        for (const std::vector<UBYTE>& packet : mDevice.mPackets)
-        {
-            const size_t at = HEADER + mPrefix;
-            if (packet.size() < at + 2 || packet[2] != 0x02 || (packet[at] & 3) != 3)
-                continue;
-            const UBYTE bytes = static_cast<UBYTE>(((packet[at] >> 2) & 7) + 1);
-            for (size_t i = at + 2; i + 2 + bytes <= packet.size(); i += 2 + bytes)
-            {
-                sBusWrite write{static_cast<UWORD>(packet[i] << 8 | packet[i + 1]), 0, bytes};
-                for (UBYTE b = 0; b < bytes; ++b)
-                    write.mValue = write.mValue << 8 | packet[i + 2 + b];
-                writes.push_back(write);
-            }
-        }
-        mDevice.mPackets.clear();
-        return writes;
-    }
-    std::vector<sBusWrite> WritesTo(const std::vector<sBusWrite>& writes, UWORD address)
-    {
-        std::vector<sBusWrite> result;
-        for (const sBusWrite& write : writes)
-            if (write.mAddress == address)
-                result.push_back(write);
-        return result;
-    }
-
-    cCaptureUSBDevice mDevice;
-    cUSBManager mManager{"/dev/test", "v", &mDevice};
-    size_t mPrefix = 1;
 };
 } // namespace
 
