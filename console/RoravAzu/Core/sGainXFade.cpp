@@ -48,3 +48,15 @@ void sGainXFade::RampGain()
         next = OFF;
     mCurrent = static_cast<SWORD>(std::max<SLONG>(next, mTarget));
 }
+
+bool sGainXFade::SetTarget(SWORD value, bool fade)
+{
+    if (mTarget == value)
+        return false;
+    mTarget = value;
+    if (fade)
+        CalculateFrameDelta();
+    else
+        mCurrent = value;
+    return true;
+}

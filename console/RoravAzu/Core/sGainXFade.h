@@ -18,6 +18,9 @@ struct sGainXFade
     // Over gCrossFadeTimeInFrames frames.
     void CalculateFrameDelta();
     void RampGain();
+    // A new target: ramped towards over gCrossFadeTimeInFrames when `fade` is set, else
+    // taken at once. False (nothing touched) when the target is already `value`.
+    bool SetTarget(SWORD value, bool fade);
 
     SWORD mCurrent;
     SWORD mTarget;

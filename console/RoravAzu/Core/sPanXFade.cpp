@@ -29,3 +29,15 @@ void sPanXFade::RampPan()
     const SLONG value = mTarget > mCurrent ? std::min(next, target) : std::max(next, target);
     mCurrent = static_cast<UWORD>(value);
 }
+
+bool sPanXFade::SetTarget(UWORD value, bool fade)
+{
+    if (mTarget == value)
+        return false;
+    mTarget = value;
+    if (fade)
+        CalculateFrameDelta();
+    else
+        mCurrent = value;
+    return true;
+}
