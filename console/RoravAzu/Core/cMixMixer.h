@@ -442,6 +442,11 @@ private:
         bool mStereo;
     };
     sStatusLayout CurrentStatusLayout() const;
+    // A live record's layout fields read as bytes (a kept image may hold any byte there); an
+    // unknown kind reads as unused.
+    eMixType StoredMixType(UBYTE mix) const;
+    bool IsStoredRightHalf(UBYTE mix) const;
+    bool IsStoredStereoLeft(UBYTE mix) const;
     // The current mixes of block entry `entry` (none, one or two).
     int TranslateEntry(const sStatusLayout& block, int entry, sStatusTarget targets[2]) const;
     // The current destination of block aux destination / matrix j, false when there is none.

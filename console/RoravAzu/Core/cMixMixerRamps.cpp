@@ -15,7 +15,7 @@ void cMixMixer::ActionTick()
     bool anyMoved = false;
     for (UBYTE mix = 0; mix < NUMBER_OF_MIXES; ++mix)
     {
-        if (mRecords[mix].mStereo && !mRecords[mix].mLeft)
+        if (IsStoredRightHalf(mix))
             continue;
         anyMoved = RampMix(mix) || anyMoved;
     }
@@ -43,7 +43,7 @@ bool cMixMixer::RampSendPan(UBYTE mix, UBYTE destination, bool matrix)
     SWORD (sMixAttributes::*gainsL)[NUMBER_OF_MIXES] = matrix ? &sMixAttributes::mMatrixPanGainL : &sMixAttributes::mAuxPanGainL;
     SWORD (sMixAttributes::*gainsR)[NUMBER_OF_MIXES] = matrix ? &sMixAttributes::mMatrixPanGainR : &sMixAttributes::mAuxPanGainR;
     // A stereo source pans by the balance law, its right half taking the same gains.
-    const bool stereo = matrix ? IsStereoMatrixSource(mix) : IsStereoLeft(mix);
+    const bool stereo = matrix ? IsStereoMatrixSource(mix) : IsStoredStereoLeft(mix);
     const sPanGains gains = SendPanGains(pan.mCurrent, stereo, (record.*gainsL)[destination], (record.*gainsR)[destination]);
     StoreSendPanGains(record, gainsL, gainsR, destination, gains);
     if (stereo)
@@ -59,7 +59,7 @@ bool cMixMixer::RampSendPan(UBYTE mix, UBYTE destination, bool matrix)
 bool cMixMixer::RampMix(UBYTE mix)
 {
     sMixAttributes& record = mRecords[mix];
-    const bool partner = IsStereoLeft(mix);
+    const bool partner = IsStoredStereoLeft(mix);
     bool moved = false;
     if (record.mMixGain.mCurrent != record.mMixGain.mTarget)
     {
@@ -82,7 +82,7 @@ bool cMixMixer::RampMix(UBYTE mix)
     image(&sMixAttributes::mImageControl1, P_IMAGE_CONTROL_1);
     image(&sMixAttributes::mImageControl2, P_IMAGE_CONTROL_2);
 
-    const eMixType type = record.mMixType;
+    const eMixType type = StoredMixType(mix);
     if (type == MT_MONO_GROUP || type == MT_STEREO_GROUP_LEFT)
     {
         // Mono FX sends and mono auxes, then the stereo auxes and the stereo FX sends.
@@ -93,14 +93,14 @@ bool cMixMixer::RampMix(UBYTE mix)
             for (UBYTE d = run[0]; d < run[1] && d < NUMBER_OF_MIXES; ++d)
             {
                 moved = RampSendLevel(mix, d, false, partner) || moved;
-                const eMixType destination = GetMixType(d);
+                const eMixType destination = StoredMixType(d);
                 if (destination == MT_STEREO_AUX_LEFT || destination == MT_STEREO_FX_SEND_LEFT)
                     moved = RampSendPan(mix, d, false) || moved;
             }
     }
     for (UBYTE d = mFirstMonoMatrix; d < NUMBER_OF_MIXES; ++d)
     {
-        const eMixType destination = GetMixType(d);
+        const eMixType destination = StoredMixType(d);
         if (destination != MT_MONO_MATRIX && destination != MT_STEREO_MATRIX_LEFT &&
             destination != MT_STEREO_MATRIX_RIGHT)
             break;

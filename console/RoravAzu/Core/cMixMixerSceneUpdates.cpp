@@ -6,6 +6,7 @@
 #include "DebugTrace.h"
 #include "MixerConfigurationSettings.h"
 #include "MixerSceneUpdate.h"
+#include "StoredFields.h"
 #include "cMixer.h"
 
 #include <algorithm>
@@ -45,10 +46,10 @@ std::vector<sMixAttributes> cMixMixer::FreshRecords() const
     {
         sMixAttributes& record = records[mix];
         record.Reset(mMixerConfiguration.mMainMixMode);
-        record.mMixType = mRecords[mix].mMixType;
+        record.mMixType = StoredMixType(mix);
         record.mNumber = mRecords[mix].mNumber;
-        record.mStereo = mRecords[mix].mStereo;
-        record.mLeft = mRecords[mix].mLeft;
+        record.mStereo = IsStoredRightHalf(mix) || IsStoredStereoLeft(mix);
+        record.mLeft = StoredFlag(mRecords[mix].mLeft) != 0;
     }
     return records;
 }

@@ -49,7 +49,7 @@ const sMixSceneSafeRecallFilter& cMixMixer::GetStatusFilter(UBYTE mix) const
     if (!IsValidMix(mix))
         return NO_FILTERS;
     // A stereo pair is filtered by its left half's record.
-    if (mix > 0 && mRecords[mix].mStereo && !mRecords[mix].mLeft)
+    if (mix > 0 && IsStoredRightHalf(mix))
         --mix;
     if (!mUpdatingScene)
         return mRecallFilter ? mRecallFilter->GetMixFilter(mix) : NO_FILTERS;
@@ -97,6 +97,24 @@ SBYTE cMixMixer::TranslateMainMixTypeNumber(UBYTE entry, bool blockMainStereo) c
         return INTO_COMBINED[entry];
     DEBUG_ERR("Unhandled Main Number %d", entry);
     return -1;
+}
+
+eMixType cMixMixer::StoredMixType(UBYTE mix) const
+{
+    if (!IsValidMix(mix))
+        return MT_UNUSED;
+    const auto type = StoredEnum(mRecords[mix].mMixType);
+    return type >= MT_MONO_GROUP && type <= MT_UNUSED ? static_cast<eMixType>(type) : MT_UNUSED;
+}
+
+bool cMixMixer::IsStoredRightHalf(UBYTE mix) const
+{
+    return IsValidMix(mix) && StoredFlag(mRecords[mix].mStereo) && !StoredFlag(mRecords[mix].mLeft);
+}
+
+bool cMixMixer::IsStoredStereoLeft(UBYTE mix) const
+{
+    return mix + 1 < NUMBER_OF_MIXES && StoredFlag(mRecords[mix].mStereo) && StoredFlag(mRecords[mix].mLeft);
 }
 
 cMixMixer::sStatusLayout cMixMixer::CurrentStatusLayout() const
@@ -169,7 +187,7 @@ void cMixMixer::GetStatus(const sMixAttributes* records, const cVQNetMessage& re
     std::vector<UBYTE> matrices;
     for (UBYTE d = 0; d < NUMBER_OF_MIXES; ++d)
     {
-        const eMixType type = GetMixType(d);
+        const eMixType type = StoredMixType(d);
         if (type == MT_MONO_FX_SEND || type == MT_MONO_AUX || type == MT_STEREO_FX_SEND_LEFT ||
             type == MT_STEREO_AUX_LEFT)
             auxDestinations.push_back(d);
@@ -179,8 +197,8 @@ void cMixMixer::GetStatus(const sMixAttributes* records, const cVQNetMessage& re
     for (UBYTE mix = 0; mix < NUMBER_OF_MIXES && pos < length; ++mix)
     {
         const sMixAttributes& record = records[mix];
-        const eMixType type = GetMixType(mix);
-        if (!IsMixTypeStoredOrRecalled(type) || (mRecords[mix].mStereo && !mRecords[mix].mLeft))
+        const eMixType type = StoredMixType(mix);
+        if (!IsMixTypeStoredOrRecalled(type) || IsStoredRightHalf(mix))
             continue;
         const bool group = type == MT_MONO_GROUP || type == MT_STEREO_GROUP_LEFT;
         const bool matrix = type == MT_MONO_MATRIX || type == MT_STEREO_MATRIX_LEFT;
@@ -376,7 +394,7 @@ int cMixMixer::SetStatus(sMixAttributes* records, const cVQNetMessage& message, 
             SetThisMixsGains(mix);
         for (UBYTE mix = 0; mix < NUMBER_OF_MIXES; ++mix)
         {
-            const eMixType type = GetMixType(mix);
+            const eMixType type = StoredMixType(mix);
             if (type != MT_PAFL_LEFT && type != MT_PAFL_RIGHT)
                 SetMixGain(mix);
         }

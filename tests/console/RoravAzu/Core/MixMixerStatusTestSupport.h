@@ -31,10 +31,13 @@ protected:
         mMixer->SetSceneFilters(&mRecall, &mUpdate);
         Pump();
     }
-    void BuildWith(const sMixerConfigurationSettings& configuration)
+    void BuildWith(const sMixerConfigurationSettings& configuration, cFollowPanSettingsSource* followPan = nullptr)
     {
-        Build(configuration);
+        ASSERT_TRUE(gKZIdentification->SetMixerConfiguration(configuration));
+        mDriver = std::make_unique<cMixMixerDriver>(*mStore, &mDCA, nullptr, mWriter.Mixer(), mWriter.Mix(), followPan);
+        mMixer = mDriver->GetMixMixer();
         mMixer->SetSceneFilters(&mRecall, &mUpdate);
+        Pump();
     }
     // Carries the live mixer over to another configuration, as the audio core does.
     void ChangeConfiguration(const sMixerConfigurationSettings& configuration)

@@ -198,6 +198,71 @@ TEST_F(MixStatusTest, KeptSwitchBytesAreReportedAsZeroOrOne)
     EXPECT_EQ(block.GetDataBufferUBYTE(channel + 16 + 3), 1);
 }
 
+TEST_F(MixStatusTest, AFiveOneBlockInLRKeepsOnlyLeftAndRight)
+{
+    sMixerConfigurationSettings surround = WorkedConfiguration();
+    surround.mMainMixMode = nMixerConfig::SURR_5P1;
+    surround.UpdateCache();
+    // Mains 8-13 (L, R, C, LFE, Ls, Rs), PAFL 14-15, the mono matrix 16.
+    BuildWith(surround);
+    const SWORD levels[] = {-1, -1, -2, -3, -4, -4};
+    for (UBYTE c = 0; c < 6; ++c)
+        mMixer->SetMixGain(static_cast<UBYTE>(MAIN_L + c), static_cast<SWORD>(levels[c] * DB));
+    mMixer->SetMixGain(16, -9 * DB);
+    const cVQNetMessage block = Block();
+    ASSERT_EQ(block.GetDataBufferUBYTE(9), 4);
+
+    ChangeConfiguration(WorkedConfiguration());
+    const SWORD pafl = LiveLevel(PAFL);
+    Request(M_ALL_SET_CURRENT_STORE, block);
+    EXPECT_EQ(LiveLevel(MAIN_L), -1 * DB);
+    EXPECT_EQ(LiveLevel(MAIN_R), -1 * DB);
+    EXPECT_EQ(LiveLevel(PAFL), pafl) << "C, LFE and the surrounds are dropped";
+    EXPECT_EQ(LiveLevel(PAFL + 1), pafl);
+    EXPECT_EQ(LiveLevel(MONO_MATRIX), -9 * DB);
+}
+
+TEST_F(MixStatusTest, AMonoGroupsStereoMatrixSendTakesItsSwitchOnBothHalvesUnderALevelFilter)
+{
+    sMixerConfigurationSettings configuration = WorkedConfiguration();
+    configuration.mMonoMatrices = 0;
+    configuration.mStereoMatrices = 1;
+    configuration.UpdateCache();
+    BuildWith(configuration);
+    const UBYTE matrix = mMixer->GetFirstMonoMatrix();
+    mMixer->SetMatrixOnSwitch(MONO_GROUP, matrix, true);
+    mMixer->SetMatrixGain(MONO_GROUP, matrix, -5 * DB);
+    const cVQNetMessage scene = Block();
+    mMixer->SetMatrixOnSwitch(MONO_GROUP, matrix, false);
+    mMixer->SetMatrixGain(MONO_GROUP, matrix, -15 * DB);
+    mRecall.GetMixFilterForChange(MONO_GROUP)->Set(sMixSceneSafeRecallFilter::MATRIX_LEVEL + matrix);
+
+    Request(M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, scene);
+    EXPECT_TRUE(mMixer->GetRecord(MONO_GROUP)->mMatrixOn[matrix]);
+    EXPECT_TRUE(mMixer->GetRecord(MONO_GROUP)->mMatrixOn[matrix + 1]);
+    EXPECT_EQ(LiveMatrix(MONO_GROUP, matrix), -15 * DB);
+    EXPECT_EQ(LiveMatrix(MONO_GROUP, matrix + 1), -15 * DB);
+}
+
+TEST_F(MixStatusTest, AGroupsFollowingSendKeepsItsPanThroughARecall)
+{
+    cListFollowPanSettings follow;
+    follow.mSettings.push_back({sChannelStripKey(STEREO_AUX_CHANNEL, 0), true, false});
+    BuildWith(WorkedConfiguration(), &follow);
+    Send(*mSender, cMixMixer::P_IMAGE_CONTROL_1 + MONO_GROUP, {0, 20});
+    ASSERT_EQ(mMixer->GetRecord(MONO_GROUP)->mAuxPan[STEREO_AUX].GetPosition(), 20);
+    cVQNetMessage scene = Block();
+    scene.SetDataBufferUBYTE(60, SendOffset(scene, MONO_GROUP, 2, false) + 4);
+    const UWORD pan = SendParameter(cMixMixer::P_AUX_PAN, MONO_GROUP, STEREO_AUX);
+    Subscribe(*mView, pan);
+    mView->mReceived.clear();
+    Request(M_ALL_SET_CURRENT_STORE, scene);
+    EXPECT_EQ(mMixer->GetRecord(MONO_GROUP)->mAuxPan[STEREO_AUX].GetPosition(), 20);
+    // The follow pans are announced again after every recall, with the main pan they follow.
+    ASSERT_FALSE(mView->Received(pan).empty());
+    EXPECT_EQ(mView->Received(pan).back().GetDataBufferUWORD(0), 20);
+}
+
 TEST_F(MixStatusTest, ASendPanLandsAndAPanBeyondTheTableIsRefused)
 {
     BuildWith(WorkedConfiguration());
