@@ -4,24 +4,13 @@
 // 100-frame crossfade, measured per ramp step (four ticks of both mixers, the coefficient
 // writes included). The configuration has groups, auxes, stereo mains, a PAFL bus and
 // matrices.
-#include "Syscall.h"
+#include "BenchMixerRack.h"
 #include "VQConvert.h"
-#include "cCaptureUSBDevice.h"
-#include "cFPGAMixProc.h"
-#include "cFPGAMixer.h"
-#include "cFileLocations.h"
 #include "cInputMixer.h"
 #include "cInputMixerDriver.h"
-#include "cKZIdentification.h"
 #include "cMixMixer.h"
 #include "cMixMixerDriver.h"
 #include "cNetObject.h"
-#include "cNonVolatileStorageManager.h"
-#include "cRegistryRouter.h"
-#include "cRoravAzuSceneSafesOrRecallFilter.h"
-#include "cTestDataFolder.h"
-#include "cUSBDriverFDSP.h"
-#include "cUSBManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,35 +34,18 @@ public:
 
 class cRecallBench
 {
-    // First: it exists before the body runs and goes after everything else.
-    cTestDataFolder mFolder;
+    // First: the mixers are built on it.
+    cBenchMixerRack mRack;
 
 public:
     cRecallBench()
     {
-        InitialiseSyscall(CTB_REMOVE_UNIT_LINKS, false);
-        mStore = std::make_unique<cNonVolatileStorageManager>(cFileLocations::AudioCoreSRAMFilePath(),
-                                                              cNonVolatileStorageManager::AUDIO_CORE_SRAM_SIZE, false, true);
-        gKZIdentification = new cKZIdentification(nullptr, *mStore);
-        sMixerConfigurationSettings configuration;
-        configuration.mMonoGroups = 8;
-        configuration.mStereoGroups = 4;
-        configuration.mMonoAuxes = 8;
-        configuration.mStereoAuxes = 4;
-        configuration.mMainMixMode = nMixerConfig::LR;
-        configuration.mMainStereo = true;
-        configuration.mStereoPAFLs = 1;
-        configuration.mMonoMatrices = 2;
-        configuration.mStereoMatrices = 2;
-        configuration.UpdateCache();
-        gKZIdentification->SetMixerConfiguration(configuration);
-        mFDSP = std::make_unique<cUSBDriverFDSP>(&mManager);
-        mMatrix = std::make_unique<cFPGAMixer>(*mFDSP);
-        mMixProcessor = std::make_unique<cFPGAMixProc>(*mFDSP);
-        mInputDriver = std::make_unique<cInputMixerDriver>(*mStore, nullptr, mRecall, mUpdate, *mMatrix, nullptr);
-        mMixDriver = std::make_unique<cMixMixerDriver>(*mStore, nullptr, nullptr, *mMatrix, *mMixProcessor);
+        mInputDriver = std::make_unique<cInputMixerDriver>(mRack.Store(), nullptr, mRack.RecallFilter(),
+                                                           mRack.UpdateFilter(), mRack.Matrix(), nullptr);
+        mMixDriver = std::make_unique<cMixMixerDriver>(mRack.Store(), nullptr, nullptr, mRack.Matrix(),
+                                                       mRack.MixProcessor());
         mKeeper = std::make_unique<cSceneKeeper>();
-        Drain();
+        mRack.Drain();
         for (int scene = 0; scene < 2; ++scene)
         {
             Fill(scene == 0 ? 0 : -2560, scene == 0 ? 10 : 60);
@@ -81,17 +53,7 @@ public:
             mMixScene[scene] = Ask(Mixes()->GetHandle());
         }
     }
-    ~cRecallBench()
-    {
-        mKeeper.reset();
-        mMixDriver.reset();
-        mInputDriver.reset();
-        delete gKZIdentification;
-        gKZIdentification = nullptr;
-        mStore.reset();
-        UninitialiseSyscall();
-    }
-    bool IsValid() const { return mFolder.IsValid(); }
+    bool IsValid() const { return mRack.IsValid(); }
 
     cInputMixer* Inputs() const { return mInputDriver->GetInputMixer(); }
     cMixMixer* Mixes() const { return mMixDriver->GetMixMixer(); }
@@ -161,31 +123,8 @@ private:
         message.mMethod = method;
         SyscallSendMessage(message);
     }
-    void Dispatch()
-    {
-        gRegistryRouter->SyscallPoll();
-        Drain();
-    }
-    // Takes the matrix and mix-processor commands out of their rings as the transfer cycle
-    // would.
-    void Drain()
-    {
-        for (eFPGAProcessors processor : {FPGA_MIXING_MATRIX, FPGA_MIX_PROCESSOR})
-        {
-            cFDSPCommandBuffer& ring = *mFDSP->GetCommandBuffer(processor);
-            while (ring.BufferNotEmpty())
-                mFDSP->SendAtomicTransaction(processor);
-        }
-    }
+    void Dispatch() { mRack.Dispatch(); }
 
-    std::unique_ptr<cNonVolatileStorageManager> mStore;
-    cRoravAzuSceneSafesOrRecallFilter mRecall;
-    cRoravAzuSceneSafesOrRecallFilter mUpdate;
-    cCaptureUSBDevice mDevice;
-    cUSBManager mManager{"/dev/bench", "Version 1.2", &mDevice};
-    std::unique_ptr<cUSBDriverFDSP> mFDSP;
-    std::unique_ptr<cFPGAMixer> mMatrix;
-    std::unique_ptr<cFPGAMixProc> mMixProcessor;
     std::unique_ptr<cInputMixerDriver> mInputDriver;
     std::unique_ptr<cMixMixerDriver> mMixDriver;
     std::unique_ptr<cSceneKeeper> mKeeper;

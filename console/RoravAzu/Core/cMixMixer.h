@@ -21,6 +21,7 @@
 // Thread rules: a net object; everything runs on the message thread (construction and
 // destruction under the registry's poll lock by the audio core).
 #include "cFollowPanSettingsListener.h"
+#include "RampTick.h"
 #include "cNetObject.h"
 #include "sMixAttributes.h"
 #include "sMixSceneSafeRecallFilter.h"
@@ -61,7 +62,7 @@ public:
     static constexpr int STATUS_HEADER_LENGTH = 11;
     static constexpr int STATUS_SEND_LENGTH = 5;
     static constexpr int STATUS_CHANNEL_LENGTH = 40;
-    static constexpr UBYTE RAMP_TICK_DIVIDER = 4;
+    static constexpr UBYTE RAMP_TICK_DIVIDER = nRampTick::DIVIDER;
 
     // Methods and parameters (the method of a parameter message is its number).
     static constexpr UWORD M_GET_SIP_STATUS = 256;
@@ -454,10 +455,26 @@ private:
     bool TranslateMatrix(const sStatusLayout& block, int j, sStatusTarget& destination) const;
     void PackSend(const sMixAttributes& record, UBYTE destination, bool matrix, int& pos);
     void PackChannel(const sMixAttributes& record, int& pos);
-    void StoreAuxInformation(sMixAttributes* records, const sStatusTarget& mix, const sStatusTarget& destination,
-                             const sStatusSend& send, bool force);
-    void StoreMatrixInformation(sMixAttributes* records, const sStatusTarget& mix, const sStatusTarget& matrix,
-                                const sStatusSend& send, bool force);
+    // The fields, filter flags and parameters of aux sends or of matrix sends.
+    struct sStatusSendFields
+    {
+        bool (sMixAttributes::*mOn)[NUMBER_OF_MIXES];
+        bool (sMixAttributes::*mPre)[NUMBER_OF_MIXES];
+        sGainXFade (sMixAttributes::*mLevel)[NUMBER_OF_MIXES];
+        sPanXFade (sMixAttributes::*mPan)[NUMBER_OF_MIXES];
+        int mOnFlag;
+        int mLevelFlag;
+        int mPanFlag;
+        UWORD mOnParameter;
+        UWORD mPreParameter;
+        UWORD mLevelParameter;
+        UWORD mPanParameter;
+        bool mMatrix;
+    };
+    static const sStatusSendFields STATUS_AUX_FIELDS;
+    static const sStatusSendFields STATUS_MATRIX_FIELDS;
+    void StoreSendInformation(sMixAttributes* records, const sStatusTarget& mix, const sStatusTarget& destination,
+                              const sStatusSend& send, bool force, const sStatusSendFields& fields);
     void StoreChannelInformation(sMixAttributes* records, const sStatusTarget& mix, const sStatusChannel& channel,
                                  bool force);
     // A fresh record set for an update: defaults on the live layout.

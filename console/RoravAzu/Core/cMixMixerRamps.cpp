@@ -4,14 +4,12 @@
 // subscribers were told the targets); pans are, position by position.
 #include "cMixMixer.h"
 
+#include "RampTick.h"
+
 void cMixMixer::ActionTick()
 {
-    if (!mCrossFadeActive)
+    if (!nRampTick::IsStepDue(mCrossFadeActive, mCrossFadeTickCount))
         return;
-    // Ramps move every fourth tick; finer steps would flood the processor with writes.
-    if (--mCrossFadeTickCount != 0)
-        return;
-    mCrossFadeTickCount = RAMP_TICK_DIVIDER;
     bool anyMoved = false;
     for (UBYTE mix = 0; mix < NUMBER_OF_MIXES; ++mix)
     {

@@ -356,7 +356,7 @@ int cMixMixer::SetStatus(sMixAttributes* records, const cVQNetMessage& message, 
                 sStatusTarget destination;
                 if (TranslateAuxDestination(block, j, destination))
                     for (int t = 0; t < count; ++t)
-                        StoreAuxInformation(records, targets[t], destination, send, force);
+                        StoreSendInformation(records, targets[t], destination, send, force, STATUS_AUX_FIELDS);
             }
         if (entry < block.Groups() + block.Auxes() + block.mMains)
             for (int j = 0; j < block.Matrices(); ++j)
@@ -365,7 +365,7 @@ int cMixMixer::SetStatus(sMixAttributes* records, const cVQNetMessage& message, 
                 sStatusTarget matrix;
                 if (TranslateMatrix(block, j, matrix))
                     for (int t = 0; t < count; ++t)
-                        StoreMatrixInformation(records, targets[t], matrix, send, force);
+                        StoreSendInformation(records, targets[t], matrix, send, force, STATUS_MATRIX_FIELDS);
             }
         sStatusChannel channel;
         channel.mMainOn = message.GetDataBufferUBYTE(pos) != 0;

@@ -20,13 +20,29 @@ UWORD PanValue(UBYTE position)
 }
 } // namespace
 
-void cMixMixer::StoreAuxInformation(sMixAttributes* records, const sStatusTarget& mix,
-                                    const sStatusTarget& destination, const sStatusSend& send, bool force)
+const cMixMixer::sStatusSendFields cMixMixer::STATUS_AUX_FIELDS = {
+    &sMixAttributes::mAuxOn,          &sMixAttributes::mAuxPre,
+    &sMixAttributes::mAuxGain,        &sMixAttributes::mAuxPan,
+    sMixSceneSafeRecallFilter::AUX_ON, sMixSceneSafeRecallFilter::AUX_LEVEL,
+    sMixSceneSafeRecallFilter::AUX_PAN, P_AUX_ON,
+    P_AUX_PRE,                        P_AUX_GAIN,
+    P_AUX_PAN,                        false};
+const cMixMixer::sStatusSendFields cMixMixer::STATUS_MATRIX_FIELDS = {
+    &sMixAttributes::mMatrixOn,          &sMixAttributes::mMatrixPre,
+    &sMixAttributes::mMatrixGain,        &sMixAttributes::mMatrixPan,
+    sMixSceneSafeRecallFilter::MATRIX_ON, sMixSceneSafeRecallFilter::MATRIX_LEVEL,
+    sMixSceneSafeRecallFilter::MATRIX_PAN, P_MATRIX_ON,
+    P_MATRIX_PRE,                        P_MATRIX_GAIN,
+    P_MATRIX_PAN,                        true};
+
+void cMixMixer::StoreSendInformation(sMixAttributes* records, const sStatusTarget& mix,
+                                     const sStatusTarget& destination, const sStatusSend& send, bool force,
+                                     const sStatusSendFields& f)
 {
     const UBYTE m = mix.mMix;
     const UBYTE d = destination.mMix;
     const sMixSceneSafeRecallFilter& filter = GetStatusFilter(m);
-    const auto applies = [&](int flag) { return force || !filter.IsSet(flag); };
+    const auto applies = [&](int flag) { return force || !filter.IsSet(flag + d); };
     const bool live = !mUpdatingScene;
     const bool fade = gCrossFadeTimeInFrames != 0;
     // Every (source half, destination half) a send setting of the pair reaches.
@@ -37,100 +53,49 @@ void cMixMixer::StoreAuxInformation(sMixAttributes* records, const sStatusTarget
     };
     sMixAttributes& record = records[m];
 
-    if (applies(sMixSceneSafeRecallFilter::AUX_ON + d) && StoredFlag(record.mAuxOn[d]) != send.mOn)
+    if (applies(f.mOnFlag) && StoredFlag((record.*f.mOn)[d]) != send.mOn)
     {
-        each([&](sMixAttributes& r, UBYTE h) { r.mAuxOn[h] = send.mOn; });
+        each([&](sMixAttributes& r, UBYTE h) { (r.*f.mOn)[h] = send.mOn; });
         if (live)
-            AnnounceByte(SendParameter(P_AUX_ON, m, d), BoolToUBYTE(send.mOn));
+            AnnounceByte(SendParameter(f.mOnParameter, m, d), BoolToUBYTE(send.mOn));
     }
-    if (applies(sMixSceneSafeRecallFilter::AUX_LEVEL + d))
+    if (applies(f.mLevelFlag))
     {
-        if (StoredFlag(record.mAuxPre[d]) != send.mPre)
+        if (StoredFlag((record.*f.mPre)[d]) != send.mPre)
         {
-            each([&](sMixAttributes& r, UBYTE h) { r.mAuxPre[h] = send.mPre; });
+            each([&](sMixAttributes& r, UBYTE h) { (r.*f.mPre)[h] = send.mPre; });
             if (live)
-                AnnounceByte(SendParameter(P_AUX_PRE, m, d), BoolToUBYTE(send.mPre));
+                AnnounceByte(SendParameter(f.mPreParameter, m, d), BoolToUBYTE(send.mPre));
         }
-        if (record.mAuxGain[d].SetTarget(send.mLevel, fade))
+        if ((record.*f.mLevel)[d].SetTarget(send.mLevel, fade))
         {
-            const sGainXFade level = record.mAuxGain[d];
-            each([&](sMixAttributes& r, UBYTE h) { r.mAuxGain[h] = level; });
+            const sGainXFade level = (record.*f.mLevel)[d];
+            each([&](sMixAttributes& r, UBYTE h) { (r.*f.mLevel)[h] = level; });
             if (fade)
                 mCrossFadeActive = true;
             if (live)
-                AnnounceWord(SendParameter(P_AUX_GAIN, m, d), GainToUWORD(send.mLevel));
+                AnnounceWord(SendParameter(f.mLevelParameter, m, d), GainToUWORD(send.mLevel));
         }
     }
     // A group's send that follows the main pan keeps the pan it follows.
-    if (IsMixNumberFollowPanOn(m, d) || !applies(sMixSceneSafeRecallFilter::AUX_PAN + d))
+    if (IsMixNumberFollowPanOn(m, d) || !applies(f.mPanFlag))
         return;
     if (send.mPan > LAST_POSITION)
     {
         DEBUG_ERR("%s - pan position %d out of range for mix %d to mix %d", GetName(), send.mPan, m, d);
         return;
     }
-    if (record.mAuxPan[d].mTarget == PanValue(send.mPan))
+    const sPanXFade& pan = (record.*f.mPan)[d];
+    if (pan.mTarget == PanValue(send.mPan))
         return;
     // A mono destination's pan moves no gain: it takes the new position at once.
     const UWORD frames = destination.mStereo ? gCrossFadeTimeInFrames : 0;
-    SetAuxPan(records, m, d, PanValue(send.mPan), frames);
+    if (f.mMatrix)
+        SetMatrixPan(records, m, d, PanValue(send.mPan), frames);
+    else
+        SetAuxPan(records, m, d, PanValue(send.mPan), frames);
     if (live)
-        AnnouncePan(SendParameter(P_AUX_PAN, m, d), record.mAuxPan[d], frames);
-}
-
-void cMixMixer::StoreMatrixInformation(sMixAttributes* records, const sStatusTarget& mix, const sStatusTarget& matrix,
-                                       const sStatusSend& send, bool force)
-{
-    const UBYTE m = mix.mMix;
-    const UBYTE d = matrix.mMix;
-    const sMixSceneSafeRecallFilter& filter = GetStatusFilter(m);
-    const auto applies = [&](int flag) { return force || !filter.IsSet(flag); };
-    const bool live = !mUpdatingScene;
-    const bool fade = gCrossFadeTimeInFrames != 0;
-    const auto each = [&](const std::function<void(sMixAttributes&, UBYTE)>& apply) {
-        for (int s = 0; s < (mix.mStereo ? 2 : 1); ++s)
-            for (int h = 0; h < (matrix.mStereo ? 2 : 1); ++h)
-                apply(records[m + s], static_cast<UBYTE>(d + h));
-    };
-    sMixAttributes& record = records[m];
-
-    if (applies(sMixSceneSafeRecallFilter::MATRIX_ON + d) && StoredFlag(record.mMatrixOn[d]) != send.mOn)
-    {
-        each([&](sMixAttributes& r, UBYTE h) { r.mMatrixOn[h] = send.mOn; });
-        if (live)
-            AnnounceByte(SendParameter(P_MATRIX_ON, m, d), BoolToUBYTE(send.mOn));
-    }
-    if (applies(sMixSceneSafeRecallFilter::MATRIX_LEVEL + d))
-    {
-        if (StoredFlag(record.mMatrixPre[d]) != send.mPre)
-        {
-            each([&](sMixAttributes& r, UBYTE h) { r.mMatrixPre[h] = send.mPre; });
-            if (live)
-                AnnounceByte(SendParameter(P_MATRIX_PRE, m, d), BoolToUBYTE(send.mPre));
-        }
-        if (record.mMatrixGain[d].SetTarget(send.mLevel, fade))
-        {
-            const sGainXFade level = record.mMatrixGain[d];
-            each([&](sMixAttributes& r, UBYTE h) { r.mMatrixGain[h] = level; });
-            if (fade)
-                mCrossFadeActive = true;
-            if (live)
-                AnnounceWord(SendParameter(P_MATRIX_GAIN, m, d), GainToUWORD(send.mLevel));
-        }
-    }
-    if ((matrix.mStereo && IsMixNumberFollowPanOn(m, d)) || !applies(sMixSceneSafeRecallFilter::MATRIX_PAN + d))
-        return;
-    if (send.mPan > LAST_POSITION)
-    {
-        DEBUG_ERR("%s - pan position %d out of range for mix %d to matrix %d", GetName(), send.mPan, m, d);
-        return;
-    }
-    if (record.mMatrixPan[d].mTarget == PanValue(send.mPan))
-        return;
-    const UWORD frames = matrix.mStereo ? gCrossFadeTimeInFrames : 0;
-    SetMatrixPan(records, m, d, PanValue(send.mPan), frames);
-    if (live)
-        AnnouncePan(SendParameter(P_MATRIX_PAN, m, d), record.mMatrixPan[d], frames);
+        AnnouncePan(SendParameter(f.mPanParameter, m, d), pan, frames);
 }
 
 void cMixMixer::StoreChannelInformation(sMixAttributes* records, const sStatusTarget& mix,

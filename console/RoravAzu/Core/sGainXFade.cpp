@@ -51,12 +51,5 @@ void sGainXFade::RampGain()
 
 bool sGainXFade::SetTarget(SWORD value, bool fade)
 {
-    if (mTarget == value)
-        return false;
-    mTarget = value;
-    if (fade)
-        CalculateFrameDelta();
-    else
-        mCurrent = value;
-    return true;
+    return SetCrossFadeTarget(*this, value, fade);
 }

@@ -37,3 +37,17 @@ static_assert(std::is_trivial<sGainXFade>::value, "part of memory-image records"
 // trunc(difference / frames) x 4 kept to the 16-bit range; never 0 for a non-zero
 // difference. Shared by the gain and pan ramps.
 SWORD CalculateRampStep(SLONG difference, UWORD frames);
+
+// The new target of a gain or pan crossfade, shared by both kinds.
+template <typename tFade, typename tValue>
+bool SetCrossFadeTarget(tFade& fade, tValue value, bool ramp)
+{
+    if (fade.mTarget == value)
+        return false;
+    fade.mTarget = value;
+    if (ramp)
+        fade.CalculateFrameDelta();
+    else
+        fade.mCurrent = value;
+    return true;
+}

@@ -32,12 +32,5 @@ void sPanXFade::RampPan()
 
 bool sPanXFade::SetTarget(UWORD value, bool fade)
 {
-    if (mTarget == value)
-        return false;
-    mTarget = value;
-    if (fade)
-        CalculateFrameDelta();
-    else
-        mCurrent = value;
-    return true;
+    return SetCrossFadeTarget(*this, value, fade);
 }
