@@ -1,22 +1,11 @@
 // One fader message through "Input Mixer" (dispatch, send-gain law, coefficient writes,
 // echo to one other view) and a move of all 96 faders, on a fresh memory image in the
 // default configuration. The words written per message are reported as a counter.
-#include "Syscall.h"
+#include "BenchMixerRack.h"
 #include "VQConvert.h"
-#include "cCaptureUSBDevice.h"
-#include "cFPGAMixer.h"
-#include "cUSBDriverFDSP.h"
-#include "cUSBManager.h"
-#include "cFileLocations.h"
 #include "cInputMixer.h"
 #include "cInputMixerDriver.h"
-#include "cKZIdentification.h"
 #include "cNetObject.h"
-#include "cNonVolatileStorageManager.h"
-#include "cRegistryRouter.h"
-#include "cRoravAzuSceneSafesOrRecallFilter.h"
-#include "cTestDataFolder.h"
-
 
 #include <benchmark/benchmark.h>
 
@@ -38,24 +27,18 @@ public:
     }
 };
 
-// The input mixer on a temporary data folder with its own registry; the environment is
-// put back afterwards.
+// The input mixer on a temporary data folder with its own registry, in the default
+// configuration; the environment is put back afterwards.
 class cInputMixerBench
 {
-    // First: it exists before the body runs and goes after everything else.
-    cTestDataFolder mFolder;
+    // First: the mixer is built on it.
+    cBenchMixerRack mRack{true};
 
 public:
     cInputMixerBench()
     {
-        InitialiseSyscall(CTB_REMOVE_UNIT_LINKS, false);
-        mStore = std::make_unique<cNonVolatileStorageManager>(cFileLocations::AudioCoreSRAMFilePath(),
-                                                              cNonVolatileStorageManager::AUDIO_CORE_SRAM_SIZE, false, true);
-        gKZIdentification = new cKZIdentification(nullptr, *mStore);
-        mFDSP = std::make_unique<cUSBDriverFDSP>(&mManager);
-        mMatrix = std::make_unique<cFPGAMixer>(*mFDSP);
-        Drain();
-        mDriver = std::make_unique<cInputMixerDriver>(*mStore, nullptr, mRecall, mUpdate, *mMatrix, nullptr);
+        mDriver = std::make_unique<cInputMixerDriver>(mRack.Store(), nullptr, mRack.RecallFilter(),
+                                                      mRack.UpdateFilter(), mRack.Matrix(), nullptr);
         mSink = std::make_unique<cSink>();
         const UWORD mixer = mDriver->GetInputMixer()->GetHandle();
         for (UWORD input = 0; input < cInputMixer::NUMBER_OF_INPUTS; ++input)
@@ -83,12 +66,8 @@ public:
     {
         mSink.reset();
         mDriver.reset();
-        delete gKZIdentification;
-        gKZIdentification = nullptr;
-        mStore.reset();
-        UninitialiseSyscall();
     }
-    bool IsValid() const { return mFolder.IsValid(); }
+    bool IsValid() const { return mRack.IsValid(); }
 
     void PostFader(UBYTE input, SWORD gain)
     {
@@ -96,30 +75,10 @@ public:
         mFader.SetDataBufferUWORD(GainToUWORD(gain), 0);
         SyscallSendMessage(mFader);
     }
-    void Dispatch()
-    {
-        gRegistryRouter->SyscallPoll();
-        Drain();
-    }
-    long Words() const { return mWords; }
-    // Takes the matrix commands out of their ring as the transfer cycle would, counting them.
-    void Drain()
-    {
-        cFDSPCommandBuffer& ring = *mFDSP->GetCommandBuffer(FPGA_MIXING_MATRIX);
-        mWords += ring.TotalCommands();
-        while (ring.BufferNotEmpty())
-            mFDSP->SendAtomicTransaction(FPGA_MIXING_MATRIX);
-    }
+    void Dispatch() { mRack.Dispatch(); }
+    long Words() const { return mRack.Words(); }
 
 private:
-    std::unique_ptr<cNonVolatileStorageManager> mStore;
-    cRoravAzuSceneSafesOrRecallFilter mRecall;
-    cRoravAzuSceneSafesOrRecallFilter mUpdate;
-    cCaptureUSBDevice mDevice;
-    cUSBManager mManager{"/dev/bench", "Version 1.2", &mDevice};
-    std::unique_ptr<cUSBDriverFDSP> mFDSP;
-    std::unique_ptr<cFPGAMixer> mMatrix;
-    long mWords = 0;
     std::unique_ptr<cInputMixerDriver> mDriver;
     std::unique_ptr<cSink> mSink;
     cVQNetMessage mFader;

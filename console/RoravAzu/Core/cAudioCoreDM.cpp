@@ -124,6 +124,7 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     mMixMixerDriver = std::make_unique<cMixMixerDriver>(mStore, mDCA.get(), mChannelGanging.get(), *mFPGAMixer,
                                                         *mMixProc, mFollowPanSettings.get());
     cProcessingObjectCatalog::Add(cMixMixer::OBJECT_NAME);
+    mMixMixerDriver->GetMixMixer()->SetSceneFilters(&mRecallFilter, &mSceneUpdateFilter);
     mDCA->SetInputMixer(mInputMixerDriver->GetInputMixer());
     mDCA->SetMixMixer(mMixMixerDriver->GetMixMixer());
     mDCA->TellMixersOfSettings();

@@ -23,11 +23,11 @@ namespace
 const size_t HEAD_SIZE = 4;
 } // namespace
 
-// No ticks until the mix crossfade ramps run on them: a scanned object without a tick handler only logs.
+// Scanned: the crossfade ramps move on the tick.
 cMixMixer::cMixMixer(cMixMixerDriver* driver, cNonVolatileStorageManager& store,
                      const sMixerConfigurationSettings& configuration, cDCALevelsAndMutesInterface* dca,
                      cChannelGangingBase* ganging, cFollowPanSettingsSource* followPan)
-    : cNetObject(OBJECT_NAME, NUMBER_OF_PARAMETERS),
+    : cNetObject(OBJECT_NAME, NUMBER_OF_PARAMETERS, true),
       mDriver(driver),
       mMixerConfiguration(configuration),
       mDCA(dca),
@@ -46,7 +46,11 @@ cMixMixer::cMixMixer(cMixMixerDriver* driver, cNonVolatileStorageManager& store,
       mFirstMonoMatrix(0),
       mTrackingChanges(false),
       mUpdatingScene(false),
-      mCrossFadeActive(false)
+      mCrossFadeActive(false),
+      mCrossFadeTickCount(RAMP_TICK_DIVIDER),
+      mRecallFilter(nullptr),
+      mUpdateFilter(nullptr),
+      mTrackedAtUpdate(nullptr)
 {
     mAnnounceMessage.Reserve(1 + NUMBER_OF_MIXES);
     mUpdateMessage.Reserve(2);

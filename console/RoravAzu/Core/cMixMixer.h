@@ -14,11 +14,14 @@
 // configuration changes, raw gains), cMixMixerGains.cpp (the gain law and the level,
 // mute and DCA operations), cMixMixerMessages.cpp (the message set and subscriber
 // answers), cMixMixerSetters.cpp (switches, send levels, gangs, synchronisation, solo in
-// place safes).
+// place safes), cMixMixerStatus.cpp and cMixMixerStatusStore.cpp (the status block and
+// scene recall), cMixMixerSceneUpdates.cpp (scene updates), cMixMixerRamps.cpp (the
+// crossfade ramps on the tick).
 //
 // Thread rules: a net object; everything runs on the message thread (construction and
 // destruction under the registry's poll lock by the audio core).
 #include "cFollowPanSettingsListener.h"
+#include "RampTick.h"
 #include "cNetObject.h"
 #include "sMixAttributes.h"
 #include "sMixSceneSafeRecallFilter.h"
@@ -34,6 +37,7 @@ class cDCALevelsAndMutesInterface;
 class cMixMixerDriver;
 class cMixMixerMIDIReporter;
 class cNonVolatileStorageManager;
+class cRoravAzuSceneSafesOrRecallFilter;
 struct sMixerConfigurationSettings;
 
 class cMixMixer : public cNetObject, public cFollowPanSettingsListener
@@ -53,6 +57,12 @@ public:
     static constexpr UBYTE MAIN_PAFL_GAIN_LINKS = 26;
     static constexpr UBYTE NOT_A_MIX = 255;
     static constexpr UBYTE NUMBER_OF_MAIN_PAFL_CHANNELS = 6;
+    static constexpr UBYTE STATUS_VERSION = 1;
+    // Version, the eight counts, the number of main entries and the main stereo flag.
+    static constexpr int STATUS_HEADER_LENGTH = 11;
+    static constexpr int STATUS_SEND_LENGTH = 5;
+    static constexpr int STATUS_CHANNEL_LENGTH = 40;
+    static constexpr UBYTE RAMP_TICK_DIVIDER = nRampTick::DIVIDER;
 
     // Methods and parameters (the method of a parameter message is its number).
     static constexpr UWORD M_GET_SIP_STATUS = 256;
@@ -103,6 +113,8 @@ public:
 
     void EntrypointMessage(cVQNetMessage& message) override;
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
+    // Moves the crossfade ramps, one step every fourth tick.
+    void ActionTick() override;
 
     void SetMIDIManager(cMixMixerMIDIReporter* manager) { mMIDIManager = manager; }
 
@@ -241,6 +253,35 @@ public:
     void SetOutputBalance(sMixAttributes* records, UBYTE mix, UBYTE position);
     bool IsCrossFadeActive() const { return mCrossFadeActive; }
 
+    // Status block and scene recall (cMixMixerStatus.cpp, cMixMixerStatusStore.cpp).
+    // The recall filter (what methods 14 may not change) and the update filter (what a scene
+    // update keeps live while change tracking is off); both may be null (no flags).
+    void SetSceneFilters(const cRoravAzuSceneSafesOrRecallFilter* recall,
+                         const cRoravAzuSceneSafesOrRecallFilter* update);
+    // Replies (method 2) to the request with the block built from the 56 records.
+    void GetStatus(const sMixAttributes* records, const cVQNetMessage& request);
+    // Applies the block at `offset` to the 56 records (every field with `force`, else under
+    // the filter records); the offset after the block, or 0 when it was refused (logged) and
+    // nothing was changed.
+    int SetStatus(sMixAttributes* records, const cVQNetMessage& message, bool force, int offset);
+    // The length of the block the current configuration makes.
+    int GetStatusLength() const;
+    // false: the number of main entries of a block; true: the bound on main channel
+    // positions when applying one.
+    UBYTE GetNumberOfGetSetStatusMainsChannels(bool bound) const;
+    // The main channel position (0 L, 1 R, 2 C or M, 3 LFE, 4 Ls, 5 Rs) of a block's main
+    // entry, -1 for none.
+    SBYTE TranslateMainMixTypeNumber(UBYTE entry, bool blockMainStereo) const;
+    static bool IsMixTypeStoredOrRecalled(eMixType type);
+    // The filter record that decides which fields of the mix a block may change now.
+    const sMixSceneSafeRecallFilter& GetStatusFilter(UBYTE mix) const;
+
+    // Scene updates (cMixMixerSceneUpdates.cpp).
+    void UpdateAbsoluteStatus(const cVQNetMessage& message);
+    void UpdateRelativeStatus(const cVQNetMessage& message);
+    void PerformRelativeSceneUpdate(const sMixAttributes* reference, const sMixAttributes* target,
+                                    sMixAttributes* result) const;
+
     // Follow pan (cMixMixerFollowPan.cpp).
     bool CanSourceMixNumberHaveFollowPan(UBYTE mix) const;
     bool IsMixNumberFollowPanOn(UBYTE mix, UBYTE destination) const;
@@ -340,6 +381,112 @@ private:
     // The 2-byte position, or with frames the 6-byte crossfade form.
     void AnnouncePan(UWORD parameter, const sPanXFade& pan, UWORD frames);
 
+    // Status block helpers (cMixMixerStatus.cpp, cMixMixerStatusStore.cpp).
+    enum eStatusCount
+    {
+        COUNT_MONO_GROUPS,
+        COUNT_STEREO_GROUPS,
+        COUNT_MONO_FX_SENDS,
+        COUNT_STEREO_FX_SENDS,
+        COUNT_MONO_AUXES,
+        COUNT_STEREO_AUXES,
+        COUNT_MONO_MATRICES,
+        COUNT_STEREO_MATRICES,
+        NUMBER_OF_STATUS_COUNTS,
+    };
+    // The counts a block was made under (or the current ones).
+    struct sStatusLayout
+    {
+        UBYTE mCounts[NUMBER_OF_STATUS_COUNTS];
+        UBYTE mMains;
+        bool mMainStereo;
+
+        int Groups() const { return mCounts[COUNT_MONO_GROUPS] + mCounts[COUNT_STEREO_GROUPS]; }
+        int AuxDestinations() const
+        {
+            return mCounts[COUNT_MONO_FX_SENDS] + mCounts[COUNT_MONO_AUXES] + mCounts[COUNT_STEREO_FX_SENDS] +
+                   mCounts[COUNT_STEREO_AUXES];
+        }
+        int Auxes() const { return mCounts[COUNT_MONO_AUXES] + mCounts[COUNT_STEREO_AUXES]; }
+        int Matrices() const { return mCounts[COUNT_MONO_MATRICES] + mCounts[COUNT_STEREO_MATRICES]; }
+        int Length() const;
+    };
+    // One send record or channel record of a block as read.
+    struct sStatusSend
+    {
+        bool mOn;
+        bool mPre;
+        SWORD mLevel;
+        UBYTE mPan;
+    };
+    struct sStatusChannel
+    {
+        bool mMainOn;
+        bool mMainMonoOn;
+        bool mMute;
+        SWORD mLevel;
+        UBYTE mImage1;
+        UBYTE mImage2;
+        UBYTE mLCRMode;
+        UBYTE mDivergence;
+        SWORD mLFESend;
+        SWORD mNonLFELevel;
+        UBYTE mBalance;
+        bool mWedge;
+        bool mIEM;
+        bool mDCA[NUMBER_OF_DCAS];
+    };
+    // A mix a block entry lands on; stereo: both halves of the pair.
+    struct sStatusTarget
+    {
+        UBYTE mMix;
+        bool mStereo;
+    };
+    sStatusLayout CurrentStatusLayout() const;
+    // A live record's layout fields read as bytes (a kept image may hold any byte there); an
+    // unknown kind reads as unused.
+    eMixType StoredMixType(UBYTE mix) const;
+    bool IsStoredRightHalf(UBYTE mix) const;
+    bool IsStoredStereoLeft(UBYTE mix) const;
+    // The current mixes of block entry `entry` (none, one or two).
+    int TranslateEntry(const sStatusLayout& block, int entry, sStatusTarget targets[2]) const;
+    // The current destination of block aux destination / matrix j, false when there is none.
+    bool TranslateAuxDestination(const sStatusLayout& block, int j, sStatusTarget& destination) const;
+    bool TranslateMatrix(const sStatusLayout& block, int j, sStatusTarget& destination) const;
+    void PackSend(const sMixAttributes& record, UBYTE destination, bool matrix, int& pos);
+    void PackChannel(const sMixAttributes& record, int& pos);
+    // The fields, filter flags and parameters of aux sends or of matrix sends.
+    struct sStatusSendFields
+    {
+        bool (sMixAttributes::*mOn)[NUMBER_OF_MIXES];
+        bool (sMixAttributes::*mPre)[NUMBER_OF_MIXES];
+        sGainXFade (sMixAttributes::*mLevel)[NUMBER_OF_MIXES];
+        sPanXFade (sMixAttributes::*mPan)[NUMBER_OF_MIXES];
+        int mOnFlag;
+        int mLevelFlag;
+        int mPanFlag;
+        UWORD mOnParameter;
+        UWORD mPreParameter;
+        UWORD mLevelParameter;
+        UWORD mPanParameter;
+        bool mMatrix;
+    };
+    static const sStatusSendFields STATUS_AUX_FIELDS;
+    static const sStatusSendFields STATUS_MATRIX_FIELDS;
+    void StoreSendInformation(sMixAttributes* records, const sStatusTarget& mix, const sStatusTarget& destination,
+                              const sStatusSend& send, bool force, const sStatusSendFields& fields);
+    void StoreChannelInformation(sMixAttributes* records, const sStatusTarget& mix, const sStatusChannel& channel,
+                                 bool force);
+    // A fresh record set for an update: defaults on the live layout.
+    std::vector<sMixAttributes> FreshRecords() const;
+    // Answers method 3, or the records' block with method 2.
+    void ReplyWithStatus(const sMixAttributes* records, bool ok, const cVQNetMessage& request);
+
+    // Ramps (cMixMixerRamps.cpp): one step of every moving value of mix j; true if any moved.
+    bool RampMix(UBYTE mix);
+    bool RampSendLevel(UBYTE mix, UBYTE destination, bool matrix, bool partner);
+    bool RampSendPan(UBYTE mix, UBYTE destination, bool matrix);
+
     // Gangs: calls `apply` with each other member's mix number when `mix` is in a gang that
     // ties `flag`.
     void ForEachGangMember(UBYTE mix, bool sChannelGang::sAttributes::*flag,
@@ -404,8 +551,15 @@ private:
     sMixSceneSafeRecallFilter mChangedSettings[NUMBER_OF_MIXES];
     bool mTrackingChanges;
     bool mUpdatingScene;
-    // A pan crossfade has been started and waits for the ramp to move it.
+    // A crossfade has been started and waits for the ramp to move it.
     bool mCrossFadeActive;
+    UBYTE mCrossFadeTickCount;
+    const cRoravAzuSceneSafesOrRecallFilter* mRecallFilter;
+    const cRoravAzuSceneSafesOrRecallFilter* mUpdateFilter;
+    // While an update runs with tracking on: the change records as they were when it began
+    // (the pan setters mark the live ones as they work on the scratch records).
+    const sMixSceneSafeRecallFilter* mTrackedAtUpdate;
+    cVQNetMessage mStatusMessage;
     cVQNetMessage mAnnounceMessage;
     cVQNetMessage mUpdateMessage;
 };

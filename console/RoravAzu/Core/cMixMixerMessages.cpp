@@ -22,6 +22,21 @@ void cMixMixer::EntrypointMessage(cVQNetMessage& message)
         if (HasPayloadLength(message, SWITCH_LENGTH))
             SetTrackingChanges(message.GetDataBufferUBYTE(0) != 0);
         return;
+    case M_ALL_SET_CURRENT_STORE:
+        SetStatus(mRecords, message, true, 0);
+        return;
+    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
+        SetStatus(mRecords, message, false, 0);
+        return;
+    case M_ALL_GET_CURRENT_STORE:
+        GetStatus(mRecords, message);
+        return;
+    case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
+        UpdateAbsoluteStatus(message);
+        return;
+    case M_ALL_RELATIVE_UPDATE_CURRENT_STORE:
+        UpdateRelativeStatus(message);
+        return;
     case M_GET_SIP_STATUS:
         GetSIPStatus(message);
         return;

@@ -19,6 +19,7 @@
 // Thread rules: a net object; everything runs on the message thread (construction and
 // destruction under the registry's poll lock elsewhere).
 #include "cFollowPanSettingsListener.h"
+#include "RampTick.h"
 #include "cNetObject.h"
 #include "cPanLookup.h"
 #include "eLCRMode.h"
@@ -52,7 +53,7 @@ public:
     static constexpr SWORD DEFAULT_PAN_GAIN = -1024;
     static constexpr UWORD START_SENTINEL = 49004;
     static constexpr UWORD END_SENTINEL = 53170;
-    static constexpr UBYTE RAMP_TICK_DIVIDER = 4;
+    static constexpr UBYTE RAMP_TICK_DIVIDER = nRampTick::DIVIDER;
     static constexpr UBYTE STATUS_VERSION = 1;
     // Bytes of an input entry of the status block besides the per-bus parts.
     static constexpr int STATUS_MAIN_PART_LENGTH = 39;

@@ -2,16 +2,13 @@
 #include "cMixer.h"
 
 #include "DebugTrace.h"
+#include "RampTick.h"
 #include "VQConvert.h"
 
 void cMixer::ActionTick()
 {
-    if (!mCrossFadeActive)
+    if (!nRampTick::IsStepDue(mCrossFadeActive, mRampTickDivider))
         return;
-    // Ramps move every fourth tick; finer steps would flood the processor with writes.
-    if (--mRampTickDivider != 0)
-        return;
-    mRampTickDivider = RAMP_TICK_DIVIDER;
     bool anyMoved = false;
     for (UBYTE input = 0; input < mNumberOfInputs; ++input)
     {

@@ -3,6 +3,7 @@
 #include "cMixer.h"
 
 #include "DebugTrace.h"
+#include "MixerSceneUpdate.h"
 #include "MixerStatusLayout.h"
 #include "MixerConfigurationSettings.h"
 #include "cRoravAzuSceneSafesOrRecallFilter.h"
@@ -153,7 +154,7 @@ void cMixer::CopyLiveRecords(tRecords& copy) const
 
 bool cMixer::RefuseWhenNothingTracked(const cVQNetMessage& request)
 {
-    if (!mTrackingChanges || GetDirty())
+    if (!nMixerSceneUpdate::HasNothingToTake(mTrackingChanges, GetDirty()))
         return false;
     SendReply(request, M_REPLY_FAIL);
     return true;
@@ -180,10 +181,11 @@ void cMixer::UpdateRelativeStatus(const cVQNetMessage& message)
     tRecords result;
     CopyLiveRecords(result);
     mUpdatingScene = true;
-    const int sceneOffset = SetStatus(reference.data(), message, true, true, 0);
+    const auto apply = [&](sInputAttributes* records, bool force, int offset) {
+        return SetStatus(records, message, true, force, offset);
+    };
     // A block that cannot be read leaves the reply at the live values.
-    if (sceneOffset > 0 && SetStatus(scene.data(), message, true, true, sceneOffset) > 0 &&
-        SetStatus(result.data(), message, true, false, sceneOffset) > 0)
+    if (nMixerSceneUpdate::ReadRelativeBlocks(reference.data(), scene.data(), result.data(), apply))
         PerformRelativeSceneUpdate(reference.data(), scene.data(), result.data());
     mUpdatingScene = false;
     GetStatus(result.data(), message);

@@ -6,23 +6,6 @@
 
 using namespace nMixerStatus;
 
-namespace
-{
-// Sets a crossfade's target: a ramp while a crossfade time is set, else at once. True when
-// the target changed.
-bool SetGainTarget(sGainXFade& gain, SWORD value, bool fade)
-{
-    if (gain.mTarget == value)
-        return false;
-    gain.mTarget = value;
-    if (fade)
-        gain.CalculateFrameDelta();
-    else
-        gain.mCurrent = value;
-    return true;
-}
-} // namespace
-
 void cMixer::ApplyStatusEntry(sInputAttributes* records, UBYTE input, const sMixerConfigurationSettings& block,
                               const cVQNetMessage& message, int offset, bool toCopy, bool ignoreFilters)
 {
@@ -111,11 +94,11 @@ void cMixer::ApplyStatusEntry(sInputAttributes* records, UBYTE input, const sMix
                 both([&](sInputAttributes& a) {
                     (matrix ? a.mMatrixPre : a.mAuxPre)[bus] = pre;
                     sGainXFade* gains = matrix ? a.mMatrixGain : a.mAuxGain;
-                    gainChanged = SetGainTarget(gains[bus], gain, fade) || gainChanged;
+                    gainChanged = gains[bus].SetTarget(gain, fade) || gainChanged;
                     if (stereoBus)
                     {
                         (matrix ? a.mMatrixPre : a.mAuxPre)[bus + 1] = pre;
-                        SetGainTarget(gains[bus + 1], gain, fade);
+                        gains[bus + 1].SetTarget(gain, fade);
                     }
                 });
                 if (gainChanged && fade)
@@ -192,7 +175,7 @@ void cMixer::ApplyStatusEntry(sInputAttributes* records, UBYTE input, const sMix
     if (take(filter.mLevel))
     {
         bool changed = false;
-        both([&](sInputAttributes& a) { changed = SetGainTarget(a.mMainGain, mainGain, fade) || changed; });
+        both([&](sInputAttributes& a) { changed = a.mMainGain.SetTarget(mainGain, fade) || changed; });
         if (changed)
         {
             if (fade)
@@ -224,13 +207,7 @@ void cMixer::ApplyStatusEntry(sInputAttributes* records, UBYTE input, const sMix
         auto applyPan = [&](sPanXFade sInputAttributes::*field, UWORD value, int which) {
             if ((r.*field).mTarget == value)
                 return;
-            both([&](sInputAttributes& a) {
-                (a.*field).mTarget = value;
-                if (fade)
-                    (a.*field).CalculateFrameDelta();
-                else
-                    (a.*field).mCurrent = value;
-            });
+            both([&](sInputAttributes& a) { (a.*field).SetTarget(value, fade); });
             if (fade)
                 SetRampsActive();
             imageChanged = true;

@@ -36,10 +36,29 @@ sDCASceneSafeRecallFilter* cRoravAzuSceneSafesOrRecallFilter::GetDCAFilterForCha
     return &mDCAs[dca];
 }
 
+const sMixSceneSafeRecallFilter& cRoravAzuSceneSafesOrRecallFilter::GetMixFilter(UBYTE mix) const
+{
+    if (mix >= NUMBER_OF_MIXES)
+        return mNoMixFilters;
+    return mMixes[mix];
+}
+
+sMixSceneSafeRecallFilter* cRoravAzuSceneSafesOrRecallFilter::GetMixFilterForChange(UBYTE mix)
+{
+    if (mix >= NUMBER_OF_MIXES)
+    {
+        DEBUG_ERR("Mix %d out of range", mix);
+        return nullptr;
+    }
+    return &mMixes[mix];
+}
+
 void cRoravAzuSceneSafesOrRecallFilter::Reset()
 {
     for (sInputSceneSafeRecallFilterBase& input : mInputs)
         input.Reset();
     for (sDCASceneSafeRecallFilter& dca : mDCAs)
         dca.Reset();
+    for (sMixSceneSafeRecallFilter& mix : mMixes)
+        mix.Reset();
 }

@@ -48,3 +48,8 @@ void sGainXFade::RampGain()
         next = OFF;
     mCurrent = static_cast<SWORD>(std::max<SLONG>(next, mTarget));
 }
+
+bool sGainXFade::SetTarget(SWORD value, bool fade)
+{
+    return SetCrossFadeTarget(*this, value, fade);
+}

@@ -18,6 +18,9 @@ struct sGainXFade
     // Over gCrossFadeTimeInFrames frames.
     void CalculateFrameDelta();
     void RampGain();
+    // A new target: ramped towards over gCrossFadeTimeInFrames when `fade` is set, else
+    // taken at once. False (nothing touched) when the target is already `value`.
+    bool SetTarget(SWORD value, bool fade);
 
     SWORD mCurrent;
     SWORD mTarget;
@@ -34,3 +37,17 @@ static_assert(std::is_trivial<sGainXFade>::value, "part of memory-image records"
 // trunc(difference / frames) x 4 kept to the 16-bit range; never 0 for a non-zero
 // difference. Shared by the gain and pan ramps.
 SWORD CalculateRampStep(SLONG difference, UWORD frames);
+
+// The new target of a gain or pan crossfade, shared by both kinds.
+template <typename tFade, typename tValue>
+bool SetCrossFadeTarget(tFade& fade, tValue value, bool ramp)
+{
+    if (fade.mTarget == value)
+        return false;
+    fade.mTarget = value;
+    if (ramp)
+        fade.CalculateFrameDelta();
+    else
+        fade.mCurrent = value;
+    return true;
+}

@@ -4,6 +4,7 @@
 #include "VQTypes.h"
 
 #include <algorithm>
+#include <iterator>
 #include <type_traits>
 
 struct sMixSceneSafeRecallFilter

@@ -29,3 +29,8 @@ void sPanXFade::RampPan()
     const SLONG value = mTarget > mCurrent ? std::min(next, target) : std::max(next, target);
     mCurrent = static_cast<UWORD>(value);
 }
+
+bool sPanXFade::SetTarget(UWORD value, bool fade)
+{
+    return SetCrossFadeTarget(*this, value, fade);
+}

@@ -18,6 +18,9 @@ struct sPanXFade
     // Over gCrossFadeTimeInFrames frames.
     void CalculateFrameDelta();
     void RampPan();
+    // A new target: ramped towards over gCrossFadeTimeInFrames when `fade` is set, else
+    // taken at once. False (nothing touched) when the target is already `value`.
+    bool SetTarget(UWORD value, bool fade);
     UBYTE GetPosition() const { return static_cast<UBYTE>(mCurrent >> 8); }
 
     UWORD mCurrent;

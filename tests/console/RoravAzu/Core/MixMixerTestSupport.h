@@ -8,11 +8,14 @@
 #include "VQConvert.h"
 #include "cChannelGangingMaster.h"
 #include "cCoeffLookup.h"
+#include "cFollowPanSettingsListener.h"
+#include "cFollowPanSettingsSource.h"
 #include "cKZIdentification.h"
 #include "cMixMixer.h"
 #include "cMixMixerDriver.h"
 #include "cMixMixerMIDIReporter.h"
 
+#include <list>
 #include <map>
 #include <string>
 #include <vector>
@@ -35,6 +38,16 @@ private:
         mCalls.push_back(std::string(what) + " " + std::to_string(mix) +
                          (index >= 0 ? "/" + std::to_string(index) : std::string()) + " = " + std::to_string(value));
     }
+};
+
+// A follow-pan list the test writes itself.
+class cListFollowPanSettings : public cFollowPanSettingsSource
+{
+public:
+    const std::list<sFollowPanSetting>& GetFollowPanSettings() const override { return mSettings; }
+    void RegisterListener(cFollowPanSettingsListener* listener) override { mListener = listener; }
+    std::list<sFollowPanSetting> mSettings;
+    cFollowPanSettingsListener* mListener = nullptr;
 };
 
 class MixMixerTest : public RackTest

@@ -15,15 +15,6 @@ const SWORD DB = 256;
 const SWORD* PAN = cPanLookup::PAN_CURVE;
 const SWORD* BALANCE = cPanLookup::BALANCE_CURVE;
 
-class cListFollowPanSettings : public cFollowPanSettingsSource
-{
-public:
-    const std::list<sFollowPanSetting>& GetFollowPanSettings() const override { return mSettings; }
-    void RegisterListener(cFollowPanSettingsListener* listener) override { mListener = listener; }
-    std::list<sFollowPanSetting> mSettings;
-    cFollowPanSettingsListener* mListener = nullptr;
-};
-
 class MixPanTest : public MixMixerTest
 {
 protected:
