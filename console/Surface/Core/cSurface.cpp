@@ -1,0 +1,295 @@
+#include "cSurface.h"
+
+#include "DebugTrace.h"
+#include "SoftControlLinks.h"
+#include "StripRotaryTypes.h"
+#include "SurfaceImageLayout.h"
+#include "cAudioDriver.h"
+#include "cHomeKeyManager.h"
+#include "cNameColourManager.h"
+#include "cNonVolatileStorageManager.h"
+#include "cRoravAzuDiscoveryObjectBase.h"
+#include "cSurfaceChannels.h"
+#include "cSurfaceHardwareDiscovery.h"
+#include "cSurfaceIdentification.h"
+#include "cSurfaceMIDIManager.h"
+#include "cSurfacePortBSocketType.h"
+#include "cSurfaceRoleManager.h"
+#include "cSurfaceSceneSafeManager.h"
+#include "cSurfaceSoftControlManager.h"
+#include "cSurfaceSwitchManager.h"
+#include "cSurfaceUserIdentification.h"
+#include "cSwitchLEDUSBDriver.h"
+#include "cTalkbackSettings.h"
+#include "cUSBManager.h"
+
+#include <cstdio>
+#include <string>
+
+namespace
+{
+const char* const TALKBACK_SETTINGS_NAME = "Talkback Settings";
+const char* const SURFACE_SWITCH_MANAGER = "Surface Switch Manager";
+const char* const USER_PROFILE_MANAGER = "User Profile Manager";
+const UBYTE MIDI_STRIP_DEFAULT_COLOUR = RGB_LED_WHITE;
+const UBYTE MIDI_STRIP_FIRST_NUMBER = 1;
+const UWORD SCENE_MANAGER_FIRST = 4096;
+const UWORD SCENE_MANAGER_ONE_WAY_OFFSET = 6;
+const UWORD SCENE_MANAGER_PAIRS = 5;
+const UWORD MIDI_MANAGER_PARAMETERS[] = {4097, 4098};
+
+using namespace nSurfaceImageLayout;
+} // namespace
+
+cSurface::cSurface(const sSetup& setup)
+    : mSetup(setup), mInitialEnquiryComplete(false), mRack(nullptr), mHardwareError(HF_HARDWARE_OK)
+{
+    Construct();
+}
+
+std::unique_ptr<cUSBManager> cSurface::OpenBoard(const char* device, const char* version) const
+{
+    if (mSetup.mUSBManagers)
+        return mSetup.mUSBManagers(device, version);
+    return std::make_unique<cUSBManager>(device, version);
+}
+
+void cSurface::Construct()
+{
+    mStorage = std::make_unique<cNonVolatileStorageManager>(mSetup.mImagePath,
+                                                            cNonVolatileStorageManager::SURFACE_SRAM_SIZE, false, true);
+    mProcessorManager = OpenBoard(PROCESSOR_DEVICE, PROCESSOR_VERSION);
+    eUnitType unitType = UNIT_TYPE_ZORVEL;
+    if (!mProcessorManager)
+        mHardwareError = HF_SURFACE_PROCESSING_BOARD;
+    else
+    {
+        mHardwareDiscovery = std::make_unique<cSurfaceHardwareDiscovery>(mProcessorManager.get());
+        unitType = mHardwareDiscovery->GetUnitType();
+    }
+    mIdentification = std::make_unique<cSurfaceIdentification>(mSetup.mOwner, unitType);
+    if (mHardwareError != HF_HARDWARE_OK)
+        return;
+    mIdentification->SetProcessingBoardVersion(PROCESSOR_VERSION);
+    mMotorLeftManager = OpenBoard(MOTOR_LEFT_DEVICE, MOTOR_VERSION);
+    if (!mMotorLeftManager)
+    {
+        mHardwareError = HF_LEFT_MOTOR_FADERS;
+        return;
+    }
+    mIdentification->SetMotorFaderLeftVersion(MOTOR_VERSION);
+    mMotorRightManager = OpenBoard(MOTOR_RIGHT_DEVICE, MOTOR_VERSION);
+    if (!mMotorRightManager)
+    {
+        mHardwareError = HF_RIGHT_MOTOR_FADERS;
+        return;
+    }
+    mIdentification->SetMotorFaderRightVersion(MOTOR_VERSION);
+    // Places of the two motor-fader drivers (their image areas are reserved).
+
+    mSwitchLEDDriver = std::make_unique<cSwitchLEDUSBDriver>(*mHardwareDiscovery, mProcessorManager.get());
+    mSwitchLEDDriver->SetPermissionSource(mSetup.mPermissions);
+    Enter(*mStorage, TALKBACK_SETTINGS);
+    mTalkbackSettings = std::make_unique<cTalkbackSettings>(TALKBACK_SETTINGS_NAME, *mStorage);
+    Leave(*mStorage, TALKBACK_SETTINGS);
+    // Places of: the rotary driver; the strip display drivers; the LED brightness driver;
+    // the surface scene store and "Surface Scene Manager".
+    Enter(*mStorage, SURFACE_SCENE_SAFES);
+    mSceneSafeManager = std::make_unique<cSurfaceSceneSafeManager>(cSurfaceSceneSafeManager::GLOBAL_NAME, *mStorage);
+    Leave(*mStorage, SURFACE_SCENE_SAFES);
+    Enter(*mStorage, MIDI_STRIP_NAME_COLOURS);
+    mMIDIStripNameColours = std::make_unique<cNameColourManager>(
+        MIDI_STRIP_NAME_COLOUR_MANAGER, NUMBER_OF_MIDI_STRIPS, static_cast<eRGBLEDColours>(MIDI_STRIP_DEFAULT_COLOUR),
+        "", *mStorage, MIDI_STRIP_FIRST_NUMBER);
+    Leave(*mStorage, MIDI_STRIP_NAME_COLOURS);
+    // Places of: the scene-import store and manager; the soft rotary control manager.
+    mMIDIManager = std::make_unique<cSurfaceMIDIManager>();
+    // Place of the two screen-rotary links (the screen rotaries and their LEDs come with
+    // the rotary driver).
+    mHomeKeyManager = std::make_unique<cHomeKeyManager>();
+    Enter(*mStorage, ROLE_MANAGER);
+    mRoleManager = std::make_unique<cSurfaceRoleManager>(this, *mStorage);
+    Leave(*mStorage, ROLE_MANAGER);
+    for (UBYTE slot = 0; slot < 2; ++slot)
+    {
+        char name[64];
+        std::snprintf(name, sizeof(name), cSurfacePortBSocketType::NAME_FORMAT, slot + 1);
+        mPortBSocketTypes[slot] = std::make_unique<cSurfacePortBSocketType>(name, this, slot);
+    }
+    // Place of "Chromatic Meter Settings".
+}
+
+cSurface::~cSurface()
+{
+    // The strips go first: they belong to the bank code, which uses the objects below.
+    mChannels.reset();
+    mSoftControls.reset();
+    mSwitchManager.reset();
+    mUserIdentification.reset();
+    for (auto& socketTypes : mPortBSocketTypes)
+        socketTypes.reset();
+    mRoleManager.reset();
+    mHomeKeyManager.reset();
+    mMIDIManager.reset();
+    mMIDIStripNameColours.reset();
+    mSceneSafeManager.reset();
+    mTalkbackSettings.reset();
+    mSwitchLEDDriver.reset();
+    mMotorRightManager.reset();
+    mMotorLeftManager.reset();
+    mIdentification.reset();
+    mHardwareDiscovery.reset();
+    mProcessorManager.reset();
+    mStorage.reset();
+}
+
+cUSBManager* cSurface::GetMotorFaderManager(int side) const
+{
+    return side == 0 ? mMotorLeftManager.get() : mMotorRightManager.get();
+}
+
+void cSurface::InitialEnquiryComplete(const cRoravAzuDiscoveryObjectBase* rack, const cChannelMapperBase* mapper)
+{
+    // A root whose construction stopped at a failed board has none of the objects below.
+    if (mHardwareError != HF_HARDWARE_OK || !mRoleManager)
+    {
+        DEBUG_ERR("Surface hardware error %d: the surface engine stays without its rack objects",
+                  static_cast<int>(mHardwareError));
+        return;
+    }
+    if (mInitialEnquiryComplete || !rack)
+        return;
+    mInitialEnquiryComplete = true;
+    mRack = rack;
+    const std::string rackPrefix = rack->GetHostPrefix();
+    mRoleManager->Init();
+    Enter(*mStorage, USER_IDENTIFICATION);
+    mUserIdentification = std::make_unique<cSurfaceUserIdentification>(this, mStorage.get(),
+                                                                        (rackPrefix + USER_PROFILE_MANAGER).c_str());
+    Leave(*mStorage, USER_IDENTIFICATION);
+    mUserIdentification->Init();
+    mMixerConfiguration = rack->GetMixerConfiguration();
+    mInputConfiguration = rack->GetInputConfiguration();
+    // Places of: the expander status managers; the bank switcher manager, which will own
+    // the channel set and take the image area reserved for it; "Channel Mapper Discovery".
+    Enter(*mStorage, BANK_SWITCHER_MANAGER);
+    const cPortBSocketType* socketTypes[2] = {mPortBSocketTypes[0].get(), mPortBSocketTypes[1].get()};
+    mChannels = std::make_unique<cSurfaceChannels>(nullptr, rack, *mStorage, 0, socketTypes, "", mSetup.mPermissions);
+    mChannels->InitialEnquiryComplete(mapper);
+    Leave(*mStorage, BANK_SWITCHER_MANAGER);
+    CreatePortBSocketTypeAssignments(rackPrefix.c_str());
+    // Place of the preamp option discovery.
+    mSwitchManager = std::make_unique<cSurfaceSwitchManager>(SURFACE_SWITCH_MANAGER);
+    CreateRoravAzuAssignments(rackPrefix.c_str());
+    // Place of the scene select object.
+    Enter(*mStorage, SOFT_CONTROLS);
+    mSoftControls = std::make_unique<cSurfaceSoftControlManager>("", *mStorage, nullptr, NUMBER_OF_SOFT_KEYS);
+    Leave(*mStorage, SOFT_CONTROLS);
+    // Places of: the copy-paste-reset managers; the fader calibration, custom metering,
+    // preferences, library and quick name managers; the scene manager intermediate; the
+    // remote-controller holder.
+}
+
+void cSurface::CreatePortBSocketTypeAssignments(const char* rackPrefix)
+{
+    for (UBYTE slot = 0; slot < 2; ++slot)
+    {
+        char rackName[80];
+        char format[80];
+        std::snprintf(format, sizeof(format), "%s%s", rackPrefix, cSurfacePortBSocketType::RACK_NAME_FORMAT);
+        std::snprintf(rackName, sizeof(rackName), format, slot + 1);
+        if (IsSoftControlLinkTarget(rackName))
+            mPortBSocketTypes[slot]->CreateAssignments(rackName);
+    }
+}
+
+void cSurface::CreateRoravAzuAssignments(const char* rackPrefix)
+{
+    const std::string rackSceneManager = std::string(rackPrefix) + RACK_SCENE_MANAGER;
+    // Both scene managers must exist: a link to one that nothing builds would hold the
+    // system builder for ever.
+    if (IsSoftControlLinkTarget(rackSceneManager.c_str()) && IsSoftControlLinkTarget(SURFACE_SCENE_MANAGER))
+    {
+        for (UWORD i = 0; i < SCENE_MANAGER_PAIRS; ++i)
+        {
+            const UWORD both = static_cast<UWORD>(SCENE_MANAGER_FIRST + i);
+            const UWORD oneWay = static_cast<UWORD>(both + SCENE_MANAGER_ONE_WAY_OFFSET);
+            cAudioDriver::AddLinkCommand(rackSceneManager.c_str(), both, SURFACE_SCENE_MANAGER, both, 0, 0, true);
+            cAudioDriver::AddLinkCommand(rackSceneManager.c_str(), oneWay, SURFACE_SCENE_MANAGER, oneWay, 0, 0, false);
+        }
+    }
+    const std::string rackMIDIManager = std::string(rackPrefix) + RACK_MIDI_MANAGER;
+    for (UWORD parameter : MIDI_MANAGER_PARAMETERS)
+        QueueSoftControlLink(cSurfaceMIDIManager::NAME, rackMIDIManager.c_str(), parameter, cSurfaceMIDIManager::NAME,
+                             parameter, 0, true);
+}
+
+void cSurface::NewMixerConfiguration(bool showRecalling, bool configurationChanged)
+{
+    if (!mInitialEnquiryComplete || !mRack)
+        return;
+    if (configurationChanged)
+    {
+        // Place of the channel mapper copy.
+        mChannels->NewMixerConfiguration(showRecalling);
+        if (mSoftControls)
+            mSoftControls->MixerConfigurationChanged(showRecalling);
+        // Places of the copy-paste-reset manager and the remote-controller holder.
+        mMixerConfiguration = mRack->GetMixerConfiguration();
+    }
+    else if (showRecalling)
+        mChannels->ShowRecalling();
+    // Place of the show file manager's wait for both configurations.
+}
+
+void cSurface::NewInputConfiguration()
+{
+    if (!mInitialEnquiryComplete || !mRack)
+        return;
+    mChannels->NewInputConfiguration();
+    mInputConfiguration = mRack->GetInputConfiguration();
+    if (mSoftControls)
+        mSoftControls->InputConfigurationChanged();
+}
+
+void cSurface::TickEvent()
+{
+    for (cUSBManager* manager : {mProcessorManager.get(), mMotorLeftManager.get(), mMotorRightManager.get()})
+        if (manager)
+            manager->KickerTick();
+}
+
+void cSurface::SetSurfaceLock(bool locked)
+{
+    if (mSwitchLEDDriver)
+        mSwitchLEDDriver->SetSurfaceLock(locked);
+    // Places of the rotary driver and both motor-fader drivers.
+}
+
+void cSurface::PortBInputSocketTypeChanging(UBYTE slot, UBYTE socket)
+{
+    if (mChannels)
+        mChannels->PortBInputSocketTypeChanging(slot, socket);
+}
+
+void cSurface::PortBInputSocketTypeChanged(UBYTE slot, UBYTE socket)
+{
+    if (mChannels)
+        mChannels->PortBInputSocketTypeChanged(slot, socket);
+}
+
+void cSurface::RoleChanged(UBYTE roleId)
+{
+    // Place of the scene manager intermediate.
+    if (mSoftControls)
+        mSoftControls->RoleChanged(roleId);
+}
+
+void cSurface::UserChanged()
+{
+    if (!mChannels)
+        return;
+    for (UBYTE rotary = 0; rotary < NUMBER_OF_STRIP_ROTARIES; ++rotary)
+        mChannels->NewRotaryMode(rotary);
+    // Place of the bank switcher manager's strip reload and GEQ-on-faders permission check.
+}

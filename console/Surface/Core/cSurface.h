@@ -1,0 +1,143 @@
+#pragma once
+// The root of the control surface's engine, created by the offline start right after the
+// rack engine root. It owns every surface-side object that is not a channel strip (the
+// memory image "Surface SRAM", the board managers and key/LED driver, the identification,
+// talkback settings, scene safes, the MIDI strips' names and colours, the surface MIDI
+// manager, home key, roles, port-B socket types, user identification, switch manager and
+// soft keys) and the channel set; it links them to their twins in the rack and passes the
+// rack's configuration changes, the user and the role on to them.
+//
+// Objects are created in a fixed order; objects of this program that do not exist yet
+// keep their places (and their areas of the memory image, SurfaceImageLayout.h), and no
+// link is queued to an object that nothing builds.
+//
+// A board whose manager fails stops the construction there (hardware error 5, 2 or 4):
+// everything after that step is missing, and every later call tests what it uses.
+//
+// Thread rules: constructed and deleted on the main thread under the registry's poll
+// lock; InitialEnquiryComplete, the configuration, user, role and port-B calls come from
+// net objects on the message thread. No lock of its own.
+#include "InputConfigurationSettings.h"
+#include "MixerConfigurationSettings.h"
+#include "cSurfaceEngineInterface.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class cChannelMapperBase;
+class cHomeKeyManager;
+class cNameColourManager;
+class cNonVolatileStorageManager;
+class cRoravAzuDiscoveryObjectBase;
+class cSurfaceChannels;
+class cSurfaceHardwareDiscovery;
+class cSurfaceIdentification;
+class cSurfaceIdentificationOwner;
+class cSurfaceMIDIManager;
+class cSurfacePermissionSource;
+class cSurfacePortBSocketType;
+class cSurfaceRoleManager;
+class cSurfaceSceneSafeManager;
+class cSurfaceSoftControlManager;
+class cSurfaceSwitchManager;
+class cSurfaceUserIdentification;
+class cSwitchLEDUSBDriver;
+class cTalkbackSettings;
+class cUSBManager;
+
+class cSurface : public cSurfaceEngineInterface
+{
+public:
+    static constexpr const char* PROCESSOR_DEVICE = "/dev/vq_processing";
+    static constexpr const char* PROCESSOR_VERSION = "Version 1.0";
+    static constexpr const char* MOTOR_LEFT_DEVICE = "/dev/vq_motor_left";
+    static constexpr const char* MOTOR_RIGHT_DEVICE = "/dev/vq_motor_right";
+    static constexpr const char* MOTOR_VERSION = "Version 1.1";
+    static constexpr const char* MIDI_STRIP_NAME_COLOUR_MANAGER = "MIDI Strip Name Colour Manager";
+    static constexpr const char* RACK_SCENE_MANAGER = "RoravAzu Scene Manager";
+    static constexpr const char* SURFACE_SCENE_MANAGER = "Surface Scene Manager";
+    static constexpr const char* RACK_MIDI_MANAGER = "MIDI Manager";
+    static const UBYTE NUMBER_OF_SOFT_KEYS = 24;
+    static const UBYTE NUMBER_OF_MIDI_STRIPS = 32;
+
+    // Makes one board's manager; null when the board's device failed.
+    using tUSBManagerFactory = std::function<std::unique_ptr<cUSBManager>(const char* device, const char* version)>;
+
+    struct sSetup
+    {
+        cSurfaceIdentificationOwner* mOwner = nullptr;
+        QString mImagePath;
+        cSurfacePermissionSource* mPermissions = nullptr;
+        // Null: every board's manager opens as this program's managers do (no device).
+        tUSBManagerFactory mUSBManagers;
+    };
+
+    explicit cSurface(const sSetup& setup);
+    ~cSurface() override;
+    cSurface(const cSurface&) = delete;
+    cSurface& operator=(const cSurface&) = delete;
+
+    // The rack's discovery object has its first complete answer: builds everything that
+    // depends on the rack. `mapper` is the surface's copy of the rack's patch (none yet:
+    // the input strips then drive no preamp).
+    void InitialEnquiryComplete(const cRoravAzuDiscoveryObjectBase* rack, const cChannelMapperBase* mapper = nullptr);
+    void NewMixerConfiguration(bool showRecalling, bool configurationChanged);
+    void NewInputConfiguration();
+    void TickEvent();
+
+    void SetSurfaceLock(bool locked) override;
+    void PortBInputSocketTypeChanging(UBYTE slot, UBYTE socket) override;
+    void PortBInputSocketTypeChanged(UBYTE slot, UBYTE socket) override;
+    void RoleChanged(UBYTE roleId) override;
+    void CurrentRoleProfileChanged() override {}
+    void UserChanged() override;
+
+    SLONG GetHardwareError() const { return mHardwareError; }
+    bool IsInitialEnquiryComplete() const { return mInitialEnquiryComplete; }
+    cNonVolatileStorageManager* GetStorage() const { return mStorage.get(); }
+    cSurfaceHardwareDiscovery* GetSurfaceHardwareDiscovery() const { return mHardwareDiscovery.get(); }
+    cSurfaceIdentification* GetIdentification() const { return mIdentification.get(); }
+    cSurfaceChannels* GetSurfaceChannels() const { return mChannels.get(); }
+    cSurfaceRoleManager* GetRoleManager() const { return mRoleManager.get(); }
+    cSurfaceSoftControlManager* GetSoftControlManager() const { return mSoftControls.get(); }
+    cUSBManager* GetProcessorManager() const { return mProcessorManager.get(); }
+    cUSBManager* GetMotorFaderManager(int side) const;
+    cSwitchLEDUSBDriver* GetSwitchLEDDriver() const { return mSwitchLEDDriver.get(); }
+    const sMixerConfigurationSettings& GetMixerConfiguration() const { return mMixerConfiguration; }
+    const sInputConfigurationSettings& GetInputConfiguration() const { return mInputConfiguration; }
+
+private:
+    std::unique_ptr<cUSBManager> OpenBoard(const char* device, const char* version) const;
+    void Construct();
+    void CreateRoravAzuAssignments(const char* rackPrefix);
+    void CreatePortBSocketTypeAssignments(const char* rackPrefix);
+
+    sSetup mSetup;
+    bool mInitialEnquiryComplete;
+    const cRoravAzuDiscoveryObjectBase* mRack;
+    // Owned objects, in the order of their creation; destroyed in reverse, the memory
+    // image last.
+    std::unique_ptr<cNonVolatileStorageManager> mStorage;
+    SLONG mHardwareError;
+    std::unique_ptr<cUSBManager> mProcessorManager;
+    std::unique_ptr<cSurfaceHardwareDiscovery> mHardwareDiscovery;
+    std::unique_ptr<cSurfaceIdentification> mIdentification;
+    std::unique_ptr<cUSBManager> mMotorLeftManager;
+    std::unique_ptr<cUSBManager> mMotorRightManager;
+    std::unique_ptr<cSwitchLEDUSBDriver> mSwitchLEDDriver;
+    std::unique_ptr<cTalkbackSettings> mTalkbackSettings;
+    std::unique_ptr<cSurfaceSceneSafeManager> mSceneSafeManager;
+    std::unique_ptr<cNameColourManager> mMIDIStripNameColours;
+    std::unique_ptr<cSurfaceMIDIManager> mMIDIManager;
+    std::unique_ptr<cHomeKeyManager> mHomeKeyManager;
+    std::unique_ptr<cSurfaceRoleManager> mRoleManager;
+    std::unique_ptr<cSurfacePortBSocketType> mPortBSocketTypes[2];
+    std::unique_ptr<cSurfaceUserIdentification> mUserIdentification;
+    std::unique_ptr<cSurfaceChannels> mChannels;
+    std::unique_ptr<cSurfaceSwitchManager> mSwitchManager;
+    std::unique_ptr<cSurfaceSoftControlManager> mSoftControls;
+    sMixerConfigurationSettings mMixerConfiguration;
+    sInputConfigurationSettings mInputConfiguration;
+};
