@@ -5,6 +5,9 @@
 #include "Syscall.h"
 #include "cDiscovery.h"
 #include "cKZBox.h"
+#include "cSurface.h"
+#include "cSurfaceIdentification.h"
+#include "cSurfacePermissionSource.h"
 #include "cNonVolatileStorageManager.h"
 #include "cSurfaceSoftControlManager.h"
 #include "cNetworkConnection.h"
@@ -71,6 +74,7 @@ cApplication::cApplication(eAppType appType, const char* surfaceHostName, QWidge
     , mRoravAzuErrorOccurred(false)
     , mRoravAzuSocketError(QAbstractSocket::UnknownSocketError)
     , mKZBox(nullptr)
+    , mSurface(nullptr)
     , mUserIdentification(nullptr)
     , mUSBHotPlugFileManager(nullptr)
     , mLocalObjects(ELO_ENABLE_LOCAL_OBJECTS)
@@ -110,8 +114,7 @@ void cApplication::StartApplication(bool offline, eEnableLocalObjects localObjec
     if (offline)
     {
         mKZBox = new cKZBox(this);
-        // The surface engine is created here, after the rack engine, once it exists; until
-        // then the local surface discovery looks for it and times out.
+        CreateOfflineSurfaceEngine();
         cDiscovery::Instance()->Connect(FLC_FORCE_LOCAL_CONNECTION, "", this, true, localObjects);
         cSurfaceDiscovery::Instance()->Connect("", this, localObjects);
     }
@@ -165,6 +168,8 @@ cApplication::~cApplication()
     mTCPServer = nullptr;
     delete mUSBHotPlugFileManager;
     mUSBHotPlugFileManager = nullptr;
+    // The surface's strips read the rack's discovery object: they go before it.
+    DeleteOfflineSurfaceEngine();
     cDiscovery::DeleteInstance();
     cSurfaceDiscovery::DeleteInstance();
     if (mUserIdentification)
@@ -179,7 +184,8 @@ cApplication::~cApplication()
 
 void cApplication::DeleteOfflineEngines()
 {
-    // The surface engine goes first, under the poll lock, once it exists.
+    // The surface engine goes first: its strips are subscribed to the rack engine's objects.
+    DeleteOfflineSurfaceEngine();
     if (!mKZBox)
         return;
     mKZBox->DestroyTCPMIDIServerThread();
@@ -266,8 +272,10 @@ const QString& cApplication::GetCurrentApplicationStateDescription() const
     return notImplemented;
 }
 
-void cApplication::NewMixerConfiguration(bool showRecall, bool)
+void cApplication::NewMixerConfiguration(bool showRecall, bool changed)
 {
+    if (mSurface)
+        mSurface->NewMixerConfiguration(showRecall, changed);
     // The surface engine, histogram manager, surface-side managers and show file manager
     // hear of a new mixer configuration here once they exist. The holder moves the call
     // to the GUI thread itself.
@@ -277,6 +285,8 @@ void cApplication::NewMixerConfiguration(bool showRecall, bool)
 
 void cApplication::NewInputConfiguration()
 {
+    if (mSurface)
+        mSurface->NewInputConfiguration();
     if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
         holder->NewInputConfiguration();
 }
@@ -302,4 +312,61 @@ void cApplication::SetConnected(bool connected)
 void cApplication::ClearConnected()
 {
     SetConnected(false);
+}
+
+namespace
+{
+// The surface engine asks the application about the logged-in user's permissions.
+class cApplicationSurfacePermissions : public cSurfacePermissionSource
+{
+public:
+    explicit cApplicationSurfacePermissions(cApplication* application) : mApplication(application) {}
+    bool GetCurrentUserPermission(nPermissions::eUserPermissions permission) const override
+    {
+        return mApplication->GetCurrentUserPermission(permission);
+    }
+    void NotifyPermissionBlocked() override { mApplication->NotifyPermissionBlocked(); }
+
+private:
+    cApplication* mApplication;
+};
+} // namespace
+
+void cApplication::CreateOfflineSurfaceEngine()
+{
+    // Called under the poll lock, right after the rack engine.
+    mSurfacePermissions = std::make_unique<cApplicationSurfacePermissions>(this);
+    cSurface::sSetup setup;
+    setup.mOwner = this;
+    setup.mImagePath = cFileLocations::SurfaceSRAMFilePath();
+    setup.mPermissions = mSurfacePermissions.get();
+    mSurface = new cSurface(setup);
+    if (cSurfaceIdentification* identification = mSurface->GetIdentification())
+        identification->SetBootStatus(HF_HARDWARE_OK);
+}
+
+void cApplication::DeleteOfflineSurfaceEngine()
+{
+    if (!mSurface)
+        return;
+    cSyscallPollLocker lock;
+    delete mSurface;
+    mSurface = nullptr;
+}
+
+void cApplication::SurfaceShutDownRequested(bool quit)
+{
+    SafeShutDown(quit);
+}
+
+void cApplication::SurfaceRoravazuConnectionCancelRequested()
+{
+    if (cDiscovery* discovery = cDiscovery::Instance())
+        if (cRoravAzuDiscoveryObject* rack = discovery->GetRoravAzuDiscoveryObject())
+            rack->ConnectionCanceled();
+}
+
+cSurfaceEngineInterface* cApplication::GetSurfaceEngineInterface() const
+{
+    return mSurface;
 }

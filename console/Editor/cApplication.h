@@ -17,6 +17,7 @@
 #include "cApplicationBase.h"
 #include "cApplicationRoravazuInterface.h"
 #include "cApplicationSurfaceInterface.h"
+#include "cSurfaceIdentificationOwner.h"
 #include "cFileLocations.h"
 #include "VQTypes.h"
 
@@ -28,6 +29,8 @@
 #include <string>
 
 class cKZBox;
+class cSurface;
+class cSurfacePermissionSource;
 class cNonVolatileStorageManager;
 class cSurfaceSoftControlManager;
 class cTouchScreenMeteringRepeater;
@@ -36,7 +39,10 @@ class cUSBHotPlugFileManager;
 class cUserIdentification;
 class cVQNetTCPServer;
 
-class cApplication : public cApplicationBase, public cApplicationRoravazuInterface, public cApplicationSurfaceInterface
+class cApplication : public cApplicationBase,
+                     public cApplicationRoravazuInterface,
+                     public cApplicationSurfaceInterface,
+                     public cSurfaceIdentificationOwner
 {
     Q_OBJECT
     Q_PROPERTY(bool connectionFailed READ IsConnectionFailed NOTIFY stateChanged)
@@ -67,6 +73,8 @@ public:
     int GetCurrentRoleID() const { return 0; }
 
     cKZBox* GetRoravAzuEngine() const { return mKZBox; }
+    // The offline surface engine; null online.
+    cSurface* GetSurfaceEngine() const { return mSurface; }
     cUSBHotPlugFileManager* GetUSBHotPlugFileManager() const { return mUSBHotPlugFileManager; }
     cUserIdentification* GetUserIdentification() const { return mUserIdentification; }
     // The editor's own copy of the surface's soft keys (online with local objects), or null.
@@ -105,6 +113,11 @@ public:
     void SurfacesConnectionState(eSurfaceApplicationState state, eSurfaceConnectionFailedSubTypes subType) override;
     void SurfacePAFLNumberChanged(UBYTE number) override;
     void TickEvent() override {}
+
+    // Requests of the offline surface's identification object (message thread).
+    void SurfaceShutDownRequested(bool quit) override;
+    void SurfaceRoravazuConnectionCancelRequested() override;
+    cSurfaceEngineInterface* GetSurfaceEngineInterface() const override;
 
     void ShutDownRequested(bool quit);
     void SetTSASConnectionState(eTouchScreenApplicationState state);
@@ -187,6 +200,8 @@ private:
     void RequestTouchScreenState(int state, int subType);
     void ClearConnected();
     void DeleteOfflineEngines();
+    void CreateOfflineSurfaceEngine();
+    void DeleteOfflineSurfaceEngine();
     // The editor's own user identification (online).
     void CreateUserIdentification();
     void DeleteUserIdentification();
@@ -219,6 +234,9 @@ private:
     bool mRoravAzuErrorOccurred;
     QAbstractSocket::SocketError mRoravAzuSocketError;
     cKZBox* mKZBox;
+    // Offline: the surface engine, created after the rack engine and deleted before it.
+    cSurface* mSurface;
+    std::unique_ptr<cSurfacePermissionSource> mSurfacePermissions;
     cUserIdentification* mUserIdentification;
     cUSBHotPlugFileManager* mUSBHotPlugFileManager;
     eEnableLocalObjects mLocalObjects;

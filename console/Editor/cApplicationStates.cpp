@@ -4,6 +4,7 @@
 
 #include "DebugTrace.h"
 #include "cDiscovery.h"
+#include "cSurface.h"
 #include "cSurfaceDiscovery.h"
 #include "Syscall.h"
 #include "cUnconnectedRootFormBackend.h"
@@ -141,8 +142,9 @@ void cApplication::RoravAzuInitialEnquiryComplete()
         ClearConnected();
         return;
     }
-    // The offline surface engine hears of the enquiry here, and the scene-header getter is
-    // created on the rack's prefix, once they exist.
+    if (mSurface)
+        mSurface->InitialEnquiryComplete(rack);
+    // The scene-header getter is created on the rack's prefix here, once it exists.
     RequestStates(SAS_CONNECTED_OK, SCFS_NONE, TSAS_CONNECTED_OK, TSCFST_INVALID_STATE);
     SetConnected(true);
 }

@@ -119,6 +119,7 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     cProcessingObjectCatalog::Add(cFollowPanSettings::OBJECT_NAME);
     mInputMixerDriver = std::make_unique<cInputMixerDriver>(mStore, mDCA.get(), mRecallFilter, mSceneUpdateFilter,
                                                             *mFPGAMixer, mFollowPanSettings.get(), mChannelGanging.get());
+    cProcessingObjectCatalog::Add(cInputMixer::OBJECT_NAME);
     cProcessingObjectCatalog::Add(cInputToMatrixProxy::OBJECT_NAME);
     // Places of: the FX return and FX send mixer drivers; the FPGA mix processor.
     mMixMixerDriver = std::make_unique<cMixMixerDriver>(mStore, mDCA.get(), mChannelGanging.get(), *mFPGAMixer,

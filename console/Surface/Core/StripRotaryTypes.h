@@ -103,4 +103,4 @@ struct sRotaryState
 };
 
 // The number of rotaries of a strip.
-static const UBYTE NUMBER_OF_STRIP_ROTARIES = 6;
+static constexpr UBYTE NUMBER_OF_STRIP_ROTARIES = 6;

@@ -27,32 +27,32 @@ struct sInputConfigurationSettings;
 class cChannelStripControl : public cNetObject
 {
 public:
-    static const UWORD P_MAIN_GAIN = PARAMETER_BASE + 0;
-    static const UWORD P_MAIN_ASSIGN = PARAMETER_BASE + 1;
-    static const UWORD P_MAIN_MONO_ASSIGN = PARAMETER_BASE + 2;
-    static const UWORD P_MUTE = PARAMETER_BASE + 3;
-    static const UWORD P_IMAGE_CONTROL_1 = PARAMETER_BASE + 4;
-    static const UWORD P_IMAGE_CONTROL_2 = PARAMETER_BASE + 5;
-    static const UWORD P_LCR_MODE = PARAMETER_BASE + 6;
-    static const UWORD P_DIVERGENCE = PARAMETER_BASE + 7;
-    static const UWORD P_LFE_SEND = PARAMETER_BASE + 8;
-    static const UWORD P_NON_LFE_LEVEL = PARAMETER_BASE + 9;
-    static const UWORD P_PEAK_LEFT = PARAMETER_BASE + 10;
-    static const UWORD P_PEAK_RIGHT = PARAMETER_BASE + 11;
-    static const UWORD P_PAFL = PARAMETER_BASE + 12;
-    static const UWORD P_MUTED_BY_DCA = PARAMETER_BASE + 13;
-    static const UWORD P_MAIN_SCENE_SAFE = PARAMETER_BASE + 14;
-    static const UWORD P_DCA_ASSIGN_FIRST = PARAMETER_BASE + 15;
-    static const UWORD P_WEDGE_ASSIGN = PARAMETER_BASE + 31;
-    static const UWORD P_IEM_ASSIGN = PARAMETER_BASE + 32;
-    static const UWORD P_PREAMP = PARAMETER_BASE + 33;
-    static const UWORD P_COLOUR = PARAMETER_BASE + 35;
-    static const UWORD P_PREAMP_SCENE_SAFE = PARAMETER_BASE + 36;
-    static const UWORD P_COMPRESSOR_TYPE = PARAMETER_BASE + 38;
-    static const UWORD P_MIX_FLASH = PARAMETER_BASE + 39;
-    static const UBYTE NUMBER_OF_DCAS = 16;
+    static constexpr UWORD P_MAIN_GAIN = PARAMETER_BASE + 0;
+    static constexpr UWORD P_MAIN_ASSIGN = PARAMETER_BASE + 1;
+    static constexpr UWORD P_MAIN_MONO_ASSIGN = PARAMETER_BASE + 2;
+    static constexpr UWORD P_MUTE = PARAMETER_BASE + 3;
+    static constexpr UWORD P_IMAGE_CONTROL_1 = PARAMETER_BASE + 4;
+    static constexpr UWORD P_IMAGE_CONTROL_2 = PARAMETER_BASE + 5;
+    static constexpr UWORD P_LCR_MODE = PARAMETER_BASE + 6;
+    static constexpr UWORD P_DIVERGENCE = PARAMETER_BASE + 7;
+    static constexpr UWORD P_LFE_SEND = PARAMETER_BASE + 8;
+    static constexpr UWORD P_NON_LFE_LEVEL = PARAMETER_BASE + 9;
+    static constexpr UWORD P_PEAK_LEFT = PARAMETER_BASE + 10;
+    static constexpr UWORD P_PEAK_RIGHT = PARAMETER_BASE + 11;
+    static constexpr UWORD P_PAFL = PARAMETER_BASE + 12;
+    static constexpr UWORD P_MUTED_BY_DCA = PARAMETER_BASE + 13;
+    static constexpr UWORD P_MAIN_SCENE_SAFE = PARAMETER_BASE + 14;
+    static constexpr UWORD P_DCA_ASSIGN_FIRST = PARAMETER_BASE + 15;
+    static constexpr UWORD P_WEDGE_ASSIGN = PARAMETER_BASE + 31;
+    static constexpr UWORD P_IEM_ASSIGN = PARAMETER_BASE + 32;
+    static constexpr UWORD P_PREAMP = PARAMETER_BASE + 33;
+    static constexpr UWORD P_COLOUR = PARAMETER_BASE + 35;
+    static constexpr UWORD P_PREAMP_SCENE_SAFE = PARAMETER_BASE + 36;
+    static constexpr UWORD P_COMPRESSOR_TYPE = PARAMETER_BASE + 38;
+    static constexpr UWORD P_MIX_FLASH = PARAMETER_BASE + 39;
+    static constexpr UBYTE NUMBER_OF_DCAS = 16;
     // The divergence runs from 0 to 74.
-    static const UBYTE MAX_DIVERGENCE = 74;
+    static constexpr UBYTE MAX_DIVERGENCE = 74;
 
     // Kinds of the other end of a send, as the send updates name it.
     enum eMixChannelType

@@ -31,36 +31,36 @@ class cSurfacePermissionSource;
 class cStripInputChannel : public cChannelStripControl
 {
 public:
-    static const UWORD NUMBER_OF_PARAMETERS = 552;
-    static const UBYTE NUMBER_OF_MIXES = 56;
-    static const UBYTE NUMBER_OF_INPUTS = 96;
-    static const UBYTE NUMBER_OF_PORT_B_SLOTS = 2;
+    static constexpr UWORD NUMBER_OF_PARAMETERS = 552;
+    static constexpr UBYTE NUMBER_OF_MIXES = 56;
+    static constexpr UBYTE NUMBER_OF_INPUTS = 96;
+    static constexpr UBYTE NUMBER_OF_PORT_B_SLOTS = 2;
 
-    static const UWORD P_PAD = PARAMETER_BASE + 34;
-    static const UWORD P_COMPRESSOR_THRESHOLD = PARAMETER_BASE + 37;
-    static const UWORD P_GROUP_ASSIGN_FIRST = 4136;
-    static const UWORD P_SEND_ON_FIRST = 4192;
-    static const UWORD P_SEND_PRE_FIRST = 4248;
-    static const UWORD P_SEND_LEVEL_FIRST = 4304;
-    static const UWORD P_SEND_PAN_FIRST = 4360;
-    static const UWORD P_DIRECT_OUT = 4416;
-    static const UWORD P_TRIM_ON_SURFACE = 4417;
-    static const UWORD P_HPF_FREQUENCY = 4418;
-    static const UWORD P_METER_SOURCE = 4419;
-    static const UWORD P_AMM_PRIORITY = 4420;
-    static const UWORD P_AMM_MODE = 4421;
-    static const UWORD P_AMM_ACTIVE_INPUT = 4422;
-    static const UWORD P_MATRIX_ON_FIRST = 4423;
-    static const UWORD P_MATRIX_PRE_FIRST = 4479;
-    static const UWORD P_MATRIX_LEVEL_FIRST = 4535;
-    static const UWORD P_MATRIX_PAN_FIRST = 4591;
+    static constexpr UWORD P_PAD = PARAMETER_BASE + 34;
+    static constexpr UWORD P_COMPRESSOR_THRESHOLD = PARAMETER_BASE + 37;
+    static constexpr UWORD P_GROUP_ASSIGN_FIRST = 4136;
+    static constexpr UWORD P_SEND_ON_FIRST = 4192;
+    static constexpr UWORD P_SEND_PRE_FIRST = 4248;
+    static constexpr UWORD P_SEND_LEVEL_FIRST = 4304;
+    static constexpr UWORD P_SEND_PAN_FIRST = 4360;
+    static constexpr UWORD P_DIRECT_OUT = 4416;
+    static constexpr UWORD P_TRIM_ON_SURFACE = 4417;
+    static constexpr UWORD P_HPF_FREQUENCY = 4418;
+    static constexpr UWORD P_METER_SOURCE = 4419;
+    static constexpr UWORD P_AMM_PRIORITY = 4420;
+    static constexpr UWORD P_AMM_MODE = 4421;
+    static constexpr UWORD P_AMM_ACTIVE_INPUT = 4422;
+    static constexpr UWORD P_MATRIX_ON_FIRST = 4423;
+    static constexpr UWORD P_MATRIX_PRE_FIRST = 4479;
+    static constexpr UWORD P_MATRIX_LEVEL_FIRST = 4535;
+    static constexpr UWORD P_MATRIX_PAN_FIRST = 4591;
 
     // Gain rotary ranges: a mic preamp +5 to +60 dB, the digital trim -24 to +24 dB.
-    static const UWORD PREAMP_GAIN_LOW = 0x8500;
-    static const UWORD PREAMP_GAIN_HIGH = 0xBC00;
-    static const UWORD TRIM_LOW = 0x6800;
-    static const UWORD TRIM_HIGH = 0x9800;
-    static const UWORD INITIAL_METER_SOURCE = 4489;
+    static constexpr UWORD PREAMP_GAIN_LOW = 0x8500;
+    static constexpr UWORD PREAMP_GAIN_HIGH = 0xBC00;
+    static constexpr UWORD TRIM_LOW = 0x6800;
+    static constexpr UWORD TRIM_HIGH = 0x9800;
+    static constexpr UWORD INITIAL_METER_SOURCE = 4489;
 
     // The object each rack-side link names (after the rack prefix).
     static constexpr const char* INPUT_MIXER = "Input Mixer";

@@ -8,7 +8,7 @@
 class cStripUnusedChannel : public cChannelStripControl
 {
 public:
-    static const UWORD NUMBER_OF_PARAMETERS = 40;
+    static constexpr UWORD NUMBER_OF_PARAMETERS = 40;
     static constexpr const char* OBJECT_NAME = "Surface Strip, Unused Channel";
 
     cStripUnusedChannel(const char* name, const sChannelStripKey& key, cStripBankInterface* bank,

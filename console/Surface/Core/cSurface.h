@@ -59,8 +59,8 @@ public:
     static constexpr const char* RACK_SCENE_MANAGER = "RoravAzu Scene Manager";
     static constexpr const char* SURFACE_SCENE_MANAGER = "Surface Scene Manager";
     static constexpr const char* RACK_MIDI_MANAGER = "MIDI Manager";
-    static const UBYTE NUMBER_OF_SOFT_KEYS = 24;
-    static const UBYTE NUMBER_OF_MIDI_STRIPS = 32;
+    static constexpr UBYTE NUMBER_OF_SOFT_KEYS = 24;
+    static constexpr UBYTE NUMBER_OF_MIDI_STRIPS = 32;
 
     // Makes one board's manager; null when the board's device failed.
     using tUSBManagerFactory = std::function<std::unique_ptr<cUSBManager>(const char* device, const char* version)>;

@@ -68,12 +68,13 @@ cSurfaceChannels::cSurfaceChannels(cStripBankInterface* bank, const cRoravAzuDis
     mUnusedStrip = std::make_unique<cStripUnusedChannel>(cStripUnusedChannel::OBJECT_NAME, sChannelStripKey(),
                                                          mManager, mRack);
     // The MIDI strips keep their settings in the memory image, in the bank switcher
-    // manager's area of the surface image, once their class exists.
+    // manager's area of the surface image, once their class exists. Their ticks and the
+    // DCA strips' come with their classes.
     for (UBYTE i = 0; i < NUMBER_OF_MIDI_STRIPS; ++i)
     {
         const sChannelStripKey key(MIDI_STRIP, i);
         mMIDIStrips.push_back(std::make_unique<cStripPendingChannel>(StripName("Surface Strip, MIDI %02d", i + 1).c_str(),
-                                                                     MIDI_PARAMETERS, true, key, mManager, mRack,
+                                                                     MIDI_PARAMETERS, false, key, mManager, mRack,
                                                                      false, i));
         *Slot(MIDI_STRIP, i) = mMIDIStrips.back().get();
     }
@@ -225,7 +226,7 @@ void cSurfaceChannels::CreateChannels()
     CreatePending(MONO_MATRIX_CHANNEL, mixes.mMonoMatrices, nullptr, "Mono Matrix", MATRIX_PARAMETERS, false, true);
     CreatePending(STEREO_MATRIX_CHANNEL, mixes.mStereoMatrices, nullptr, "Stereo Matrix", MATRIX_PARAMETERS, false,
                   true);
-    CreatePending(DCA_CHANNEL, NUMBER_OF_DCAS, "Surface Strip, DCA Group %02d", nullptr, DCA_PARAMETERS, true, false);
+    CreatePending(DCA_CHANNEL, NUMBER_OF_DCAS, "Surface Strip, DCA Group %02d", nullptr, DCA_PARAMETERS, false, false);
     // Places of the mono wedge and stereo IEM strips.
 
     RePopulateAllChannelStripsVector();
@@ -233,6 +234,11 @@ void cSurfaceChannels::CreateChannels()
         strip->SelectMixChannel(mSelectedMix, mSelectedBus);
     for (cChannelStripControl* strip : mAllStrips)
         strip->CreatePAFLAssignments(0, mPAFLNumber);
+    // Each input's gain rotary drives its source's preamp or trim from the start: the
+    // patch changes later re-link it.
+    for (UBYTE input = 0; input < NUMBER_OF_INPUTS; ++input)
+        if (cStripInputChannel* strip = GetInputStrip(input))
+            strip->LinkInputPreAmp(0);
 }
 
 void cSurfaceChannels::RePopulateAllChannelStripsVector()
@@ -314,6 +320,11 @@ void cSurfaceChannels::PAFLNumberChanged(UBYTE number)
     mPAFLNumber = number;
     for (cChannelStripControl* strip : mAllStrips)
         strip->CreatePAFLAssignments(0, mPAFLNumber);
+    // Each input's gain rotary drives its source's preamp or trim from the start: the
+    // patch changes later re-link it.
+    for (UBYTE input = 0; input < NUMBER_OF_INPUTS; ++input)
+        if (cStripInputChannel* strip = GetInputStrip(input))
+            strip->LinkInputPreAmp(0);
 }
 
 void cSurfaceChannels::NewInputConfiguration()

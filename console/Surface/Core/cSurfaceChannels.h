@@ -30,22 +30,22 @@ class cSurfacePermissionSource;
 class cSurfaceChannels
 {
 public:
-    static const UBYTE NUMBER_OF_INPUTS = 96;
-    static const UBYTE NUMBER_OF_FX_RETURNS = 16;
-    static const UBYTE NUMBER_OF_FX_SENDS = 16;
-    static const UBYTE NUMBER_OF_DCAS = 16;
-    static const UBYTE NUMBER_OF_MONO_MIXES = 56;
-    static const UBYTE NUMBER_OF_STEREO_MIXES = 28;
-    static const UBYTE NUMBER_OF_MAINS = 6;
-    static const UBYTE NUMBER_OF_MIDI_STRIPS = 32;
+    static constexpr UBYTE NUMBER_OF_INPUTS = 96;
+    static constexpr UBYTE NUMBER_OF_FX_RETURNS = 16;
+    static constexpr UBYTE NUMBER_OF_FX_SENDS = 16;
+    static constexpr UBYTE NUMBER_OF_DCAS = 16;
+    static constexpr UBYTE NUMBER_OF_MONO_MIXES = 56;
+    static constexpr UBYTE NUMBER_OF_STEREO_MIXES = 28;
+    static constexpr UBYTE NUMBER_OF_MAINS = 6;
+    static constexpr UBYTE NUMBER_OF_MIDI_STRIPS = 32;
     // Parameter counts of the strip classes.
-    static const UWORD FX_RETURN_PARAMETERS = 544;
-    static const UWORD GROUP_PARAMETERS = 874;
-    static const UWORD AUX_PARAMETERS = 1258;
-    static const UWORD MAIN_PARAMETERS = 522;
-    static const UWORD MATRIX_PARAMETERS = 522;
-    static const UWORD DCA_PARAMETERS = 40;
-    static const UWORD MIDI_PARAMETERS = 77;
+    static constexpr UWORD FX_RETURN_PARAMETERS = 544;
+    static constexpr UWORD GROUP_PARAMETERS = 874;
+    static constexpr UWORD AUX_PARAMETERS = 1258;
+    static constexpr UWORD MAIN_PARAMETERS = 522;
+    static constexpr UWORD MATRIX_PARAMETERS = 522;
+    static constexpr UWORD DCA_PARAMETERS = 40;
+    static constexpr UWORD MIDI_PARAMETERS = 77;
 
     cSurfaceChannels(cStripBankInterface* bank, const cRoravAzuDiscoveryObjectBase* rack,
                      cNonVolatileStorageManager& storage, UBYTE paflNumber, const cPortBSocketType* const portB[2],

@@ -90,8 +90,7 @@ void Subscribe(UWORD target, UWORD subscriber, UWORD method)
     SyscallSendMessage(message);
 }
 
-// Until the offline surface engine builds it, the test creates the surface's MIDI manager
-// and subscribes it to the rack's both ways, as the surface engine's link does. The
+// The offline surface engine's MIDI manager is linked to the rack's both ways. The
 // MIDI-over-TCP client connects first, as above, so that its link is queued early.
 TEST_F(ApplicationTest, MIDIFromATCPClientReachesTheSurfacesMIDIStripMatcher)
 {
@@ -112,18 +111,18 @@ TEST_F(ApplicationTest, MIDIFromATCPClientReachesTheSurfacesMIDIStripMatcher)
         return manager && manager->GetNumberOfInformListItems(cMIDIManager::P_MIDI_DATA) == 1;
     }));
 
-    std::unique_ptr<cSurfaceMIDIManager> surface;
+    cSurfaceMIDIManager* surface = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        cSyscallPollLocker lock;
+        surface = static_cast<cSurfaceMIDIManager*>(gRegistryRouter->FindObjectByName(cSurfaceMIDIManager::NAME));
+        return surface && box->GetMIDIManager()->GetNumberOfInformListItems(cMIDIManager::P_MIDI_DATA) >= 1;
+    }));
     std::unique_ptr<cRecordingObject> strip;
-    UWORD rack = INVALID_HANDLE;
     {
         cSyscallPollLocker lock;
-        surface = std::make_unique<cSurfaceMIDIManager>();
         strip = std::make_unique<cRecordingObject>("MIDI Strip Probe", cMIDIStripMatcher::NUMBER_OF_PARAMETERS);
-        rack = box->GetMIDIManager()->GetHandle();
     }
     cMasterMIDIStripMatcher* matcher = surface->GetMIDIStripMatcher();
-    Subscribe(rack, surface->GetHandle(), cMIDIManager::P_MIDI_DATA);
-    Subscribe(surface->GetHandle(), rack, cMIDIManager::P_MIDI_DATA);
     Subscribe(matcher->GetHandle(), strip->GetHandle(), value5);
     cVQNetMessage setting(4);
     setting.mConnectionId = LOCAL_CONNECTION_ID;
@@ -155,7 +154,6 @@ TEST_F(ApplicationTest, MIDIFromATCPClientReachesTheSurfacesMIDIStripMatcher)
     midi.close();
     {
         cSyscallPollLocker lock;
-        surface.reset();
         strip.reset();
     }
     launcher.disconnectFromRemoteUnitSlot();
