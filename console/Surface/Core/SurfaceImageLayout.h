@@ -22,7 +22,7 @@
 // | soft rotary control manager     | 0x04C00  | 0x00400 |
 // | role manager and its safes      | 0x05000  | 0x02000 |
 // | "Chromatic Meter Settings"      | 0x07000  | 0x00100 |
-// | user identification             | 0x07100  | 0x00100 |
+// | user identification             | 0x07100  | 0x00F00 |
 // | bank switcher manager and strips| 0x08000  | 0x08000 |
 // | surface soft controls           | 0x10000  | 0x02000 |
 // | scene manager intermediate      | 0x12000  | 0x02000 |

@@ -1,0 +1,139 @@
+// The offline editor's surface engine against its own rack: from a fresh data folder and
+// the rack's defaults the surface has exactly its strips, a network client's change of the
+// input mixer reaches a strip and a strip's change reaches the input mixer, and a stereo
+// input pair has one strip.
+#include "ApplicationTestSupport.h"
+#include "RawNetClientTestSupport.h"
+#include "Syscall.h"
+#include "cChannelStripControl.h"
+#include "cDiscovery.h"
+#include "cRoravAzuDiscoveryObject.h"
+#include "cRegistryRouter.h"
+#include "cStripInputChannel.h"
+#include "cSurface.h"
+#include "cSurfaceChannels.h"
+#include "cSystemBuilder.h"
+
+#include <map>
+#include <string>
+
+namespace
+{
+const UWORD INPUT_2_FADER = 9473;
+const UWORD INPUT_2_MUTE = 9761;
+const UWORD INPUT_1_TO_MONO_AUX_1_LEVEL = 26954;
+const UWORD INPUT_1_TO_MONO_AUX_1_ON = 16202;
+
+cSurface* SettledSurface()
+{
+    cSurface* surface = nullptr;
+    const bool settled = WaitUntil([&] {
+        cSyscallPollLocker lock;
+        cApplication* application = cApplication::Instance();
+        surface = application ? application->GetSurfaceEngine() : nullptr;
+        return surface && surface->IsInitialEnquiryComplete() && gSystemBuilder && !gSystemBuilder->HasPendingLinks();
+    }, 30000);
+    return settled ? surface : nullptr;
+}
+
+// Strips by the start of their names, counted by parameter count.
+std::map<std::string, std::map<UWORD, int>> CountStrips()
+{
+    static const char* const KINDS[] = {"Surface Strip, Input Channel", "Surface Strip, FX Return Channel",
+                                        "Surface Strip, Mix Channel Mono Group", "Surface Strip, Mix Channel Mono Aux",
+                                        "Surface Strip, Mix Channel Main", "Surface Strip, DCA Group",
+                                        "Surface Strip, MIDI", "Surface Strip, Unused Channel", "Surface Strip,"};
+    std::map<std::string, std::map<UWORD, int>> strips;
+    cSyscallPollLocker lock;
+    for (UWORD handle = 1; handle < NUMBER_OF_HANDLES; ++handle)
+    {
+        const cNetObject* object = gRegistryRouter->GetObject(handle);
+        const std::string name = object ? object->GetName() : "";
+        for (const char* kind : KINDS)
+            if (name.rfind(kind, 0) == 0)
+            {
+                ++strips[kind][object->GetNumberOfParameters()];
+                break;
+            }
+    }
+    return strips;
+}
+} // namespace
+
+TEST_F(ApplicationTest, TheOfflineSurfaceHasTheConfigurationsStripsLinkedToTheRack)
+{
+    cApplicationLauncher launcher(nullptr, 1.0);
+    launcher.runOfflineSlot();
+    cSurface* surface = SettledSurface();
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(surface->GetHardwareError(), 0);
+
+    using tCounts = std::map<UWORD, int>;
+    const auto strips = CountStrips();
+    EXPECT_EQ(strips.at("Surface Strip, Input Channel"), (tCounts{{552, 96}}));
+    EXPECT_EQ(strips.at("Surface Strip, FX Return Channel"), (tCounts{{544, 16}}));
+    EXPECT_EQ(strips.at("Surface Strip, Mix Channel Mono Group"), (tCounts{{874, 10}}));
+    EXPECT_EQ(strips.at("Surface Strip, Mix Channel Mono Aux"), (tCounts{{1258, 10}}));
+    EXPECT_EQ(strips.at("Surface Strip, Mix Channel Main"), (tCounts{{522, 1}}));
+    EXPECT_EQ(strips.at("Surface Strip, DCA Group"), (tCounts{{40, 16}}));
+    EXPECT_EQ(strips.at("Surface Strip, MIDI"), (tCounts{{77, 32}}));
+    EXPECT_EQ(strips.at("Surface Strip, Unused Channel"), (tCounts{{40, 1}}));
+    EXPECT_EQ(strips.count("Surface Strip,"), 0u);
+
+    cStripInputChannel* input2 = nullptr;
+    cStripInputChannel* input1 = nullptr;
+    {
+        cSyscallPollLocker lock;
+        input1 = surface->GetSurfaceChannels()->GetInputStrip(0);
+        input2 = surface->GetSurfaceChannels()->GetInputStrip(1);
+    }
+    ASSERT_NE(input2, nullptr);
+    ASSERT_NE(input1, nullptr);
+    // The default patch: input 1 takes the rack's first analogue socket, a mic preamp.
+    EXPECT_EQ(input1->GetPreAmpObject(), "RoravAzu Analogue Input, Number 01");
+    {
+        cRawClient client;
+        ASSERT_TRUE(client.Open(cNetworkSettings::GetTCPPort()));
+        const UWORD mixer = client.Find("Input Mixer");
+        ASSERT_NE(mixer, 0xFFFF);
+        client.Subscribe(mixer, INPUT_2_MUTE);
+        client.Subscribe(mixer, INPUT_1_TO_MONO_AUX_1_ON);
+        client.Write(Frame(mixer, INPUT_2_FADER, QByteArray("\x7C\x00", 2)));
+        client.Write(Frame(mixer, INPUT_1_TO_MONO_AUX_1_LEVEL, QByteArray("\x70\x00", 2)));
+        EXPECT_TRUE(WaitUntil([&] {
+            cSyscallPollLocker lock;
+            return input2->GetMainGain() == 0x7C00 && input1->GetSendLevel(10) == 0x7000;
+        }, 20000));
+        bool sendOn = false;
+        {
+            cSyscallPollLocker lock;
+            input2->SurfaceMute(true);
+            sendOn = !input1->GetSendOn(10);
+            input1->SetAuxAssign(sendOn, 10);
+        }
+        const sFrame* mute = client.WaitFor(INPUT_2_MUTE, mixer);
+        ASSERT_NE(mute, nullptr);
+        ASSERT_EQ(mute->mPayload.size(), 1);
+        EXPECT_EQ(mute->mPayload.at(0), 1);
+        const sFrame* on = client.WaitFor(INPUT_1_TO_MONO_AUX_1_ON, mixer);
+        ASSERT_NE(on, nullptr);
+        EXPECT_EQ(on->mPayload.at(0), sendOn ? 1 : 0);
+    }
+
+    // Input pair 1/2 becomes stereo: one strip stands for both.
+    {
+        cSyscallPollLocker lock;
+        sIPStereoConfigurationData pairs;
+        pairs.mInputPairIsStereo[0] = 1;
+        cDiscovery::Instance()->GetRoravAzuDiscoveryObject()->SendInputConfigurationSetMessage(
+            sInputConfigurationSettings(pairs), false);
+    }
+    EXPECT_TRUE(WaitUntil([&] {
+        cSyscallPollLocker lock;
+        cChannelStripControl* first = surface->GetSurfaceChannels()->GetChannel(INPUT_CHANNEL, 0);
+        return !gRegistryRouter->FindObjectByName("Surface Strip, Input Channel 02") && first && first->IsStereo();
+    }, 20000));
+    EXPECT_TRUE(SettledSurface() != nullptr);
+    launcher.disconnectFromRemoteUnitSlot();
+    EXPECT_EQ(cApplication::Instance(), nullptr);
+}

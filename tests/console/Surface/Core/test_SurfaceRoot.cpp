@@ -1,0 +1,308 @@
+// The surface engine root: what it builds, a root whose construction stopped at a failed
+// board, the fixed places of its memory-image blocks, and a clean teardown.
+#include "SurfaceStripTestSupport.h"
+#include "SurfaceImageLayout.h"
+#include "cChannelStripControl.h"
+#include "cNonVolatileStorageManager.h"
+#include "cRegistryRouter.h"
+#include "cStripInputChannel.h"
+#include "cSurface.h"
+#include "cSurfaceChannels.h"
+#include "cSurfaceIdentification.h"
+#include "cUSBManager.h"
+
+#include <QTemporaryDir>
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace
+{
+class SurfaceRootTest : public StripTest
+{
+protected:
+    void SetUp() override
+    {
+        StripTest::SetUp();
+        ASSERT_TRUE(mDir.isValid());
+        // Only these rack objects exist here; links to any other object of this process are
+        // left out, as offline for objects nothing builds.
+        cProcessingObjectCatalog::Clear();
+        cProcessingObjectCatalog::Add("Input Mixer");
+        cSyscallPollLocker lock;
+        mInputMixer = std::make_unique<cRecordingObject>("Input Mixer", 40300);
+        mUserProfiles = std::make_unique<cRecordingObject>("User Profile Manager", 40);
+        mRoles = std::make_unique<cRecordingObject>("Role Manager", 8);
+    }
+    void TearDown() override
+    {
+        Destroy();
+        mRoles.reset();
+        mUserProfiles.reset();
+        mInputMixer.reset();
+        StripTest::TearDown();
+    }
+    cSurface::sSetup Setup(const char* failingDevice = nullptr)
+    {
+        cSurface::sSetup setup;
+        setup.mImagePath = mDir.filePath("Surface SRAM");
+        if (failingDevice)
+        {
+            const std::string failing = failingDevice;
+            setup.mUSBManagers = [failing](const char* device, const char* version) {
+                return failing == device ? nullptr : std::make_unique<cUSBManager>(device, version);
+            };
+        }
+        return setup;
+    }
+    cSurface& Build(const char* failingDevice = nullptr)
+    {
+        cSyscallPollLocker lock;
+        mSurface = std::make_unique<cSurface>(Setup(failingDevice));
+        return *mSurface;
+    }
+    void Destroy()
+    {
+        cSyscallPollLocker lock;
+        mSurface.reset();
+    }
+    void Settle()
+    {
+        for (int i = 0; i < 2000 && gSystemBuilder->IsBusy(); ++i)
+            Tick();
+        Pump();
+    }
+    static void Tick()
+    {
+        Post(Message(REGISTRY_HANDLE, INVALID_HANDLE, M_REG_TICK));
+        Pump();
+    }
+    static int RegisteredObjects()
+    {
+        int count = 0;
+        for (UWORD handle = 1; handle < NUMBER_OF_HANDLES; ++handle)
+            if (gRegistryRouter->GetObject(handle))
+                ++count;
+        return count;
+    }
+    // Registered strips by name start, with their parameter counts.
+    static std::map<std::string, std::map<UWORD, int>> Strips()
+    {
+        static const char* const KINDS[] = {"Surface Strip, Input Channel", "Surface Strip, FX Return Channel",
+                                            "Surface Strip, Mix Channel Mono Group", "Surface Strip, Mix Channel Mono Aux",
+                                            "Surface Strip, Mix Channel Main", "Surface Strip, DCA Group",
+                                            "Surface Strip, MIDI", "Surface Strip, Unused Channel", "Surface Strip,"};
+        std::map<std::string, std::map<UWORD, int>> strips;
+        for (UWORD handle = 1; handle < NUMBER_OF_HANDLES; ++handle)
+        {
+            const cNetObject* object = gRegistryRouter->GetObject(handle);
+            if (!object)
+                continue;
+            const std::string name = object->GetName();
+            for (const char* kind : KINDS)
+                if (name.rfind(kind, 0) == 0)
+                {
+                    ++strips[kind][object->GetNumberOfParameters()];
+                    break;
+                }
+        }
+        return strips;
+    }
+    int SurfaceSubscribersOfInputMixer() const
+    {
+        int subscribers = 0;
+        for (UWORD method = PARAMETER_BASE; method < PARAMETER_BASE + mInputMixer->GetNumberOfParameters(); ++method)
+            subscribers += mInputMixer->GetNumberOfInformListItems(method);
+        return subscribers;
+    }
+
+    QTemporaryDir mDir;
+    std::unique_ptr<cRecordingObject> mInputMixer;
+    std::unique_ptr<cRecordingObject> mUserProfiles;
+    std::unique_ptr<cRecordingObject> mRoles;
+    std::unique_ptr<cSurface> mSurface;
+};
+} // namespace
+
+TEST_F(SurfaceRootTest, AfterTheInitialEnquiryExactlyTheConfigurationsStripsExist)
+{
+    cSurface& surface = Build();
+    EXPECT_EQ(surface.GetHardwareError(), 0);
+    // Before the rack has answered: the unused strip and the MIDI strips do not exist yet.
+    EXPECT_EQ(surface.GetSurfaceChannels(), nullptr);
+    surface.InitialEnquiryComplete(mRack.get());
+    Settle();
+    const auto strips = Strips();
+    using tCounts = std::map<UWORD, int>;
+    EXPECT_EQ(strips.at("Surface Strip, Input Channel"), (tCounts{{552, 96}}));
+    EXPECT_EQ(strips.at("Surface Strip, FX Return Channel"), (tCounts{{544, 16}}));
+    EXPECT_EQ(strips.at("Surface Strip, Mix Channel Mono Group"), (tCounts{{874, 10}}));
+    EXPECT_EQ(strips.at("Surface Strip, Mix Channel Mono Aux"), (tCounts{{1258, 10}}));
+    EXPECT_EQ(strips.at("Surface Strip, Mix Channel Main"), (tCounts{{522, 1}}));
+    EXPECT_EQ(strips.at("Surface Strip, DCA Group"), (tCounts{{40, 16}}));
+    EXPECT_EQ(strips.at("Surface Strip, MIDI"), (tCounts{{77, 32}}));
+    EXPECT_EQ(strips.at("Surface Strip, Unused Channel"), (tCounts{{40, 1}}));
+    EXPECT_EQ(strips.count("Surface Strip,"), 0u);
+    EXPECT_EQ(surface.GetSurfaceChannels()->GetAllChannelStrips().size(), 96u + 16u + 16u + 10u + 10u + 1u);
+    // Every input strip is linked to the input mixer, its main level both ways.
+    EXPECT_EQ(mInputMixer->GetNumberOfInformListItems(9472 + 95), 1);
+    EXPECT_EQ(mTrace.Count("took more than"), 0);
+}
+
+TEST_F(SurfaceRootTest, LinksWorkBothWaysThroughTheInputMixer)
+{
+    cSurface& surface = Build();
+    surface.InitialEnquiryComplete(mRack.get());
+    Settle();
+    cStripInputChannel* strip = surface.GetSurfaceChannels()->GetInputStrip(1);
+    ASSERT_NE(strip, nullptr);
+    EXPECT_STREQ(strip->GetName(), "Surface Strip, Input Channel 02");
+    // The input mixer informs its subscribers of a change; here the test plays its part.
+    cVQNetMessage level = Value(INVALID_HANDLE, 9473, {0x7C, 0x00});
+    mInputMixer->InformOtherObjects(level);
+    Pump();
+    EXPECT_EQ(strip->GetMainGain(), 0x7C00);
+    mInputMixer->mReceived.clear();
+    strip->SurfaceMute(true);
+    strip->SetAuxAssign(true, 10);
+    Pump();
+    ASSERT_EQ(mInputMixer->Received(9761).size(), 1u);
+    EXPECT_EQ(mInputMixer->Received(9761)[0].GetDataBufferUBYTE(0), 1);
+    ASSERT_EQ(mInputMixer->Received(16192 + 56 + 10).size(), 1u);
+}
+
+TEST_F(SurfaceRootTest, DeletingTheRootLeavesTheRegistryAsItWasAndNoRackSubscriber)
+{
+    const int before = RegisteredObjects();
+    cSurface& surface = Build();
+    surface.InitialEnquiryComplete(mRack.get());
+    Settle();
+    EXPECT_GT(SurfaceSubscribersOfInputMixer(), 96 * 40);
+    Destroy();
+    Pump();
+    Settle();
+    EXPECT_EQ(RegisteredObjects(), before);
+    EXPECT_EQ(SurfaceSubscribersOfInputMixer(), 0);
+    EXPECT_EQ(mUserProfiles->GetNumberOfInformListItems(PARAMETER_BASE), 0);
+}
+
+TEST_F(SurfaceRootTest, AFailedProcessorBoardLeavesOnlyTheImageItsManagerSlotAndTheIdentification)
+{
+    const int before = RegisteredObjects();
+    cSurface& surface = Build(cSurface::PROCESSOR_DEVICE);
+    EXPECT_EQ(surface.GetHardwareError(), 5);
+    EXPECT_NE(surface.GetStorage(), nullptr);
+    EXPECT_EQ(surface.GetProcessorManager(), nullptr);
+    ASSERT_NE(surface.GetIdentification(), nullptr);
+    EXPECT_EQ(surface.GetSwitchLEDDriver(), nullptr);
+    EXPECT_EQ(RegisteredObjects(), before + 1);
+    // The rack's answer, configuration changes, the lock and the hooks find nothing to use.
+    surface.InitialEnquiryComplete(mRack.get());
+    surface.NewMixerConfiguration(false, true);
+    surface.NewInputConfiguration();
+    surface.SetSurfaceLock(true);
+    surface.PortBInputSocketTypeChanged(0, 3);
+    surface.UserChanged();
+    surface.RoleChanged(2);
+    surface.TickEvent();
+    EXPECT_FALSE(surface.IsInitialEnquiryComplete());
+    EXPECT_EQ(surface.GetSurfaceChannels(), nullptr);
+    EXPECT_GT(mTrace.Count("Surface hardware error 5"), 0);
+    EXPECT_EQ(RegisteredObjects(), before + 1);
+}
+
+TEST_F(SurfaceRootTest, AFailedRightFaderBoardKeepsTheLeftChainOnly)
+{
+    cSurface& surface = Build(cSurface::MOTOR_RIGHT_DEVICE);
+    EXPECT_EQ(surface.GetHardwareError(), 4);
+    EXPECT_NE(surface.GetProcessorManager(), nullptr);
+    EXPECT_NE(surface.GetMotorFaderManager(0), nullptr);
+    EXPECT_EQ(surface.GetMotorFaderManager(1), nullptr);
+    EXPECT_EQ(surface.GetSwitchLEDDriver(), nullptr);
+    surface.InitialEnquiryComplete(mRack.get());
+    EXPECT_EQ(surface.GetSurfaceChannels(), nullptr);
+}
+
+TEST_F(SurfaceRootTest, ConfigurationChangesRebuildTheStripsAndAShowRecallWaitsForTheInputs)
+{
+    cSurface& surface = Build();
+    surface.InitialEnquiryComplete(mRack.get());
+    Settle();
+    sIPStereoConfigurationData pairs;
+    pairs.mInputPairIsStereo[0] = 1;
+    SetInputPairs(pairs);
+    surface.NewInputConfiguration();
+    Settle();
+    cSurfaceChannels* channels = surface.GetSurfaceChannels();
+    EXPECT_EQ(channels->GetChannel(INPUT_CHANNEL, 1), nullptr);
+    ASSERT_NE(channels->GetChannel(INPUT_CHANNEL, 0), nullptr);
+    EXPECT_TRUE(channels->GetChannel(INPUT_CHANNEL, 0)->IsStereo());
+    EXPECT_EQ(gRegistryRouter->FindObjectByName("Surface Strip, Input Channel 02"), nullptr);
+    EXPECT_EQ(surface.GetInputConfiguration().mInputPairIsStereo[0], 1);
+
+    surface.NewMixerConfiguration(true, true);
+    EXPECT_TRUE(channels->GetAllChannelStrips().empty());
+    EXPECT_TRUE(channels->IsWaitingForShowConfiguration());
+    channels->PAFLNumberChanged(0);
+    surface.NewInputConfiguration();
+    Settle();
+    EXPECT_EQ(channels->GetAllChannelStrips().size(), 95u + 16u + 16u + 10u + 10u + 1u);
+    EXPECT_EQ(mTrace.Count("took more than"), 0);
+}
+
+TEST_F(SurfaceRootTest, GetChannelAnswersByTypeAndRange)
+{
+    cSurface& surface = Build();
+    surface.InitialEnquiryComplete(mRack.get());
+    cSurfaceChannels* channels = surface.GetSurfaceChannels();
+    EXPECT_STREQ(channels->GetChannel(UNUSED_CHANNEL, 9)->GetName(), "Surface Strip, Unused Channel");
+    EXPECT_STREQ(channels->GetChannel(MIDI_STRIP, 31)->GetName(), "Surface Strip, MIDI 32");
+    EXPECT_STREQ(channels->GetChannel(MAIN_CHANNEL, 0)->GetName(), "Surface Strip, Mix Channel Main 01");
+    EXPECT_EQ(channels->GetChannel(MAIN_CHANNEL, 6), nullptr);
+    EXPECT_EQ(channels->GetChannel(INPUT_CHANNEL, 96), nullptr);
+    EXPECT_EQ(mTrace.Count("Unknown eChannelStripType"), 0);
+    EXPECT_EQ(channels->GetChannel(STEREO_PAFL_CHANNEL, 0), nullptr);
+    EXPECT_EQ(mTrace.Count("Unknown eChannelStripType 0x11"), 1);
+}
+
+TEST_F(SurfaceRootTest, EachObjectFindsItsBlocksAtItsFixedPlaceInAKeptImage)
+{
+    // The areas follow one another and fit the image.
+    size_t end = 0;
+    for (int area = 0; area < nSurfaceImageLayout::NUMBER_OF_AREAS; ++area)
+    {
+        const auto a = static_cast<nSurfaceImageLayout::eArea>(area);
+        EXPECT_EQ(nSurfaceImageLayout::Offset(a), end) << nSurfaceImageLayout::Name(a);
+        end = nSurfaceImageLayout::Offset(a) + nSurfaceImageLayout::Size(a);
+    }
+    EXPECT_LE(end, static_cast<size_t>(cNonVolatileStorageManager::SURFACE_SRAM_SIZE));
+
+    cSurface& surface = Build();
+    surface.InitialEnquiryComplete(mRack.get());
+    Settle();
+    EXPECT_EQ(mTrace.Count("took more than"), 0);
+    // The talkback key's latching state is kept where the talkback settings' area is.
+    cNetObject* talkback = gRegistryRouter->FindObjectByName("Talkback Settings");
+    ASSERT_NE(talkback, nullptr);
+    cVQNetMessage latch = Value(talkback->GetHandle(), PARAMETER_BASE, {1});
+    talkback->EntrypointMessage(latch);
+    const UBYTE* area = surface.GetStorage()->GetStartAddress() +
+                        nSurfaceImageLayout::Offset(nSurfaceImageLayout::TALKBACK_SETTINGS);
+    bool found = false;
+    for (size_t i = 0; i < nSurfaceImageLayout::Size(nSurfaceImageLayout::TALKBACK_SETTINGS); ++i)
+        found = found || area[i] == 1;
+    EXPECT_TRUE(found);
+    Destroy();
+    Settle();
+
+    cSurface& again = Build();
+    talkback = gRegistryRouter->FindObjectByName("Talkback Settings");
+    ASSERT_NE(talkback, nullptr);
+    cRecordingObject asker("Talkback Asker", 1);
+    Post(Subscription(talkback->GetHandle(), asker.GetHandle(), PARAMETER_BASE, PARAMETER_BASE, true));
+    Pump();
+    ASSERT_FALSE(asker.Received(PARAMETER_BASE).empty());
+    EXPECT_EQ(asker.Received(PARAMETER_BASE).back().GetDataBufferUBYTE(0), 1);
+    (void)again;
+}
