@@ -1,0 +1,111 @@
+// Building the surface engine after the rack engine, as the offline start does: the root
+// and, on the rack's first answer, its strips, until the system builder has made every
+// link. Reports the links made and the process's resident memory.
+#include "BenchRackEngine.h"
+#include "BenchRegistryTick.h"
+#include "cAudioCoreDM.h"
+#include "cChannelMapper.h"
+#include "Syscall.h"
+#include "cApplicationRoravazuInterface.h"
+#include "MainMixMode.h"
+#include "cRoravAzuDiscoveryObject.h"
+#include "cSurface.h"
+#include "cSystemBuilder.h"
+#include "cTestDataFolder.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace
+{
+class cQuietApplication : public cApplicationRoravazuInterface
+{
+public:
+    void NewMixerConfiguration(bool, bool) override {}
+    void NewInputConfiguration() override {}
+    void RoravAzuInitialEnquiryComplete() override {}
+    void RoravAzuConnectionTimeout(cDiscoveryObjectBase*) override {}
+    void RoravAzuVersionMissmatch(cDiscoveryObjectBase*) override {}
+    void RoravAzuUnitTypeInvalid(cDiscoveryObjectBase*) override {}
+};
+
+double ResidentMegabytes()
+{
+    QFile statm("/proc/self/statm");
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * 4096.0 / (1024.0 * 1024.0) : 0;
+}
+
+void RunBuilder()
+{
+    for (int i = 0; i < 1000000 && gSystemBuilder->IsBusy(); ++i)
+        PostRegistryTick();
+}
+
+void BM_SurfaceEngineAfterRackEngine(benchmark::State& state)
+{
+    cTestDataFolder data;
+    InitialiseSyscall(CTB_REMOVE_UNIT_LINKS, true);
+    std::unique_ptr<cKZBox> rack = BuildRackEngine();
+    RunBuilder();
+    cQuietApplication application;
+    std::unique_ptr<cRoravAzuDiscoveryObject> discovery;
+    {
+        cSyscallPollLocker lock;
+        discovery = std::make_unique<cRoravAzuDiscoveryObject>(ELO_NO_LOCAL_OBJECTS, FLC_FORCE_LOCAL_CONNECTION,
+                                                               "RoravAzu Discovery Object", "", &application, false,
+                                                               12, false);
+        // The rack's defaults: 10 mono groups, 10 mono auxes, LR, one PAFL bus.
+        sMixerConfigurationSettings defaults;
+        defaults.mMonoGroups = 10;
+        defaults.mMonoAuxes = 10;
+        defaults.mStereoPAFLs = 1;
+        defaults.mMainMixMode = nMixerConfig::LR;
+        defaults.mMainStereo = true;
+        defaults.UpdateCache();
+        cVQNetMessage mixes(sMixerConfigurationSettings::MESSAGE_LENGTH);
+        defaults.PackVQNetMessage(mixes, 0);
+        discovery->StoreMixerConfiguration(mixes);
+    }
+    QTemporaryDir dir;
+    double links = 0;
+    double resident = 0;
+    for (auto _ : state)
+    {
+        const ULONG before = gSystemBuilder->GetMade();
+        std::unique_ptr<cSurface> surface;
+        {
+            cSyscallPollLocker lock;
+            cSurface::sSetup setup;
+            setup.mImagePath = dir.filePath("Surface SRAM");
+            surface = std::make_unique<cSurface>(setup);
+        }
+        surface->InitialEnquiryComplete(discovery.get(), rack->GetAudioCore()->GetChannelMapper());
+        RunBuilder();
+        links = static_cast<double>(gSystemBuilder->GetMade() - before);
+        resident = ResidentMegabytes();
+        state.PauseTiming();
+        {
+            cSyscallPollLocker lock;
+            surface.reset();
+        }
+        RunBuilder();
+        state.ResumeTiming();
+    }
+    state.counters["links"] = links;
+    state.counters["RSS_MB"] = resident;
+    {
+        cSyscallPollLocker lock;
+        discovery.reset();
+    }
+    DeleteRackEngine(rack);
+    UninitialiseSyscall();
+}
+BENCHMARK(BM_SurfaceEngineAfterRackEngine)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace
