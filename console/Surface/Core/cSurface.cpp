@@ -9,6 +9,7 @@
 #include "cNameColourManager.h"
 #include "cNonVolatileStorageManager.h"
 #include "cRoravAzuDiscoveryObjectBase.h"
+#include "cSurfaceChannelColours.h"
 #include "cSurfaceChannels.h"
 #include "cSurfaceHardwareDiscovery.h"
 #include "cSurfaceIdentification.h"
@@ -122,6 +123,7 @@ void cSurface::Construct()
 cSurface::~cSurface()
 {
     // The strips go first: they belong to the bank code, which uses the objects below.
+    mChannelColours.reset();
     mChannels.reset();
     mSoftControls.reset();
     mSwitchManager.reset();
@@ -177,6 +179,10 @@ void cSurface::InitialEnquiryComplete(const cRoravAzuDiscoveryObjectBase* rack, 
     mChannels = std::make_unique<cSurfaceChannels>(nullptr, rack, *mStorage, 0, socketTypes, "", mSetup.mPermissions);
     mChannels->InitialEnquiryComplete(mapper);
     Leave(*mStorage, BANK_SWITCHER_MANAGER);
+    mChannelColours = std::make_unique<cSurfaceChannelColours>(rack, [this] {
+        if (mChannels)
+            mChannels->ChannelColoursChanged();
+    });
     CreatePortBSocketTypeAssignments(rackPrefix.c_str());
     // Place of the preamp option discovery.
     mSwitchManager = std::make_unique<cSurfaceSwitchManager>(SURFACE_SWITCH_MANAGER);

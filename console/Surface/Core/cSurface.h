@@ -31,6 +31,7 @@ class cHomeKeyManager;
 class cNameColourManager;
 class cNonVolatileStorageManager;
 class cRoravAzuDiscoveryObjectBase;
+class cSurfaceChannelColours;
 class cSurfaceChannels;
 class cSurfaceHardwareDiscovery;
 class cSurfaceIdentification;
@@ -100,6 +101,7 @@ public:
     cSurfaceHardwareDiscovery* GetSurfaceHardwareDiscovery() const { return mHardwareDiscovery.get(); }
     cSurfaceIdentification* GetIdentification() const { return mIdentification.get(); }
     cSurfaceChannels* GetSurfaceChannels() const { return mChannels.get(); }
+    cSurfaceChannelColours* GetChannelColours() const { return mChannelColours.get(); }
     cSurfaceRoleManager* GetRoleManager() const { return mRoleManager.get(); }
     cSurfaceSoftControlManager* GetSoftControlManager() const { return mSoftControls.get(); }
     cUSBManager* GetProcessorManager() const { return mProcessorManager.get(); }
@@ -136,6 +138,7 @@ private:
     std::unique_ptr<cSurfacePortBSocketType> mPortBSocketTypes[2];
     std::unique_ptr<cSurfaceUserIdentification> mUserIdentification;
     std::unique_ptr<cSurfaceChannels> mChannels;
+    std::unique_ptr<cSurfaceChannelColours> mChannelColours;
     std::unique_ptr<cSurfaceSwitchManager> mSwitchManager;
     std::unique_ptr<cSurfaceSoftControlManager> mSoftControls;
     sMixerConfigurationSettings mMixerConfiguration;
