@@ -1,6 +1,7 @@
 #include "cSurface.h"
 
 #include "DebugTrace.h"
+#include "MainMixMode.h"
 #include "SoftControlLinks.h"
 #include "StripRotaryTypes.h"
 #include "SurfaceImageLayout.h"
@@ -38,6 +39,9 @@ const UWORD SCENE_MANAGER_FIRST = 4096;
 const UWORD SCENE_MANAGER_ONE_WAY_OFFSET = 6;
 const UWORD SCENE_MANAGER_PAIRS = 5;
 const UWORD MIDI_MANAGER_PARAMETERS[] = {4097, 4098};
+const UWORD MONO_METER_FIRST = 5249;
+const UWORD MONO_PEAK_FIRST = 6624;
+const UBYTE THIRD_MAIN = 2;
 
 using namespace nSurfaceImageLayout;
 } // namespace
@@ -263,6 +267,22 @@ void cSurface::TickEvent()
     for (cUSBManager* manager : {mProcessorManager.get(), mMotorLeftManager.get(), mMotorRightManager.get()})
         if (manager)
             manager->KickerTick();
+}
+
+UWORD cSurface::GetMonoMeterParamPoint() const
+{
+    const UBYTE mode = mMixerConfiguration.mMainMixMode;
+    if (mode < nMixerConfig::LRM_SUM || mode > nMixerConfig::LCR_PLUS)
+        return 0;
+    return static_cast<UWORD>(MONO_METER_FIRST + mMixerConfiguration.GetBusNumberForMix(MAIN_CHANNEL, THIRD_MAIN));
+}
+
+UWORD cSurface::GetMonoMeterPeakParamPoint() const
+{
+    const UBYTE mode = mMixerConfiguration.mMainMixMode;
+    if (mode < nMixerConfig::LRM_SUM || mode > nMixerConfig::LCR_PLUS)
+        return 0;
+    return static_cast<UWORD>(MONO_PEAK_FIRST + mMixerConfiguration.GetBusNumberForMix(MAIN_CHANNEL, THIRD_MAIN));
 }
 
 void cSurface::SetSurfaceLock(bool locked)

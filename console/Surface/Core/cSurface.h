@@ -87,6 +87,9 @@ public:
     void NewMixerConfiguration(bool showRecalling, bool configurationChanged);
     void NewInputConfiguration();
     void TickEvent();
+    // The meter and peak parameters of the third main's mix (main modes 2 to 6), else 0.
+    UWORD GetMonoMeterParamPoint() const;
+    UWORD GetMonoMeterPeakParamPoint() const;
 
     void SetSurfaceLock(bool locked) override;
     void PortBInputSocketTypeChanging(UBYTE slot, UBYTE socket) override;

@@ -306,3 +306,21 @@ TEST_F(SurfaceRootTest, EachObjectFindsItsBlocksAtItsFixedPlaceInAKeptImage)
     EXPECT_EQ(asker.Received(PARAMETER_BASE).back().GetDataBufferUBYTE(0), 1);
     (void)again;
 }
+
+TEST_F(SurfaceRootTest, TheMonoMeterPointsNameTheThirdMainsMix)
+{
+    cSurface& surface = Build();
+    surface.InitialEnquiryComplete(mRack.get());
+    // LR: no third main.
+    EXPECT_EQ(surface.GetMonoMeterParamPoint(), 0);
+    EXPECT_EQ(surface.GetMonoMeterPeakParamPoint(), 0);
+    sMixerConfigurationSettings mixes = RackDefaults();
+    mixes.mMainMixMode = nMixerConfig::LRM;
+    mixes.mMainStereo = false;
+    mixes.UpdateCache();
+    SetMixerConfiguration(mixes);
+    surface.NewMixerConfiguration(false, true);
+    const UBYTE mix = mixes.GetBusNumberForMix(MAIN_CHANNEL, 2);
+    EXPECT_EQ(surface.GetMonoMeterParamPoint(), 5249 + mix);
+    EXPECT_EQ(surface.GetMonoMeterPeakParamPoint(), 6624 + mix);
+}
