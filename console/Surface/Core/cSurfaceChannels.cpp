@@ -310,6 +310,14 @@ void cSurfaceChannels::ChannelColoursChanged()
 
 void cSurfaceChannels::PAFLNumberChanged(UBYTE number)
 {
+    // Each strip has one PAFL parameter per PAFL bus of the configuration: a larger number
+    // would link the next channel's.
+    const UBYTE buses = mRack ? mRack->GetMixerConfiguration().mStereoPAFLs : 0;
+    if (number >= buses && !mShowRecallDeferral)
+    {
+        DEBUG_ERR("PAFL number %u refused: the configuration has %u PAFL buses", number, buses);
+        return;
+    }
     if (mShowRecallDeferral || mAllStrips.empty())
     {
         mPAFLNumber = number;

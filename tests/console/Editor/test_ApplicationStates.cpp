@@ -25,8 +25,11 @@ protected:
     void SetUp() override
     {
         ApplicationTest::SetUp();
+        // A surface that never answers keeps the application connecting to the surface for
+        // the whole test (offline, the in-process surface answers at once).
+        cNetworkSettings::SetTCPPort(FreeTcpPort());
         mLauncher = std::make_unique<cApplicationLauncher>(nullptr, 1.0);
-        mLauncher->runOfflineSlot();
+        mLauncher->connectToRemoteUnitSlot("127.0.0.2", false);
     }
     void TearDown() override
     {

@@ -165,6 +165,12 @@ TEST_F(StripTest, AChannelSetWorksWithoutASurfaceRoot)
         EXPECT_EQ(channels.GetChannel(MAIN_CHANNEL, 5), nullptr);
         channels.SelectMixChannel(sChannelStripKey(MONO_AUX_CHANNEL, 0), 10);
         EXPECT_EQ(channels.GetChannel(INPUT_CHANNEL, 5)->GetMixChannelStrip(), sChannelStripKey(MONO_AUX_CHANNEL, 0));
+        // A PAFL number beyond the configuration's buses is refused once, for every strip.
+        DropLinks();
+        channels.PAFLNumberChanged(1);
+        EXPECT_TRUE(Links().empty());
+        EXPECT_EQ(mTrace.Count("PAFL number 1 refused: the configuration has 1 PAFL buses"), 1);
+        EXPECT_EQ(channels.GetPAFLNumber(), 0);
         // A PAFL change during a show recall relinks nothing; strips made later use it.
         channels.NewMixerConfiguration(true);
         DropLinks();
