@@ -3,6 +3,7 @@
 // input mixer reaches a strip and a strip's change reaches the input mixer, and a stereo
 // input pair has one strip.
 #include "ApplicationTestSupport.h"
+#include "../Surface/Core/SurfaceStripCensus.h"
 #include "RawNetClientTestSupport.h"
 #include "Syscall.h"
 #include "cChannelStripControl.h"
@@ -36,28 +37,6 @@ cSurface* SettledSurface()
     return settled ? surface : nullptr;
 }
 
-// Strips by the start of their names, counted by parameter count.
-std::map<std::string, std::map<UWORD, int>> CountStrips()
-{
-    static const char* const KINDS[] = {"Surface Strip, Input Channel", "Surface Strip, FX Return Channel",
-                                        "Surface Strip, Mix Channel Mono Group", "Surface Strip, Mix Channel Mono Aux",
-                                        "Surface Strip, Mix Channel Main", "Surface Strip, DCA Group",
-                                        "Surface Strip, MIDI", "Surface Strip, Unused Channel", "Surface Strip,"};
-    std::map<std::string, std::map<UWORD, int>> strips;
-    cSyscallPollLocker lock;
-    for (UWORD handle = 1; handle < NUMBER_OF_HANDLES; ++handle)
-    {
-        const cNetObject* object = gRegistryRouter->GetObject(handle);
-        const std::string name = object ? object->GetName() : "";
-        for (const char* kind : KINDS)
-            if (name.rfind(kind, 0) == 0)
-            {
-                ++strips[kind][object->GetNumberOfParameters()];
-                break;
-            }
-    }
-    return strips;
-}
 } // namespace
 
 TEST_F(ApplicationTest, TheOfflineSurfaceHasTheConfigurationsStripsLinkedToTheRack)
@@ -68,17 +47,10 @@ TEST_F(ApplicationTest, TheOfflineSurfaceHasTheConfigurationsStripsLinkedToTheRa
     ASSERT_NE(surface, nullptr);
     EXPECT_EQ(surface->GetHardwareError(), 0);
 
-    using tCounts = std::map<UWORD, int>;
-    const auto strips = CountStrips();
-    EXPECT_EQ(strips.at("Surface Strip, Input Channel"), (tCounts{{552, 96}}));
-    EXPECT_EQ(strips.at("Surface Strip, FX Return Channel"), (tCounts{{544, 16}}));
-    EXPECT_EQ(strips.at("Surface Strip, Mix Channel Mono Group"), (tCounts{{874, 10}}));
-    EXPECT_EQ(strips.at("Surface Strip, Mix Channel Mono Aux"), (tCounts{{1258, 10}}));
-    EXPECT_EQ(strips.at("Surface Strip, Mix Channel Main"), (tCounts{{522, 1}}));
-    EXPECT_EQ(strips.at("Surface Strip, DCA Group"), (tCounts{{40, 16}}));
-    EXPECT_EQ(strips.at("Surface Strip, MIDI"), (tCounts{{77, 32}}));
-    EXPECT_EQ(strips.at("Surface Strip, Unused Channel"), (tCounts{{40, 1}}));
-    EXPECT_EQ(strips.count("Surface Strip,"), 0u);
+    {
+        cSyscallPollLocker lock;
+        EXPECT_EQ(CountSurfaceStrips(), DefaultSurfaceStrips());
+    }
 
     cStripInputChannel* input2 = nullptr;
     cStripInputChannel* input1 = nullptr;

@@ -1,5 +1,6 @@
 // The surface engine root: what it builds, a root whose construction stopped at a failed
 // board, the fixed places of its memory-image blocks, and a clean teardown.
+#include "SurfaceStripCensus.h"
 #include "SurfaceStripTestSupport.h"
 #include "SurfaceImageLayout.h"
 #include "cChannelStripControl.h"
@@ -86,29 +87,6 @@ protected:
                 ++count;
         return count;
     }
-    // Registered strips by name start, with their parameter counts.
-    static std::map<std::string, std::map<UWORD, int>> Strips()
-    {
-        static const char* const KINDS[] = {"Surface Strip, Input Channel", "Surface Strip, FX Return Channel",
-                                            "Surface Strip, Mix Channel Mono Group", "Surface Strip, Mix Channel Mono Aux",
-                                            "Surface Strip, Mix Channel Main", "Surface Strip, DCA Group",
-                                            "Surface Strip, MIDI", "Surface Strip, Unused Channel", "Surface Strip,"};
-        std::map<std::string, std::map<UWORD, int>> strips;
-        for (UWORD handle = 1; handle < NUMBER_OF_HANDLES; ++handle)
-        {
-            const cNetObject* object = gRegistryRouter->GetObject(handle);
-            if (!object)
-                continue;
-            const std::string name = object->GetName();
-            for (const char* kind : KINDS)
-                if (name.rfind(kind, 0) == 0)
-                {
-                    ++strips[kind][object->GetNumberOfParameters()];
-                    break;
-                }
-        }
-        return strips;
-    }
     int SurfaceSubscribersOfInputMixer() const
     {
         int subscribers = 0;
@@ -133,17 +111,7 @@ TEST_F(SurfaceRootTest, AfterTheInitialEnquiryExactlyTheConfigurationsStripsExis
     EXPECT_EQ(surface.GetSurfaceChannels(), nullptr);
     surface.InitialEnquiryComplete(mRack.get());
     Settle();
-    const auto strips = Strips();
-    using tCounts = std::map<UWORD, int>;
-    EXPECT_EQ(strips.at("Surface Strip, Input Channel"), (tCounts{{552, 96}}));
-    EXPECT_EQ(strips.at("Surface Strip, FX Return Channel"), (tCounts{{544, 16}}));
-    EXPECT_EQ(strips.at("Surface Strip, Mix Channel Mono Group"), (tCounts{{874, 10}}));
-    EXPECT_EQ(strips.at("Surface Strip, Mix Channel Mono Aux"), (tCounts{{1258, 10}}));
-    EXPECT_EQ(strips.at("Surface Strip, Mix Channel Main"), (tCounts{{522, 1}}));
-    EXPECT_EQ(strips.at("Surface Strip, DCA Group"), (tCounts{{40, 16}}));
-    EXPECT_EQ(strips.at("Surface Strip, MIDI"), (tCounts{{77, 32}}));
-    EXPECT_EQ(strips.at("Surface Strip, Unused Channel"), (tCounts{{40, 1}}));
-    EXPECT_EQ(strips.count("Surface Strip,"), 0u);
+    EXPECT_EQ(CountSurfaceStrips(), DefaultSurfaceStrips());
     EXPECT_EQ(surface.GetSurfaceChannels()->GetAllChannelStrips().size(), 96u + 16u + 16u + 10u + 10u + 1u);
     // Every input strip is linked to the input mixer, its main level both ways.
     EXPECT_EQ(mInputMixer->GetNumberOfInformListItems(9472 + 95), 1);
