@@ -3,11 +3,10 @@
 // link. Reports the links made and the process's resident memory.
 #include "BenchRackEngine.h"
 #include "BenchRegistryTick.h"
+#include "RackDefaultsTestSupport.h"
+#include "Syscall.h"
 #include "cAudioCoreDM.h"
 #include "cChannelMapper.h"
-#include "Syscall.h"
-#include "cApplicationRoravazuInterface.h"
-#include "MainMixMode.h"
 #include "cRoravAzuDiscoveryObject.h"
 #include "cSurface.h"
 #include "cSystemBuilder.h"
@@ -22,17 +21,6 @@
 
 namespace
 {
-class cQuietApplication : public cApplicationRoravazuInterface
-{
-public:
-    void NewMixerConfiguration(bool, bool) override {}
-    void NewInputConfiguration() override {}
-    void RoravAzuInitialEnquiryComplete() override {}
-    void RoravAzuConnectionTimeout(cDiscoveryObjectBase*) override {}
-    void RoravAzuVersionMissmatch(cDiscoveryObjectBase*) override {}
-    void RoravAzuUnitTypeInvalid(cDiscoveryObjectBase*) override {}
-};
-
 double ResidentMegabytes()
 {
     QFile statm("/proc/self/statm");
@@ -54,21 +42,14 @@ void BM_SurfaceEngineAfterRackEngine(benchmark::State& state)
     InitialiseSyscall(CTB_REMOVE_UNIT_LINKS, true);
     std::unique_ptr<cKZBox> rack = BuildRackEngine();
     RunBuilder();
-    cQuietApplication application;
+    cQuietRackApplication application;
     std::unique_ptr<cRoravAzuDiscoveryObject> discovery;
     {
         cSyscallPollLocker lock;
         discovery = std::make_unique<cRoravAzuDiscoveryObject>(ELO_NO_LOCAL_OBJECTS, FLC_FORCE_LOCAL_CONNECTION,
                                                                "RoravAzu Discovery Object", "", &application, false,
                                                                12, false);
-        // The rack's defaults: 10 mono groups, 10 mono auxes, LR, one PAFL bus.
-        sMixerConfigurationSettings defaults;
-        defaults.mMonoGroups = 10;
-        defaults.mMonoAuxes = 10;
-        defaults.mStereoPAFLs = 1;
-        defaults.mMainMixMode = nMixerConfig::LR;
-        defaults.mMainStereo = true;
-        defaults.UpdateCache();
+        const sMixerConfigurationSettings defaults = RackDefaults();
         cVQNetMessage mixes(sMixerConfigurationSettings::MESSAGE_LENGTH);
         defaults.PackVQNetMessage(mixes, 0);
         discovery->StoreMixerConfiguration(mixes);

@@ -1,9 +1,8 @@
 #pragma once
 // Strip tests: a fresh registry with a system builder whose queue the tests read, every
 // object counted as built, and a bank that sets each rotary's function.
-#include "MainMixMode.h"
 #include "NetTestSupport.h"
-#include "cApplicationRoravazuInterface.h"
+#include "RackDefaultsTestSupport.h"
 #include "cRoravAzuDiscoveryObject.h"
 #include "cProcessingObjectCatalog.h"
 #include "cStripBankInterface.h"
@@ -39,30 +38,6 @@ public:
     int mDefaultSelections = 0;
     std::vector<UBYTE> mDCAInforms;
 };
-
-class cQuietRackApplication : public cApplicationRoravazuInterface
-{
-public:
-    void NewMixerConfiguration(bool, bool) override {}
-    void NewInputConfiguration() override {}
-    void RoravAzuInitialEnquiryComplete() override {}
-    void RoravAzuConnectionTimeout(cDiscoveryObjectBase*) override {}
-    void RoravAzuVersionMissmatch(cDiscoveryObjectBase*) override {}
-    void RoravAzuUnitTypeInvalid(cDiscoveryObjectBase*) override {}
-};
-
-// The rack's defaults: 10 mono groups, 10 mono auxes, LR linked, one PAFL bus.
-inline sMixerConfigurationSettings RackDefaults()
-{
-    sMixerConfigurationSettings mixes;
-    mixes.mMonoGroups = 10;
-    mixes.mMonoAuxes = 10;
-    mixes.mStereoPAFLs = 1;
-    mixes.mMainMixMode = nMixerConfig::LR;
-    mixes.mMainStereo = true;
-    mixes.UpdateCache();
-    return mixes;
-}
 
 class StripTest : public NetTest
 {
