@@ -269,6 +269,38 @@ void cSurface::TickEvent()
             manager->KickerTick();
 }
 
+void cSurface::SetRecallFiltersAndRoleID(const cSurfaceSceneSafesOrRecallFilter& filter, UBYTE roleId)
+{
+    cSurfaceSceneSafesOrRecallFilter combined;
+    if (mSceneSafeManager)
+        combined = mSceneSafeManager->GetRecord();
+    combined.Or(filter);
+    if (roleId != 0 && mRoleManager)
+        if (const cSurfaceSceneSafeManager* role = mRoleManager->GetRoleSceneSafeManager(roleId))
+            combined.Or(role->GetRecord());
+    mRecallFilter = combined;
+    // Place of the bank switcher manager, which hands the MIDI strips their flags.
+    if (mMIDIStripNameColours)
+        for (UBYTE strip = 0; strip < NUMBER_OF_MIDI_STRIPS; ++strip)
+            mMIDIStripNameColours->SetChannelRecallFilter(
+                strip, combined.mMIDIStrips[strip].mFlags[sMIDIStripSceneSafeRecallFilters::NAME_AND_COLOUR]);
+    // Places of the LED brightness driver and the soft rotary control manager.
+    if (mSoftControls)
+        for (UWORD key = 0; key < NUMBER_OF_SOFT_KEYS; ++key)
+            mSoftControls->SetSceneSafe(key, combined.mSoftKeys[key].mFlags[0]);
+    // Place of the remote-controller holder.
+}
+
+void cSurface::SetUpdateFilters(const cSurfaceSceneSafesOrRecallFilter& filter)
+{
+    if (!mMIDIStripNameColours)
+        return;
+    mMIDIStripNameColours->ResetUpdateFilters();
+    for (UBYTE strip = 0; strip < NUMBER_OF_MIDI_STRIPS; ++strip)
+        mMIDIStripNameColours->SetSceneUpdateFilter(
+            strip, filter.mMIDIStrips[strip].mFlags[sMIDIStripSceneSafeRecallFilters::NAME_AND_COLOUR]);
+}
+
 UWORD cSurface::GetMonoMeterParamPoint() const
 {
     const UBYTE mode = mMixerConfiguration.mMainMixMode;

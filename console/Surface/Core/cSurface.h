@@ -19,6 +19,7 @@
 // net objects on the message thread. No lock of its own.
 #include "InputConfigurationSettings.h"
 #include "MixerConfigurationSettings.h"
+#include "cSurfaceSceneSafesOrRecallFilter.h"
 #include "cSurfaceEngineInterface.h"
 
 #include <QString>
@@ -87,6 +88,13 @@ public:
     void NewMixerConfiguration(bool showRecalling, bool configurationChanged);
     void NewInputConfiguration();
     void TickEvent();
+    // Before a recall: the surface's own safes, the scene's filter and, for a role other
+    // than 0, the role's safes, combined and handed to the objects they concern.
+    void SetRecallFiltersAndRoleID(const cSurfaceSceneSafesOrRecallFilter& filter, UBYTE roleId);
+    // A manual-scope scene update: the MIDI strips' names and colours take its flags.
+    void SetUpdateFilters(const cSurfaceSceneSafesOrRecallFilter& filter);
+    void SetScenePreviewMode(bool) {}
+    const cSurfaceSceneSafesOrRecallFilter& GetRecallFilter() const { return mRecallFilter; }
     // The meter and peak parameters of the third main's mix (main modes 2 to 6), else 0.
     UWORD GetMonoMeterParamPoint() const;
     UWORD GetMonoMeterPeakParamPoint() const;
@@ -146,4 +154,5 @@ private:
     std::unique_ptr<cSurfaceSoftControlManager> mSoftControls;
     sMixerConfigurationSettings mMixerConfiguration;
     sInputConfigurationSettings mInputConfiguration;
+    cSurfaceSceneSafesOrRecallFilter mRecallFilter;
 };

@@ -10,6 +10,8 @@
 #include "cSurface.h"
 #include "cSurfaceChannels.h"
 #include "cSurfaceIdentification.h"
+#include "cSurfaceRoleManager.h"
+#include "cSurfaceSceneSafeManager.h"
 #include "cUSBManager.h"
 
 #include <QTemporaryDir>
@@ -291,4 +293,23 @@ TEST_F(SurfaceRootTest, TheMonoMeterPointsNameTheThirdMainsMix)
     const UBYTE mix = mixes.GetBusNumberForMix(MAIN_CHANNEL, 2);
     EXPECT_EQ(surface.GetMonoMeterParamPoint(), 5249 + mix);
     EXPECT_EQ(surface.GetMonoMeterPeakParamPoint(), 6624 + mix);
+}
+
+TEST_F(SurfaceRootTest, TheRecallFilterCombinesTheSurfaceSafesTheScenesFilterAndTheRolesSafes)
+{
+    cSurface& surface = Build();
+    surface.InitialEnquiryComplete(mRack.get());
+    {
+        cSyscallPollLocker lock;
+        surface.GetRoleManager()->GetRoleSceneSafeManager(1)->SetMIDIStripAllSafe(4, true);
+    }
+    cSurfaceSceneSafesOrRecallFilter scene;
+    scene.mSoftKeys[3].mFlags[0] = true;
+    surface.SetRecallFiltersAndRoleID(scene, 0);
+    EXPECT_TRUE(surface.GetRecallFilter().mSoftKeys[3].mFlags[0]);
+    EXPECT_FALSE(surface.GetRecallFilter().mMIDIStrips[4].mFlags[1]);
+    surface.SetRecallFiltersAndRoleID(scene, 1);
+    EXPECT_TRUE(surface.GetRecallFilter().mSoftKeys[3].mFlags[0]);
+    EXPECT_TRUE(surface.GetRecallFilter().mMIDIStrips[4].mFlags[1]);
+    EXPECT_FALSE(surface.GetRecallFilter().mMIDIStrips[5].mFlags[1]);
 }
