@@ -133,6 +133,13 @@ void cChannelStripControl::InformUWORD(UWORD parameter, UWORD value)
     InformAllSubscribers(*this, mStripInform);
 }
 
+void cChannelStripControl::RefuseByte(UWORD parameter, UBYTE value, UBYTE stored)
+{
+    DEBUG_ERR("\"%s\": value %u of parameter %u refused", GetName(), value, parameter);
+    // Whoever listens is told the value that stays in force.
+    InformUBYTE(parameter, stored);
+}
+
 void cChannelStripControl::SelectMixChannel(const sChannelStripKey& mix, UBYTE bus)
 {
     mMixChannelStrip = mix;
@@ -450,13 +457,19 @@ void cChannelStripControl::EntrypointMessage(cVQNetMessage& message)
         mIEMAssign = b != 0;
         break;
     case P_COLOUR:
-        mColour = b;
+        if (b >= NUMBER_OF_RGB_LED_COLOURS)
+            RefuseByte(method, b, static_cast<UBYTE>(mColour));
+        else
+            mColour = b;
         break;
     case P_PREAMP_SCENE_SAFE:
         mPreAmpSceneSafe = b != 0;
         break;
     case P_COMPRESSOR_TYPE:
-        mCompressorType = b;
+        if (b > LAST_COMPRESSOR_TYPE)
+            RefuseByte(method, b, static_cast<UBYTE>(mCompressorType));
+        else
+            mCompressorType = b;
         break;
     default:
     {

@@ -53,6 +53,8 @@ public:
     static constexpr UBYTE NUMBER_OF_DCAS = 16;
     // The divergence runs from 0 to 74.
     static constexpr UBYTE MAX_DIVERGENCE = 74;
+    // Compressor models run from 0 to 8.
+    static constexpr UBYTE LAST_COMPRESSOR_TYPE = 8;
 
     // Kinds of the other end of a send, as the send updates name it.
     enum eMixChannelType
@@ -156,6 +158,8 @@ protected:
     // the main mono assign.
     bool SelectedMixUsesMainMono() const;
     void UpdateMemberOfDCAGroup();
+    // A byte outside its range: logged, and the stored value informed again.
+    void RefuseByte(UWORD parameter, UBYTE value, UBYTE stored);
 
     cStripBankInterface* mManager;
     const cRoravAzuDiscoveryObjectBase* mRoravAzuDiscovery;

@@ -185,3 +185,22 @@ TEST_F(StripTest, AChannelSetWorksWithoutASurfaceRoot)
         EXPECT_EQ(std::string(link.mDestinationPath).rfind("Surface Strip", 0), std::string::npos)
             << link.mDestinationPath;
 }
+
+TEST_F(ChannelStripControlTest, ColoursAndCompressorTypesOutOfRangeAreRefusedAndTheStoredOnesReannounced)
+{
+    cStripInputChannel& strip = Make();
+    Deliver(strip, cChannelStripControl::P_COLOUR, {RGB_LED_BLUE});
+    Deliver(strip, cChannelStripControl::P_COMPRESSOR_TYPE, {6});
+    Deliver(strip, cChannelStripControl::P_COLOUR, {8});
+    Deliver(strip, cChannelStripControl::P_COMPRESSOR_TYPE, {9});
+    Pump();
+    EXPECT_EQ(strip.GetColour(), RGB_LED_BLUE);
+    mBank.mModes[0] = nRotaryMode::COMPRESSOR_THRESHOLD;
+    // Model 6 has no threshold: the rotary stays without a state.
+    EXPECT_FALSE(strip.GetRotaryState(0).mValid);
+    const auto informs = mListener->Received(PARAMETER_BASE);
+    ASSERT_EQ(informs.size(), 2u);
+    EXPECT_EQ(informs[0].GetDataBufferUBYTE(0), RGB_LED_BLUE);
+    EXPECT_EQ(informs[1].GetDataBufferUBYTE(0), 6);
+    EXPECT_EQ(mTrace.Count("refused"), 2);
+}
