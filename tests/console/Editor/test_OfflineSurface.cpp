@@ -46,6 +46,8 @@ TEST_F(ApplicationTest, TheOfflineSurfaceHasTheConfigurationsStripsLinkedToTheRa
     cSurface* surface = SettledSurface();
     ASSERT_NE(surface, nullptr);
     EXPECT_EQ(surface->GetHardwareError(), 0);
+    // Every value the rack's objects hand the strips on linking is one they can hold.
+    EXPECT_EQ(mTrace.Count("refused"), 0);
 
     {
         cSyscallPollLocker lock;

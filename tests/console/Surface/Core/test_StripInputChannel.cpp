@@ -89,6 +89,10 @@ TEST_F(StripInputChannelTest, LinksTheChannelsMixerParametersBothWaysWithSync)
     // No matrices in the defaults: nothing from the matrix proxy.
     EXPECT_TRUE(LinksFrom("Input to Matrix Proxy").empty());
     EXPECT_EQ(LinksFrom("Compressor, Input Channel 02 - Intermediate").size(), 2u);
+    const auto model = LinksFrom("Compressor, Input Channel 02 - Intermediate", 4105);
+    ASSERT_EQ(model.size(), 1u);
+    EXPECT_EQ(model[0].mDestParam, cChannelStripControl::P_COMPRESSOR_TYPE);
+    EXPECT_EQ(model[0].mBidirect, 0);
     EXPECT_EQ(LinksFrom("Highpass Filter Input Channel 02 - Intermediate", 4097).size(), 1u);
     EXPECT_EQ(LinksFrom("Metering Repeater", 6529).size(), 1u);
     EXPECT_EQ(LinksFrom("Global Metering Sources", 4096).size(), 1u);
