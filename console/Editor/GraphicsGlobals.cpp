@@ -8,6 +8,7 @@
 #include "cProjectFontStyles.h"
 #include "cProjectGraphicsFactory.h"
 #include "cProjectThemeColours.h"
+#include "cQmlValueInterpreterSingleton.h"
 #include "cSwitchImageFactory.h"
 #include "cSwitchImageFactoryInterface.h"
 #include "cUISettings.h"
@@ -37,10 +38,17 @@ void InitGraphicsGlobals(float scale)
     gFontStyles = new cProjectFontStyles(1.0);
     if (!gChannelTypes)
         gChannelTypes = new cChannelTypes();
+    if (!gQmlValueInterpreterSingleton)
+        gQmlValueInterpreterSingleton = new cQmlValueInterpreterSingleton();
 }
 
 void UnInitGraphicsGlobals()
 {
+    if (gQmlValueInterpreterSingleton)
+    {
+        gQmlValueInterpreterSingleton->deleteLater();
+        gQmlValueInterpreterSingleton = nullptr;
+    }
     delete gChannelTypes;
     gChannelTypes = nullptr;
     if (gUISettings)

@@ -9,10 +9,21 @@
 #include "TouchScreenTypes.h"
 #include "UserPermissions.h"
 #include "VQTypes.h"
+#include "QPainterPathWrapperBase.h"
+#include "QQuickPathPainterPath.h"
+#include "cBooleanRoleFilterModel.h"
 #include "cChannelTypes.h"
+#include "cExternalControl.h"
 #include "cFontStyles.h"
 #include "cHelpItemBackend.h"
+#include "cMultiChannelStripBackEnd.h"
 #include "cNotificationPopupProxy.h"
+#include "cPrePostSwitchManager.h"
+#include "cProjectCCFormat.h"
+#include "cQmlValueInterpreterSingleton.h"
+#include "cQtContinuousControlDriverWrapper.h"
+#include "cQtListBoxBackendBase.h"
+#include "cQtNonLinearContinuousControllerDriver.h"
 #include "cQtBooleanSwitchDriver.h"
 #include "cQtIntegerSwitchDriver.h"
 #include "cQtSignalSlotContinuousControllerDriver.h"
@@ -106,6 +117,8 @@ const QMap<QString, tBinder>& Binders()
         {"ThemeColours/Theme", Singleton<cThemeColours, &cThemeColours::SingletonProvider>()},
         {"Zorvel/ChannelTypes", Singleton<cChannelTypes, &cChannelTypes::SingletonProvider>()},
         {"UIManager/UI", Singleton<cUIManagerHolder, &cUIManagerHolder::SingletonProvider>()},
+        {"ValueInterpreter/Interpreter",
+         Singleton<cQmlValueInterpreterSingleton, &cQmlValueInterpreterSingleton::SingletonProvider>()},
         // Meta-type names.
         {"UBYTE", Meta<UBYTE>()},
         {"SBYTE", Meta<SBYTE>()},
@@ -143,10 +156,26 @@ const QMap<QString, tBinder>& Binders()
         {"cQtSignalSlotMeterDriver*", Meta<cQtSignalSlotMeterDriver*>()},
         {"nOverlays::eType", Meta<nOverlays::eType>()},
         {"nCharSets::eCharSet", Meta<nCharSets::eCharSet>()},
+        {"cValueUnitStrings", Meta<cValueUnitStrings>()},
+        {"cVQCCFormat::eVQCCType", Meta<cVQCCFormat::eVQCCType>()},
+        {"cVQCCFormat::eVQCCTypeDecimalPlaces", Meta<cVQCCFormat::eVQCCTypeDecimalPlaces>()},
+        {"cProjectCCFormat::eProjectCCType", Meta<cProjectCCFormat::eProjectCCType>()},
+        {"cExternalControl*", Meta<cExternalControl*>()},
+        {"cPrePostSwitchManager*", Meta<cPrePostSwitchManager*>()},
+        {"cBooleanRoleFilterModel*", Meta<cBooleanRoleFilterModel*>()},
+        {"QPainterPathWrapperBase*", Meta<QPainterPathWrapperBase*>()},
+        {"QPainterPathWrapper*", Meta<QPainterPathWrapper*>()},
+        {"cQtContinuousControlDriverWrapper::eDriverType", Meta<cQtContinuousControlDriverWrapper::eDriverType>()},
         // Screen state enumerations (UIManager).
         {"UIManager/ScreenState", Enumerations(cScreen::staticMetaObject)},
         // Zorvel.
         {"Zorvel/VQCCFormat", Uncreatable<cVQCCFormat>()},
+        {"Zorvel/ProjectCCFormat", Uncreatable<cProjectCCFormat>()},
+        {"Zorvel/MultiChannelStripBackEnd", Uncreatable<cMultiChannelStripBackEnd>()},
+        {"Zorvel/ExternalControl", Uncreatable<cExternalControl>()},
+        {"Zorvel/QtListBoxBackend", Uncreatable<cQtListBoxBackendBase>()},
+        {"Zorvel/PrePostSwitchManager", Uncreatable<cPrePostSwitchManager>()},
+        {"Zorvel/PathPainterPath", Creatable<QQuickPathPainterPath>()},
         {"Zorvel/TabInfo", Creatable<cTabInfo>()},
         {"Zorvel/TabModel", Creatable<cTabModel>()},
         {"Zorvel/NotificationPopupProxy", Uncreatable<cNotificationPopupProxy>()},
@@ -164,6 +193,8 @@ const QMap<QString, tBinder>& Binders()
         {"VQDrivers/QtIntegerSwitchDriver", Uncreatable<cQtIntegerSwitchDriver>()},
         {"VQDrivers/QtSignalSlotContinuousControllerDriver", Uncreatable<cQtSignalSlotContinuousControllerDriver>()},
         {"VQDrivers/QtSignalSlotMeterDriver", Uncreatable<cQtSignalSlotMeterDriver>()},
+        {"VQDrivers/QtNonLinearContinuousControllerDriver", Uncreatable<cQtNonLinearContinuousControllerDriver>()},
+        {"VQDrivers/QtContinuousControlDriverWrapper", Uncreatable<cQtContinuousControlDriverWrapper>()},
         // Forms.
         {"Forms.Unconnected/UnconnectedRootFormBackend", Uncreatable<cUnconnectedRootFormBackend>()},
         // The editor's own.

@@ -70,4 +70,3 @@ private:
     cQtNonLinearContinuousControllerDriver* mNonLinearDriver;
 };
 
-Q_DECLARE_METATYPE(cQtContinuousControlDriverWrapper::eDriverType)

@@ -61,4 +61,3 @@ private:
     eProjectCCType mProjectType;
 };
 
-Q_DECLARE_METATYPE(cProjectCCFormat::eProjectCCType)

@@ -162,8 +162,14 @@ void cUIManagerHolder::InitialUserLoginComplete(QObject*, QObject*)
     mVirtualSoundCheckModeDriver = MakeLazy<cQtIntegerSwitchDriver, LazyQObjectWithNetObjects>(
         static_cast<QObject*>(this), VIRTUAL_SOUND_CHECK_MODE_NAME, static_cast<UBYTE>(SWITCH_READ_DIVIDER), true);
     // External devices, option cards, sockets, the channel model, safes, scenes, banks,
-    // network settings, PAFL, the mix/spill listener, external controls and the remaining
-    // switch and client managers of the wave join here once their classes exist.
+    // network settings, PAFL and the mix/spill listener join here once their classes exist.
+    mLeftExternalControl = MakeLazy<cExternalControl, LazyQObjectWithNetObjects>(
+        nTouchScreen::Left, static_cast<QObject*>(this));
+    mRightExternalControl = MakeLazy<cExternalControl, LazyQObjectWithNetObjects>(
+        nTouchScreen::Right, static_cast<QObject*>(this));
+    mPrePostSwitchManager = MakeLazy<cPrePostSwitchManager, LazyQObjectWithNetObjects>(static_cast<QObject*>(this));
+    // The remaining switch and client managers of the wave join here once their classes
+    // exist.
     if (cQtIntegerSwitchDriver* driver = mVirtualSoundCheckModeDriver.Resolve())
         driver->Link((rackPrefix + "Channel Mapper").c_str(), VIRTUAL_SOUND_CHECK_MODE_PARAMETER, 0, 1, true);
     // AMM, RTA, embedded surface controls, playback, chromatic meter, metering form,
@@ -252,6 +258,9 @@ void cUIManagerHolder::UnloadLoginWave()
         mDateTimeClient = nullptr;
     }
     mVirtualSoundCheckModeDriver.Clear();
+    mLeftExternalControl.Clear();
+    mRightExternalControl.Clear();
+    mPrePostSwitchManager.Clear();
     mNameColourManager.Clear();
     if (mSurfaceLockDriver)
     {
@@ -273,6 +282,12 @@ void cUIManagerHolder::DestroyDrivers()
         mDateTimeClient->DestroyDrivers();
     if (cQtIntegerSwitchDriver* driver = mVirtualSoundCheckModeDriver.Peek())
         driver->DestroyDriver();
+    if (cExternalControl* control = mLeftExternalControl.Peek())
+        control->DestroyDrivers();
+    if (cExternalControl* control = mRightExternalControl.Peek())
+        control->DestroyDrivers();
+    if (cPrePostSwitchManager* manager = mPrePostSwitchManager.Peek())
+        manager->DestroyDrivers();
     if (cUINameColourManager* names = mNameColourManager.Peek())
     {
         cSyscallPollLocker lock;
@@ -331,6 +346,15 @@ cUserInterfaceDialog* cUIManagerHolder::userInterfaceDialog(nTouchScreen::ePosit
         return mLeftScreen;
     if (position == nTouchScreen::Right)
         return mRightScreen;
+    return nullptr;
+}
+
+cExternalControl* cUIManagerHolder::externalControl(nTouchScreen::ePosition position)
+{
+    if (position == nTouchScreen::Left)
+        return mLeftExternalControl.Resolve();
+    if (position == nTouchScreen::Right)
+        return mRightExternalControl.Resolve();
     return nullptr;
 }
 

@@ -16,7 +16,9 @@
 #include "Lazy.h"
 #include "TouchScreenPosition.h"
 #include "VQTypes.h"
+#include "cExternalControl.h"
 #include "cNotificationPopupProxy.h"
+#include "cPrePostSwitchManager.h"
 #include "cQtBooleanSwitchDriver.h"
 #include "cQtIntegerSwitchDriver.h"
 #include "cUserInterfaceDialog.h"
@@ -46,6 +48,9 @@ class cUIManagerHolder : public QObject
     Q_PROPERTY(cUserInterfaceDialog* rightScreen READ GetRightScreen NOTIFY userInterfaceDialogsChanged)
     Q_PROPERTY(bool isOfflineEditor READ IsOfflineEditor NOTIFY isOfflineEditorChanged)
     Q_PROPERTY(bool productionTestBuild READ IsProductionTestBuild CONSTANT)
+    Q_PROPERTY(cExternalControl* leftExternalControl READ GetLeftExternalControl NOTIFY managersChanged)
+    Q_PROPERTY(cExternalControl* rightExternalControl READ GetRightExternalControl NOTIFY managersChanged)
+    Q_PROPERTY(cPrePostSwitchManager* prePostSwitchManager READ GetPrePostSwitchManager NOTIFY managersChanged)
 
 public:
     static cUIManagerHolder* Instance();
@@ -75,6 +80,9 @@ public:
     cUINameColourManager* GetNameColourManager() { return mNameColourManager.Resolve(); }
     cUserInterfaceDialog* GetLeftScreen() const { return mLeftScreen; }
     cUserInterfaceDialog* GetRightScreen() const { return mRightScreen; }
+    cExternalControl* GetLeftExternalControl() { return mLeftExternalControl.Resolve(); }
+    cExternalControl* GetRightExternalControl() { return mRightExternalControl.Resolve(); }
+    cPrePostSwitchManager* GetPrePostSwitchManager() { return mPrePostSwitchManager.Resolve(); }
 
     bool IsShiftKeyPressed() const { return mShiftKeyPressed; }
     bool IsSpillActive() const { return mSpillActive; }
@@ -104,6 +112,7 @@ public slots:
     void ClearMACAddressUDEVRule();
 
     cUserInterfaceDialog* userInterfaceDialog(nTouchScreen::ePosition position) const;
+    cExternalControl* externalControl(nTouchScreen::ePosition position);
     UWORD applyDelta(SWORD Delta, UWORD Range, SWORD CurrentSignedDelta);
     void shutdown();
     void RestartApplication();
@@ -153,8 +162,10 @@ private:
     // show-recall activation client join here once their classes exist.
     Lazy<cUINameColourManager> mNameColourManager;
     // The bank switcher, custom rotary
-    // manager, soft control manager, copy/paste/reset manager, safe/freeze/pre-post switch
-    // managers, GEQ fader flip manager, user profile manager, role manager, option card
+    // manager, soft control manager, copy/paste/reset manager, safe/freeze switch managers
+    // join here once their classes exist.
+    Lazy<cPrePostSwitchManager> mPrePostSwitchManager;
+    // The GEQ fader flip manager, user profile manager, role manager, option card
     // manager, network connection counter, socket manager, notification state, custom meter
     // manager, preferences, quick-name client and the two system-status backends join here
     // once their classes exist.
@@ -166,8 +177,10 @@ private:
     Lazy<cQtIntegerSwitchDriver> mVirtualSoundCheckModeDriver;
     // Safes model and overlay managers, scene update manager, bank models, source selector,
     // AMM manager, utility switch manager, RTA meters, metering form, signal generator
-    // settings, embedded surface controls, playback, chromatic meter, external controls,
-    // east soft-rotary control, metering sources, overlay manager, mix output models and
+    // settings, embedded surface controls, playback and chromatic meter join here.
+    Lazy<cExternalControl> mLeftExternalControl;
+    Lazy<cExternalControl> mRightExternalControl;
+    // The east soft-rotary control, metering sources, overlay manager, mix output models and
     // external devices join here.
     cQtBooleanSwitchDriver* mSurfaceLockDriver;
     // Follow-pan and SIP settings join here.

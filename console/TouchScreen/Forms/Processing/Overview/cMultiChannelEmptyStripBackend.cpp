@@ -1,0 +1,6 @@
+#include "cMultiChannelEmptyStripBackend.h"
+
+cMultiChannelEmptyStripBackend::cMultiChannelEmptyStripBackend(QObject* parent)
+    : cMultiChannelStripBackEnd(parent)
+{
+}
