@@ -6,12 +6,12 @@
 //
 // Thread rules: GUI thread only. The wrapper is not owned; a wrapper that is destroyed is
 // forgotten.
+#include "QPainterPathWrapperBase.h"
+
 #include <private/qquickpath_p.h>
 
 #include <QPainterPath>
 #include <QPointer>
-
-class QPainterPathWrapperBase;
 
 class QQuickPathPainterPath : public QQuickCurve
 {

@@ -6,13 +6,13 @@
 //
 // Thread rules: GUI thread, like the drivers it holds.
 #include "VQTypes.h"
+#include "cQtNonLinearContinuousControllerDriver.h"
+#include "cQtSignalSlotContinuousControllerDriver.h"
 
 #include <QObject>
 #include <QString>
 
 class cNonLinearLookup;
-class cQtNonLinearContinuousControllerDriver;
-class cQtSignalSlotContinuousControllerDriver;
 
 class cQtContinuousControlDriverWrapper : public QObject
 {

@@ -6,6 +6,7 @@
 //
 // Thread rules: GUI thread. The driver's net object runs on the message thread; its value
 // changes reach QML through the driver's signals (queued when emitted there).
+#include "QQmlVariantListModel.h"
 #include "VQTypes.h"
 
 #include <QList>
@@ -14,7 +15,6 @@
 #include <QStringList>
 #include <QVariant>
 
-class QQmlVariantListModel;
 class cQtSignalSlotListBoxDriver;
 
 class cQtListBoxBackendBase : public QObject

@@ -4,6 +4,8 @@
 #include "UIManagersTestSupport.h"
 #include "TestWait.h"
 #include "cDateTimeNTPClient.h"
+#include "cExternalControl.h"
+#include "cPrePostSwitchManager.h"
 #include "cLegacyWidgetManager.h"
 #include "cNotificationPopupProxy.h"
 
@@ -21,7 +23,8 @@ QObject* Member(QObject* holder, const char* property)
     return holder->property(property).value<QObject*>();
 }
 
-const char* const LOGIN_MEMBERS[] = {"virtualSoundCheckModeDriver", "surfaceLockDriver"};
+const char* const LOGIN_MEMBERS[] = {"virtualSoundCheckModeDriver", "surfaceLockDriver", "leftExternalControl",
+                                     "rightExternalControl", "prePostSwitchManager"};
 } // namespace
 
 TEST_F(UIManagersTest, MembersReadNullBeforeTheEnquiry)
@@ -197,4 +200,34 @@ TEST_F(UIManagersTest, UserInterfaceDialogByPosition)
     EXPECT_EQ(mHolder->userInterfaceDialog(nTouchScreen::Other), nullptr);
     EXPECT_EQ(Member(mHolder, "leftScreen"), &left);
     mHolder->SetUserInterfaceDialogs(nullptr, nullptr);
+}
+
+TEST_F(UIManagersTest, ExternalControlsAndThePrePostManagerComeWithTheLoginWave)
+{
+    EXPECT_EQ(mHolder->externalControl(nTouchScreen::Left), nullptr);
+    mHolder->InitialEnquiryComplete();
+    mHolder->InitialUserLoginComplete(nullptr, nullptr);
+    cExternalControl* left = mHolder->externalControl(nTouchScreen::Left);
+    cExternalControl* right = mHolder->externalControl(nTouchScreen::Right);
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(left, mHolder->GetLeftExternalControl());
+    EXPECT_EQ(left->GetPosition(), nTouchScreen::Left);
+    EXPECT_EQ(right->GetPosition(), nTouchScreen::Right);
+    EXPECT_EQ(left->parent(), mHolder);
+    EXPECT_EQ(mHolder->externalControl(static_cast<nTouchScreen::ePosition>(2)), nullptr);
+    EXPECT_TRUE(IsRegistered("Left External Control"));
+    EXPECT_TRUE(IsRegistered("Right External Control LED Driver"));
+    cPrePostSwitchManager* prePost = mHolder->GetPrePostSwitchManager();
+    ASSERT_NE(prePost, nullptr);
+    EXPECT_EQ(prePost->parent(), mHolder);
+    EXPECT_TRUE(IsRegistered("Pre Switch Manager"));
+
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(mHolder->IsInitialEnquiryComplete());
+    mHolder->DestroyDrivers();
+    EXPECT_FALSE(IsRegistered("Left External Control"));
+    EXPECT_FALSE(IsRegistered("Left External Control LED Driver"));
+    EXPECT_FALSE(IsRegistered("Right External Control"));
+    EXPECT_FALSE(IsRegistered("Pre Switch Manager"));
 }
