@@ -12,9 +12,11 @@
 #include "cQMLEngineManager.h"
 #include "cQMLFactoryImageProvider.h"
 #include "cChannelTypes.h"
+#include "cQmlValueInterpreterSingleton.h"
 #include "cUISettings.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QQmlEngine>
 
 #include <gtest/gtest.h>
@@ -61,6 +63,9 @@ TEST_F(GraphicsGlobalsTest, InitMakesTheProgramsGlobals)
     ASSERT_NE(gFontStyles, nullptr);
     EXPECT_EQ(gFontStyles->title()->font().pixelSize(), 20);
     EXPECT_NE(gUISettings, nullptr);
+    ASSERT_NE(gQmlValueInterpreterSingleton, nullptr);
+    EXPECT_EQ(gQmlValueInterpreterSingleton->parent(), nullptr);
+    EXPECT_EQ(cQmlValueInterpreterSingleton::Instance(), gQmlValueInterpreterSingleton);
     // The offscreen screen's values are stored for the loader threads.
     EXPECT_GT(cProjectGraphicsFactory::GetDevicePixelRatio(), 0.0);
     EXPECT_GT(cProjectGraphicsFactory::GetHighDpiFactor(), 0.0);
@@ -69,7 +74,13 @@ TEST_F(GraphicsGlobalsTest, InitMakesTheProgramsGlobals)
 TEST_F(GraphicsGlobalsTest, UnInitTakesThemDown)
 {
     InitGraphicsGlobals(1.0f);
+    QPointer<cQmlValueInterpreterSingleton> interpreter = gQmlValueInterpreterSingleton;
     UnInitGraphicsGlobals();
+    EXPECT_EQ(gQmlValueInterpreterSingleton, nullptr);
+    // Deleted later, after the event loop has let go of it.
+    EXPECT_FALSE(interpreter.isNull());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(interpreter.isNull());
     EXPECT_EQ(gThemeColours, nullptr);
     EXPECT_EQ(gChannelTypes, nullptr);
     EXPECT_EQ(gDrawingUtility, nullptr);

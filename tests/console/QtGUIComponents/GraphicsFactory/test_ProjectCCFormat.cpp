@@ -68,22 +68,22 @@ const sCase CASES[] = {
     {255, 0, P::MIDI_FADER, F::NO_DECIMAL_PLACES, false, "127", ""},
     {0x8000 - 384, 0, P::GAIN_OFFSET_DB_NON_LEVEL_TYPE, F::ONE_DECIMAL_PLACE, true, "-1.5", "dB"},
 };
-
-class ProjectCCFormatCase : public ::testing::TestWithParam<sCase>
-{
-};
 } // namespace
 
-TEST_P(ProjectCCFormatCase, FormatsTheValueAndUnits)
+TEST(ProjectCCFormat, FormatsEachKindsValueAndUnits)
 {
-    const sCase& c = GetParam();
-    const cValueUnitStrings strings = cProjectCCFormat::InterpretValue(c.mValue, c.mExponent, c.mType, c.mPlaces,
-                                                                       c.mCompress);
-    EXPECT_EQ(strings.GetValueString(), QString::fromUtf8(c.mValueText)) << c.mType << " " << c.mValue;
-    EXPECT_EQ(strings.GetUnitsString(), QString::fromUtf8(c.mUnitsText)) << c.mType << " " << c.mValue;
+    cTraceCapture trace;
+    for (const sCase& c : CASES)
+    {
+        SCOPED_TRACE(testing::Message() << "kind " << c.mType << ", value " << c.mValue);
+        const cValueUnitStrings strings = cProjectCCFormat::InterpretValue(c.mValue, c.mExponent, c.mType, c.mPlaces,
+                                                                           c.mCompress);
+        EXPECT_EQ(strings.GetValueString(), QString::fromUtf8(c.mValueText));
+        EXPECT_EQ(strings.GetUnitsString(), QString::fromUtf8(c.mUnitsText));
+    }
+    // Values past the tables give empty texts without a trace.
+    EXPECT_TRUE(trace.Events().empty());
 }
-
-INSTANTIATE_TEST_SUITE_P(Kinds, ProjectCCFormatCase, ::testing::ValuesIn(CASES));
 
 TEST(ProjectCCFormat, RefusalsAreTraced)
 {
