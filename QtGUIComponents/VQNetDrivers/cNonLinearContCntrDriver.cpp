@@ -4,6 +4,8 @@
 #include "Syscall.h"
 #include "cNonLinearContCntrNetObject.h"
 
+#include <algorithm>
+
 namespace
 {
 const UWORD NUMBER_OF_NON_LINEAR_PARAMETERS = 6;
@@ -65,22 +67,13 @@ UWORD cNonLinearContCntrDriver::GetControllerRangeUpper() const
 
 UWORD cNonLinearContCntrDriver::RangeLimitLinearValue(UWORD position) const
 {
-    if (position < mLinearMinimum)
-        return mLinearMinimum;
-    if (position > mLinearMaximum)
-        return mLinearMaximum;
-    return position;
+    return std::clamp(position, mLinearMinimum, mLinearMaximum);
 }
 
 UWORD cNonLinearContCntrDriver::ClampTableValue(UWORD value) const
 {
-    const UWORD lower = GetControllerRangeLower();
-    const UWORD upper = GetControllerRangeUpper();
-    if (value < lower)
-        return lower;
-    if (value > upper)
-        return upper;
-    return value;
+    // Not std::clamp: a table that does not rise must not make the bounds undefined.
+    return std::min(std::max(value, GetControllerRangeLower()), GetControllerRangeUpper());
 }
 
 UWORD cNonLinearContCntrDriver::TableValueAt(UWORD position) const
