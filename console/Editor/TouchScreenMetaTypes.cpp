@@ -165,6 +165,7 @@ const QMap<QString, tBinder>& Binders()
         {"cBooleanRoleFilterModel*", Meta<cBooleanRoleFilterModel*>()},
         {"QPainterPathWrapperBase*", Meta<QPainterPathWrapperBase*>()},
         {"QPainterPathWrapper*", Meta<QPainterPathWrapper*>()},
+        {"cLazyQPainterPathWrapper*", Meta<cLazyQPainterPathWrapper*>()},
         {"cQtContinuousControlDriverWrapper::eDriverType", Meta<cQtContinuousControlDriverWrapper::eDriverType>()},
         // Screen state enumerations (UIManager).
         {"UIManager/ScreenState", Enumerations(cScreen::staticMetaObject)},

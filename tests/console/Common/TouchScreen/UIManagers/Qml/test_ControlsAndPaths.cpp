@@ -199,6 +199,45 @@ TEST(PathPainterPath, FollowsItsWrapperAndAddsNothingWithoutOne)
     EXPECT_EQ(element.currentPath(), line);
 }
 
+namespace
+{
+class cCountingPathParent : public QPainterPathWrapperParent
+{
+public:
+    QPainterPath GetPainterPath() override
+    {
+        ++mAsked;
+        QPainterPath path;
+        path.addEllipse(0, 0, mAsked, mAsked);
+        return path;
+    }
+    int mAsked = 0;
+};
+} // namespace
+
+TEST(LazyPainterPathWrapper, AsksItsParentOnlyWhenDrawnAfterAChange)
+{
+    cCountingPathParent parent;
+    cLazyQPainterPathWrapper wrapper(&parent);
+    QSignalSpy changed(&wrapper, &QPainterPathWrapperBase::painterPathChanged);
+    EXPECT_TRUE(wrapper.painterPath().isEmpty());
+    EXPECT_EQ(parent.mAsked, 0);
+    wrapper.markDirty();
+    wrapper.markDirty();
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(parent.mAsked, 0);
+    const QPainterPath first = wrapper.painterPath();
+    EXPECT_EQ(wrapper.painterPath(), first);
+    EXPECT_EQ(parent.mAsked, 1);
+    wrapper.update();
+    EXPECT_EQ(parent.mAsked, 2);
+    EXPECT_FALSE(wrapper.IsDirty());
+
+    cLazyQPainterPathWrapper orphan(nullptr);
+    orphan.markDirty();
+    EXPECT_TRUE(orphan.painterPath().isEmpty());
+}
+
 TEST_F(QmlTest, AnOwnContextWidgetSeesItsVisibility)
 {
     QTemporaryDir folder;
