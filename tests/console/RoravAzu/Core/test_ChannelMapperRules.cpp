@@ -6,6 +6,13 @@
 namespace
 {
 const sAudioSource MUTED(SOURCE_MUTED_CHANNEL, 0);
+
+// The mixes that have an insert: groups, auxes, mains and matrices.
+int ConfiguredMixesWithInserts(const sMixerConfigurationSettings& c)
+{
+    return c.mMonoGroups + 2 * c.mStereoGroups + c.mMonoAuxes + 2 * c.mStereoAuxes + c.GetNumberOfMainMixChannels() +
+           c.mMonoMatrices + 2 * c.mStereoMatrices;
+}
 } // namespace
 
 TEST_F(ChannelMapperTest, ABrokenPairIsClearedWhenItBecomesStereo)
@@ -217,6 +224,15 @@ TEST_F(ChannelMapperTest, ANewMixerConfigurationClearsTheAssignmentsAndReassigns
     configuration.UpdateCache();
     SendMixerConfiguration(configuration);
     EXPECT_FALSE(mMapper->IsSignalGeneratorAssigned(1));
-    EXPECT_EQ(mClients.Count("set insert assignments"), 1);
+    // Every input's two inserts and every configured mix's insert are told afresh.
+    int inputInserts = 0;
+    int mixInserts = 0;
+    for (const std::string& call : mClients.mCalls)
+    {
+        inputInserts += call.rfind("input insert", 0) == 0 ? 1 : 0;
+        mixInserts += call.rfind("mix insert", 0) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(inputInserts, 2 * 96);
+    EXPECT_EQ(mixInserts, ConfiguredMixesWithInserts(configuration));
     EXPECT_EQ(mMapper->GetMixerConfiguration(), configuration);
 }
