@@ -53,9 +53,18 @@ void cMonitorManagerDriver::ClearFPGAProcessorListenPoints(UBYTE pafl)
     mMixer->SetListenOff(static_cast<UBYTE>(2 * pafl + 1));
 }
 
+bool cMonitorManagerDriver::IsFXUnit(UBYTE fx)
+{
+    if (fx < cFPGAFxChannelProc::NUMBER_OF_CHANNELS)
+        return true;
+    // Its addresses would lie in another unit's block.
+    DEBUG_ERR("FX number %d out of range for listen", fx);
+    return false;
+}
+
 void cMonitorManagerDriver::ClearFXMonitorSettings(UBYTE fx, UBYTE, UBYTE)
 {
-    if (!mFXChannel)
+    if (!mFXChannel || !IsFXUnit(fx))
         return;
     using c = cFPGAFxChannelProc;
     for (UWORD address : {c::GetFxChannelFXListenAPafl1CoefAddress(fx), c::GetFxChannelFXListenBPafl1CoefAddress(fx),
@@ -125,7 +134,7 @@ void cMonitorManagerDriver::NewMonitorSettings(eAudioChannelType type, UBYTE lef
     if (nMonitor::IsFXPoint(point))
     {
         // Points 1 and 2 have no listen send.
-        if (!mFXChannel || (point != nMonitor::FX_POINT_3 && point != nMonitor::FX_POINT_4))
+        if (!mFXChannel || (point != nMonitor::FX_POINT_3 && point != nMonitor::FX_POINT_4) || !IsFXUnit(fx))
             return;
         using c = cFPGAFxChannelProc;
         const bool a = point == nMonitor::FX_POINT_3;

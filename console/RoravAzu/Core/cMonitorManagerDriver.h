@@ -56,6 +56,9 @@ public:
     cMonitorManager* GetMonitorManager() const { return mManager.get(); }
 
 private:
+    // False, logged, for a number beyond the FX units.
+    static bool IsFXUnit(UBYTE fx);
+
     cFPGAInputProc* mInput;
     cFPGAMixProc* mMix;
     cFPGADynProc* mDynamics;

@@ -11,11 +11,14 @@
 #include "cMonitorManager.h"
 #include "cMonitorManagerDriver.h"
 #include "cPAFLBusMuteTarget.h"
+#include "TraceCapture.h"
 
 #include <string>
 
 namespace
 {
+const eAudioChannelType NO_TYPE = cMonitorManager::NO_CHANNEL;
+
 // A mixer that only notes its PAFL bus mutes, in the order they come.
 class cNotedPAFLMutes : public cPAFLBusMuteTarget
 {
@@ -266,6 +269,16 @@ TEST_F(MonitorManagerTest, AnFXListenSwitchesTheChannelsOffAtOnceAndItsSendOnThe
     Ticks(4);
     EXPECT_EQ(FXWrites(), (std::vector<std::pair<UWORD, ULONG>>{
                               {P::GetFxChannelFXListenAPafl2CoefAddress(1), cMonitorManagerDriver::FX_LISTEN_ON}}));
+
+    // A number beyond the FX units, which a selection message cannot carry, writes nothing.
+    mWriter.Writes().clear();
+    {
+        cTraceCapture traces;
+        mMonitor->NewMonitorSettings(NO_TYPE, 1, 1, 16, nMonitor::FX_POINT_3, 0);
+        mMonitor->ClearFXMonitorSettings(16, nMonitor::FX_POINT_3, 0);
+        EXPECT_EQ(traces.Count("FX number 16 out of range for listen"), 2);
+    }
+    EXPECT_TRUE(FXWrites().empty());
 
     // Points 1 and 2 have no send: nothing is switched on.
     Select(cMonitorManager::P_PAFL_2, {nMonitor::FX_POINT_2, 1});
