@@ -236,3 +236,33 @@ TEST_F(ChannelMapperTest, ANewMixerConfigurationClearsTheAssignmentsAndReassigns
     EXPECT_EQ(mixInserts, ConfiguredMixesWithInserts(configuration));
     EXPECT_EQ(mMapper->GetMixerConfiguration(), configuration);
 }
+
+TEST_F(ChannelMapperTest, InsertAssignmentsFollowTheReturnTablesWithoutTouchingSockets)
+{
+    sMixerConfigurationSettings configuration = mMapper->GetMixerConfiguration();
+    configuration.mStereoAuxes = 1;
+    configuration.UpdateCache();
+    SendMixerConfiguration(configuration);
+    const UBYTE aux = configuration.GetNumberOfMixChannel(STEREO_AUX_CHANNEL, 0);
+    ASSERT_LT(aux, 55);
+    SendTable(T::P_INSERT_B_RETURNS, T::T_INSERT_B, {MUTED, sAudioSource(SOURCE_FX_UNIT_OUTPUT, 2)});
+    SendTable(static_cast<UWORD>(T::P_MIX_INSERT_RETURNS + T::MK_STEREO_AUX),
+              static_cast<T::eTable>(T::T_MIX_INSERT_FIRST + T::MK_STEREO_AUX), {sAudioSource(SOURCE_IO_PORT_1_INPUT, 7)});
+    mClients.mCalls.clear();
+    const size_t links = gSystemBuilder->GetPendingLinks().size();
+
+    mMapper->SetInsertAssignments();
+    using R = cRecordingMapperClients;
+    EXPECT_EQ(mClients.Count(R::Text("input insert", 1, 1, true, true)), 1) << "an FX unit returns from inside";
+    EXPECT_EQ(mClients.Count(R::Text("input insert", 1, 0, false, false)), 1);
+    EXPECT_EQ(mClients.Count(R::Text("input insert", 0, 1, false, false)), 1);
+    // Both halves of the stereo aux.
+    EXPECT_EQ(mClients.Count(R::Text("mix insert", 0, aux, true, false)), 1);
+    EXPECT_EQ(mClients.Count(R::Text("mix insert", 0, aux + 1, true, false)), 1);
+    EXPECT_EQ(gSystemBuilder->GetPendingLinks().size(), links) << "no socket is reset again";
+
+    // Without clients nothing is asked.
+    mMapper->SetClients(nullptr);
+    mMapper->SetInsertAssignments();
+    mMapper->SetClients(&mClients);
+}
