@@ -35,29 +35,31 @@ int Tick(UBYTE type, const UWORD (&faders)[nGEQ::NUMBER_OF_BANDS])
     return written;
 }
 
-void BM_GraphicEQEveryBandMoved(benchmark::State& state)
+// One tick for the type given as the benchmark's argument, again and again.
+void RunTicks(benchmark::State& state, const UWORD (&faders)[nGEQ::NUMBER_OF_BANDS])
 {
     const UBYTE type = static_cast<UBYTE>(state.range(0));
-    UWORD faders[nGEQ::NUMBER_OF_BANDS];
-    ZigZag(faders);
     int written = 0;
     for (auto _ : state)
         written = Tick(type, faders);
     state.counters["bands written"] = written;
 }
+
+void BM_GraphicEQEveryBandMoved(benchmark::State& state)
+{
+    UWORD faders[nGEQ::NUMBER_OF_BANDS];
+    ZigZag(faders);
+    RunTicks(state, faders);
+}
 BENCHMARK(BM_GraphicEQEveryBandMoved)->DenseRange(nGEQ::GEQ_CONST_Q, nGEQ::GEQ_HYBRID)->Unit(benchmark::kMicrosecond);
 
 void BM_GraphicEQOneBandMoved(benchmark::State& state)
 {
-    const UBYTE type = static_cast<UBYTE>(state.range(0));
     UWORD faders[nGEQ::NUMBER_OF_BANDS];
     for (UWORD& f : faders)
         f = ZERO_DB;
     faders[14] = ZERO_DB + 6 * 256;
-    int written = 0;
-    for (auto _ : state)
-        written = Tick(type, faders);
-    state.counters["bands written"] = written;
+    RunTicks(state, faders);
 }
 BENCHMARK(BM_GraphicEQOneBandMoved)->DenseRange(nGEQ::GEQ_CONST_Q, nGEQ::GEQ_HYBRID)->Unit(benchmark::kMicrosecond);
 
