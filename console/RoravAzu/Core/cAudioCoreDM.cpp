@@ -59,6 +59,7 @@
 #include "cSignalGeneratorManager.h"
 #include "cSystemBuilder.h"
 #include "cAudioCoreMetering.h"
+#include "cAudioCoreMapperClients.h"
 
 #include <string>
 #include <unordered_set>
@@ -148,8 +149,10 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     // Places of: the FPGA delay unit and the monitor manager driver; the FX DSP links (the
     // FX DSPs follow) and, after them, the 16 FX engines. The channel mapper takes the
     // place of its driver.
+    // The FX return and FX send mixers join the listen mutes once they are built.
     cMonitorManagerDriver::sSetup monitor{mInputProc.get(), mMixProc.get(), mDynProc.get(), mFPGAMixer.get(),
-                                          mInputMixerDriver->GetInputMixer()};
+                                          mInputMixerDriver->GetInputMixer(), mFXChannelProc.get()};
+    monitor.mMixMixer = mMixMixerDriver->GetMixMixer();
     mMonitorManager = std::make_unique<cMonitorManagerDriver>(monitor);
     cProcessingObjectCatalog::Add(cMonitorManager::OBJECT_NAME);
     mFXRouter = std::make_unique<cFXRouterDriver>(mUSBManager);
@@ -200,7 +203,10 @@ void cAudioCoreDM::CreateAudioCoreObjects()
         TALKBACK_ATTENUATOR_NAME, mStore, mMonitorProc.get(), cFPGAMonitorProc::GetTalkbackTrimParamAddress(0), false,
         true);
     cProcessingObjectCatalog::Add(TALKBACK_ATTENUATOR_NAME);
-    // Place of the insert assignments.
+    // The mapper follows the patch into the input and mix channels from here on.
+    mMapperClients = std::make_unique<cAudioCoreMapperClients>(*this);
+    mChannelMapper->SetClients(mMapperClients.get());
+    mChannelMapper->SetInsertAssignments();
     mMetering->CreateRepeater();
     // Place of the 20 source selectors.
     mAutoMicMixer = std::make_unique<cAutoMicMixer>(
@@ -245,6 +251,7 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     mDynamicsManager.reset();
     if (mChannelMapper)
     {
+        mChannelMapper->SetClients(nullptr);
         cProcessingObjectCatalog::Remove(cChannelMapper::OBJECT_NAME);
         cProcessingObjectCatalog::Remove(cOutputPolarity::OBJECT_NAME);
         if (gSystemBuilder)
@@ -469,6 +476,18 @@ void cAudioCoreDM::InputRecallFilterChanged(UBYTE channel, const sInputSceneSafe
                           && gKZIdentification->GetInputStereoConfiguration().mInputPairIsStereo[channel / 2] != 0;
     if (pairLeft)
         mInputChannels[channel + 1]->RecallFilterChanged(filter);
+}
+
+void cAudioCoreDM::MixRecallFilterChanged(UBYTE mix, const sMixSceneSafeRecallFilter& filter)
+{
+    if (!mMixChannels || !mMixChannels->GetMixChannel(mix))
+    {
+        DEBUG_ERR("No mix channel %d for a recall filter", mix);
+        return;
+    }
+    mMixChannels->RecallFilterChanged(mix, filter);
+    if (gKZIdentification && gKZIdentification->GetMixerConfiguration().IsMixChannelStereoLHS(mix))
+        mMixChannels->RecallFilterChanged(static_cast<UBYTE>(mix + 1), filter);
 }
 
 void cAudioCoreDM::AssignInputInsert1(UBYTE channel, bool assigned, bool digital)

@@ -34,6 +34,7 @@
 #include <memory>
 #include <vector>
 
+class cAudioCoreMapperClients;
 class cAudioCoreMetering;
 class cAutoMicMixer;
 class cChannelGangingMaster;
@@ -80,6 +81,7 @@ class cDirectOutputGlobal;
 class cPreAmpOptionManager;
 struct sInputSceneSafeRecallFilter;
 struct sFXSceneSafeRecallFilter;
+struct sMixSceneSafeRecallFilter;
 struct sIPStereoConfigurationData;
 struct sMixerConfigurationSettings;
 
@@ -177,6 +179,8 @@ public:
     void InputRecallFilterChanged(UBYTE channel, const sInputSceneSafeRecallFilter& filter);
     // An FX unit's filter: the first flag to its slot, the second to its FX channel's EQ.
     void FXRecallFilterChanged(UBYTE fx, const sFXSceneSafeRecallFilter& filter);
+    // The mix channel's record; the right half of a stereo mix takes its left's.
+    void MixRecallFilterChanged(UBYTE mix, const sMixSceneSafeRecallFilter& filter);
     // As the channel mapper patches an input's inserts.
     void AssignInputInsert1(UBYTE channel, bool assigned, bool digital);
     void AssignInputInsert2(UBYTE channel, bool assigned, bool digital);
@@ -235,6 +239,8 @@ private:
     std::vector<std::unique_ptr<cFXChannel>> mFXChannels;
     std::vector<std::unique_ptr<cFXManagerDriver>> mFXManagers;
     std::unique_ptr<cParametricEQDriver> mTalkbackHPF;
+    // Before the mapper, so the mapper goes first when nothing took it down.
+    std::unique_ptr<cAudioCoreMapperClients> mMapperClients;
     std::unique_ptr<cChannelMapper> mChannelMapper;
     std::unique_ptr<cDynamicsManager> mDynamicsManager;
     std::unique_ptr<cDigitalInputSetupDriver> mDigitalInputSetup;

@@ -140,6 +140,10 @@ public:
     bool IsTalkbackAssigned(UBYTE mix) const { return mix < NUMBER_OF_MIXES && mTalkbackAssign[mix] != 0; }
     bool IsSignalGeneratorAssigned(UBYTE mix) const { return mix < NUMBER_OF_MIXES && mSignalGeneratorAssign[mix] != 0; }
     void CheckForLongReturnsSendsAndInsertedFX();
+    // Tells the clients afresh, from the insert return tables, which inserts of the inputs
+    // and of the configured mixes are patched and which of those return from inside the
+    // rack; no socket is touched.
+    void SetInsertAssignments();
     // cSideChainKeyRouter: the keys of input gates and compressors and of mix compressors;
     // sources are inputs or mixes.
     void SetSideChainSelect(bool compressor, eAudioChannelType keyedKind, UBYTE channel, bool stereo,

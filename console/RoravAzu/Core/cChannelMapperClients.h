@@ -29,6 +29,4 @@ public:
     virtual void TurnOnShortReturn(UBYTE /*unit*/, bool) {}
     virtual void TurnOnShortSend(UBYTE /*unit*/, bool) {}
     virtual void BypassWetDry(UBYTE /*unit*/, bool) {}
-    // The inserts are assigned afresh from the patch (after a new mixer configuration).
-    virtual void SetInsertAssignments() {}
 };

@@ -403,6 +403,39 @@ void cChannelMapper::AssignMixInsert(eMixKind kind, UWORD entry)
         ResetToZerodB(sAudioSource(source.mSourceType, static_cast<UWORD>(source.mSourceNumber + 1)));
 }
 
+void cChannelMapper::SetInsertAssignments()
+{
+    if (!mClients)
+        return;
+    for (cChannelMapperClients::eInsert which : {cChannelMapperClients::INSERT_A, cChannelMapperClients::INSERT_B})
+    {
+        const sAudioSource* returns =
+            mTables[which == cChannelMapperClients::INSERT_A ? T_INSERT_A : T_INSERT_B].mEntries;
+        for (UBYTE i = 0; i < NUMBER_OF_INPUT_CHANNELS; ++i)
+        {
+            const bool present = returns[i].mSourceType != SOURCE_MUTED_CHANNEL;
+            mClients->AssignInputInsert(which, i, present, present && IsInternalReturn(returns[i]));
+        }
+    }
+    for (int k = 0; k < NUMBER_OF_MIX_KINDS; ++k)
+    {
+        const eMixKind kind = static_cast<eMixKind>(k);
+        const sTableState& table = mTables[T_MIX_INSERT_FIRST + kind];
+        const UBYTE configured = ConfiguredMixes(kind);
+        for (UWORD i = 0; i < configured && i < table.mCount; ++i)
+        {
+            const UBYTE mix = MixOfEntry(kind, i);
+            if (mix >= NUMBER_OF_MIXES)
+                continue;
+            const bool present = table.mEntries[i].mSourceType != SOURCE_MUTED_CHANNEL;
+            const bool internal = present && IsInternalReturn(table.mEntries[i]);
+            mClients->AssignMixInsert(mix, present, internal);
+            if (IsStereoKind(kind) && mix + 1 < NUMBER_OF_MIXES)
+                mClients->AssignMixInsert(static_cast<UBYTE>(mix + 1), present, internal);
+        }
+    }
+}
+
 void cChannelMapper::WriteMixInsertReturn(eMixKind kind, UWORD entry)
 {
     const UBYTE mix = MixOfEntry(kind, entry);

@@ -265,6 +265,5 @@ void cChannelMapper::NewMixerConfiguration()
     RepatchFXPort();
     TakeActionAfterMainsStereoValidation(changes);
     CheckForLongReturnsSendsAndInsertedFX();
-    if (mClients)
-        mClients->SetInsertAssignments();
+    SetInsertAssignments();
 }

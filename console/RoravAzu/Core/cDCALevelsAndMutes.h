@@ -85,6 +85,7 @@ public:
     void SetInputMixer(cMixer* mixer) { mInputMixer = mixer; }
     void SetMixMixer(cMixMixer* mixer) { mMixMixer = mixer; }
     void SetMIDIManager(cDCAMIDIReporter* manager) { mMIDIManager = manager; }
+    void SetMonitorMixer(cMonitorMixer* mixer) override { mMonitorMixer = mixer; }
     // Every DCA's level, mute and PAFL states and the AFL modes to the mixers, then the
     // listen activity of every bus.
     void TellMixersOfSettings();
@@ -160,6 +161,7 @@ private:
     cMixer* mInputMixer;
     cMixMixer* mMixMixer;
     cDCAMIDIReporter* mMIDIManager;
+    cMonitorMixer* mMonitorMixer;
 
     UWORD* mStartSentinel;
     sDCAAttributes* mRecords;

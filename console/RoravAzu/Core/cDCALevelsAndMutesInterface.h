@@ -6,6 +6,8 @@
 // Thread rules: message thread only.
 #include "eSoloInPlaceState.h"
 
+class cMonitorMixer;
+
 class cDCALevelsAndMutesInterface
 {
 public:
@@ -26,4 +28,7 @@ public:
     virtual bool GetGlobalSIPActive() = 0;
     // Whether the PAFL output (0 or 1) carries a PFL listen, so that its PFL trim applies.
     virtual bool IsPFLTrimActive(UBYTE /*pafl*/) const { return false; }
+    // The monitor mixer registers itself once built and goes away with null; the wedge and
+    // IEM requests and the PFL trims reach it from then on.
+    virtual void SetMonitorMixer(cMonitorMixer* /*mixer*/) {}
 };

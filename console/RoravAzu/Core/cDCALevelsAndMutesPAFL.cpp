@@ -8,6 +8,7 @@
 #include "VQConvert.h"
 #include "cMixMixer.h"
 #include "cMixer.h"
+#include "cMonitorMixer.h"
 
 void cDCALevelsAndMutes::CancelPAFLs(bool stash, UBYTE bus)
 {
@@ -139,6 +140,8 @@ void cDCALevelsAndMutes::SetPAFLActiveLEDS(UBYTE bus)
     const bool defaultMain = sip || (!mInputPAFLActive[bus] && !mOutputPAFLActive[bus] && !anyDCA);
     if (mMixMixer)
         mMixMixer->SetDefaultMainPAFL(bus, defaultMain);
+    if (mMonitorMixer)
+        mMonitorMixer->SetPFLTrim(bus);
 }
 
 bool cDCALevelsAndMutes::IsPFLTrimActive(UBYTE bus) const
@@ -150,9 +153,10 @@ bool cDCALevelsAndMutes::IsPFLTrimActive(UBYTE bus) const
     return mOutputPAFLActive[bus] && !mOutputAFLMode[bus];
 }
 
-void cDCALevelsAndMutes::ControlMonitorChannels(bool, bool)
+void cDCALevelsAndMutes::ControlMonitorChannels(bool wedge, bool iem)
 {
-    // The monitor mixer that takes the wedge and IEM flags is not part of this engine yet.
+    if (mMonitorMixer)
+        mMonitorMixer->ControlMonitorChannels(wedge, iem);
 }
 
 bool cDCALevelsAndMutes::GetGlobalPAFLActive(UBYTE bus)
@@ -263,14 +267,21 @@ void cDCALevelsAndMutes::ReceiveBusSetting(cVQNetMessage& message)
                 mInputMixer->SetAFLMode(on, bus);
             if (mMixMixer)
                 mMixMixer->SetInputAFLMode(on, bus);
+            if (mMonitorMixer)
+                mMonitorMixer->SetPFLTrim(bus);
         }
     }
     else
     {
         const UBYTE bus = static_cast<UBYTE>(method - P_OUTPUT_AFL_MODE);
         mOutputAFLMode[bus] = BoolToUBYTE(on);
-        if (IsBusInUse(bus) && mMixMixer)
-            mMixMixer->SetOutputAFLMode(on, bus);
+        if (IsBusInUse(bus))
+        {
+            if (mMixMixer)
+                mMixMixer->SetOutputAFLMode(on, bus);
+            if (mMonitorMixer)
+                mMonitorMixer->SetPFLTrim(bus);
+        }
     }
     InformOtherObjects(message);
 }

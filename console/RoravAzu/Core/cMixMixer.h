@@ -23,6 +23,7 @@
 #include "cFollowPanSettingsListener.h"
 #include "RampTick.h"
 #include "cNetObject.h"
+#include "cPAFLBusMuteTarget.h"
 #include "sMixAttributes.h"
 #include "sMixSceneSafeRecallFilter.h"
 #include "sChannelGang.h"
@@ -40,7 +41,7 @@ class cNonVolatileStorageManager;
 class cRoravAzuSceneSafesOrRecallFilter;
 struct sMixerConfigurationSettings;
 
-class cMixMixer : public cNetObject, public cFollowPanSettingsListener
+class cMixMixer : public cNetObject, public cFollowPanSettingsListener, public cPAFLBusMuteTarget
 {
 public:
     static constexpr const char* OBJECT_NAME = "Mix Mixer";
@@ -213,7 +214,8 @@ public:
     void SetDCAGroupPAFLState(UBYTE dca, UBYTE bus, bool on);
     void SetOutputAFLMode(bool afl, UBYTE bus);
     void SetInputAFLMode(bool afl, UBYTE bus);
-    void MutePAFLBuss(bool mute, UBYTE bus);
+    void MutePAFLBuss(bool mute, UBYTE bus) override;
+    bool IsPAFLBussMuted(UBYTE bus) const { return bus < NUMBER_OF_PAFL_BUSES && mPAFLBusMute[bus]; }
     void SetDefaultMainPAFL(UBYTE bus, bool on);
     void SetTargetPAFLMix(UBYTE bus, const sChannelStripKey& target);
     // `value` in the UWORD parameter form.

@@ -21,6 +21,7 @@
 #include "cFollowPanSettingsListener.h"
 #include "RampTick.h"
 #include "cNetObject.h"
+#include "cPAFLBusMuteTarget.h"
 #include "cPanLookup.h"
 #include "eLCRMode.h"
 #include "eMixType.h"
@@ -40,7 +41,7 @@ class cNonVolatileStorageManager;
 class cRoravAzuSceneSafesOrRecallFilter;
 struct sMixerConfigurationSettings;
 
-class cMixer : public cNetObject, public cFollowPanSettingsListener
+class cMixer : public cNetObject, public cFollowPanSettingsListener, public cPAFLBusMuteTarget
 {
 public:
     static constexpr UBYTE NUMBER_OF_MIXES = 56;
@@ -245,7 +246,7 @@ public:
     void ControlSIPState(UBYTE input, UBYTE bus, bool on);
     void CancelPAFLs(UBYTE bus, bool force, bool refresh);
     void SetDCAGroupPAFLState(UBYTE dca, UBYTE bus, bool on);
-    void MutePAFLBuss(bool mute, UBYTE bus);
+    void MutePAFLBuss(bool mute, UBYTE bus) override;
     bool IsPAFLBussMuted(UBYTE bus) const { return bus < NUMBER_OF_PAFL_BUSES && mPAFLBusMute[bus]; }
     void SetAFLMode(bool afl, UBYTE bus);
     void SetAFLTrim(SWORD trim, UBYTE bus);

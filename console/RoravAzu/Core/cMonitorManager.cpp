@@ -5,16 +5,16 @@
 #include "cChannelMapper.h"
 #include "cDynamicsManager.h"
 #include "cFPGAMixProc.h"
-#include "cMixer.h"
 #include "cMonitorManagerDriver.h"
+#include "cPAFLBusMuteTarget.h"
 
 namespace
 {
 const UBYTE NUMBER_OF_INPUT_CHANNELS = 96;
 } // namespace
 
-cMonitorManager::cMonitorManager(cMonitorManagerDriver* driver, cMixer* inputMixer)
-    : cNetObject(OBJECT_NAME, 2, true, false), mDriver(driver), mInputMixer(inputMixer)
+cMonitorManager::cMonitorManager(cMonitorManagerDriver* driver, const sPAFLMixers& mixers)
+    : cNetObject(OBJECT_NAME, 2, true, false), mDriver(driver), mMixers(mixers)
 {
     for (UBYTE p = 0; p < NUMBER_OF_PAFL_OUTPUTS; ++p)
     {
@@ -112,12 +112,15 @@ bool cMonitorManager::NewMonitorSource(UBYTE pafl, const sSelection& selection)
     sOutput& out = mOutputs[pafl];
     if (out.mSelection == selection)
         return false;
-    const UBYTE old = out.mSelection.mPoint;
-    if (nMonitor::IsChannelPoint(old) || nMonitor::IsDynamicsPoint(old))
+    const sSelection old = out.mSelection;
+    if (nMonitor::IsChannelPoint(old.mPoint) || nMonitor::IsDynamicsPoint(old.mPoint))
         mDriver->ClearFPGAProcessorListenPoints(pafl);
-    out.mSelection.mPoint = selection.mPoint;
-    if (mInputMixer)
-        mInputMixer->MutePAFLBuss(selection.mPoint != nMonitor::OFF, pafl);
+    else if (nMonitor::IsFXPoint(old.mPoint))
+        mDriver->ClearFXMonitorSettings(old.mFX, old.mPoint, pafl);
+    const bool mute = selection.mPoint != nMonitor::OFF;
+    for (cPAFLBusMuteTarget* mixer : {mMixers.mInput, mMixers.mFX, mMixers.mFXSend, mMixers.mMix})
+        if (mixer)
+            mixer->MutePAFLBuss(mute, pafl);
     out.mSelection = selection;
     out.mCountdown = SETTLE_TICKS;
     out.mState = 1;
@@ -135,10 +138,13 @@ void cMonitorManager::ClearFXMonitorListen(UBYTE fx, UBYTE point, UBYTE pafl)
 {
     if (pafl >= NUMBER_OF_PAFL_OUTPUTS || !nMonitor::IsFXPoint(point))
         return;
-    const sSelection& selection = mOutputs[pafl].mSelection;
-    if (selection.mPoint != point || selection.mFX != fx)
+    const sSelection& s = mOutputs[pafl].mSelection;
+    if (s.mPoint != point || s.mFX != fx)
         return;
-    if (NewMonitorSource(pafl, sSelection()))
+    // As a one-byte selection of off decodes.
+    sSelection off;
+    off.mType = NO_CHANNEL;
+    if (NewMonitorSource(pafl, off))
         AnnounceSelection(pafl);
 }
 

@@ -6,15 +6,16 @@
 // 23, one byte; a channel point, point, channel type, left, right; an FX point, point, FX
 // number; a dynamics point, point, left unit, right unit. A selection naming a channel,
 // mix, FX unit or dynamics unit that does not exist is refused and the stored selection
-// announced again.
+// announced again. An FX unit whose program is being loaded takes away a listen to one of
+// its points (ClearFXMonitorListen).
 //
 // Thread rules: a net object; message thread only (built and deleted by its driver).
 #include "MonitorSourcePoints.h"
 #include "cDynamicsKeyRouter.h"
 #include "cNetObject.h"
 
-class cMixer;
 class cMonitorManagerDriver;
+class cPAFLBusMuteTarget;
 
 class cMonitorManager : public cNetObject
 {
@@ -39,7 +40,17 @@ public:
         }
     };
 
-    cMonitorManager(cMonitorManagerDriver* driver, cMixer* inputMixer);
+    // The mixers whose PAFL buses a listen mutes, in the order they are muted; any may be
+    // null (not built).
+    struct sPAFLMixers
+    {
+        cPAFLBusMuteTarget* mInput = nullptr;
+        cPAFLBusMuteTarget* mFX = nullptr;
+        cPAFLBusMuteTarget* mFXSend = nullptr;
+        cPAFLBusMuteTarget* mMix = nullptr;
+    };
+
+    cMonitorManager(cMonitorManagerDriver* driver, const sPAFLMixers& mixers);
     ~cMonitorManager() override;
 
     void EntrypointMessage(cVQNetMessage& message) override;
@@ -69,6 +80,6 @@ private:
     void AnnounceSelection(UBYTE pafl);
 
     cMonitorManagerDriver* mDriver;
-    cMixer* mInputMixer;
+    sPAFLMixers mMixers;
     sOutput mOutputs[NUMBER_OF_PAFL_OUTPUTS];
 };

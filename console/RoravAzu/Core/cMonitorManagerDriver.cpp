@@ -2,6 +2,7 @@
 
 #include "DebugTrace.h"
 #include "cFPGADynProc.h"
+#include "cFPGAFxChannelProc.h"
 #include "cFPGAInputProc.h"
 #include "cFPGAMixProc.h"
 #include "cFPGAMixer.h"
@@ -21,9 +22,15 @@ const UBYTE LISTEN_DYNAMICS = 2;
 } // namespace
 
 cMonitorManagerDriver::cMonitorManagerDriver(const sSetup& setup)
-    : mInput(setup.mInput), mMix(setup.mMix), mDynamics(setup.mDynamics), mMixer(setup.mMixer)
+    : mInput(setup.mInput), mMix(setup.mMix), mDynamics(setup.mDynamics), mFXChannel(setup.mFXChannel),
+      mMixer(setup.mMixer)
 {
-    mManager = std::make_unique<cMonitorManager>(this, setup.mInputMixer);
+    cMonitorManager::sPAFLMixers mixers;
+    mixers.mInput = setup.mInputMixer;
+    mixers.mFX = setup.mFXMixer;
+    mixers.mFXSend = setup.mFXSendMixer;
+    mixers.mMix = setup.mMixMixer;
+    mManager = std::make_unique<cMonitorManager>(this, mixers);
 }
 
 cMonitorManagerDriver::~cMonitorManagerDriver() = default;
@@ -46,10 +53,28 @@ void cMonitorManagerDriver::ClearFPGAProcessorListenPoints(UBYTE pafl)
     mMixer->SetListenOff(static_cast<UBYTE>(2 * pafl + 1));
 }
 
+bool cMonitorManagerDriver::IsFXUnit(UBYTE fx)
+{
+    if (fx < cFPGAFxChannelProc::NUMBER_OF_CHANNELS)
+        return true;
+    // Its addresses would lie in another unit's block.
+    DEBUG_ERR("FX number %d out of range for listen", fx);
+    return false;
+}
+
+void cMonitorManagerDriver::ClearFXMonitorSettings(UBYTE fx, UBYTE, UBYTE)
+{
+    if (!mFXChannel || !IsFXUnit(fx))
+        return;
+    using c = cFPGAFxChannelProc;
+    for (UWORD address : {c::GetFxChannelFXListenAPafl1CoefAddress(fx), c::GetFxChannelFXListenBPafl1CoefAddress(fx),
+                          c::GetFxChannelFXListenAPafl2CoefAddress(fx), c::GetFxChannelFXListenBPafl2CoefAddress(fx)})
+        mFXChannel->WriteCoefficientMemory(address, 0);
+}
+
 void cMonitorManagerDriver::NewMonitorSettings(eAudioChannelType type, UBYTE left, UBYTE right, UBYTE fx, UBYTE point,
                                                UBYTE pafl)
 {
-    (void)fx;
     if (pafl > 1)
     {
         DEBUG_ERR("PAFL Number out of range for listen");
@@ -107,6 +132,18 @@ void cMonitorManagerDriver::NewMonitorSettings(eAudioChannelType type, UBYTE lef
         return;
     }
     if (nMonitor::IsFXPoint(point))
-        return; // the FX channel processor's listen coefficients: not built here yet
+    {
+        // Points 1 and 2 have no listen send.
+        if (!mFXChannel || (point != nMonitor::FX_POINT_3 && point != nMonitor::FX_POINT_4) || !IsFXUnit(fx))
+            return;
+        using c = cFPGAFxChannelProc;
+        const bool a = point == nMonitor::FX_POINT_3;
+        const UWORD address = pafl == 0 ? (a ? c::GetFxChannelFXListenAPafl1CoefAddress(fx)
+                                             : c::GetFxChannelFXListenBPafl1CoefAddress(fx))
+                                        : (a ? c::GetFxChannelFXListenAPafl2CoefAddress(fx)
+                                             : c::GetFxChannelFXListenBPafl2CoefAddress(fx));
+        mFXChannel->WriteCoefficientMemory(address, FX_LISTEN_ON);
+        return;
+    }
     DEBUG_ERR("Unknown Monitor Select Type");
 }

@@ -36,12 +36,17 @@ cMonitorMixer::cMonitorMixer(cMonitorMixerDriver* driver, cDCALevelsAndMutesInte
     SetWedgeAndIEMGains();
     SetPFLTrim(0);
     SetPFLTrim(1);
+    // Registered once whole, so the DCA object never reaches a half-built mixer.
+    if (mDCA)
+        mDCA->SetMonitorMixer(this);
     cAudioDriver::AddLinkCommand("Channel Mapper", CHANNEL_MAPPER_TALKBACK, OBJECT_NAME, P_TALKBACK_ACTIVE, 0, 1,
                                  false);
 }
 
 cMonitorMixer::~cMonitorMixer()
 {
+    if (mDCA)
+        mDCA->SetMonitorMixer(nullptr);
     Unregister();
 }
 

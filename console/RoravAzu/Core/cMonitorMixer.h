@@ -6,6 +6,10 @@
 // the memory image; no status block, so a scene recall leaves it alone. An output that is
 // off stays off when the trim or dim is taken from it.
 //
+// It registers with the DCA object, which hands it the wedge and IEM requests of listened
+// mixes and asks for the PFL trims again when a PAFL output's listen or AFL mode changes;
+// the DCA object must outlive it.
+//
 // Thread rules: a net object; message thread only (built and deleted by its driver).
 #include "cNetObject.h"
 

@@ -29,7 +29,6 @@ public:
     void TurnOnShortReturn(UBYTE unit, bool on) override { mCalls.push_back(Flag("short return", unit, on)); }
     void TurnOnShortSend(UBYTE unit, bool on) override { mCalls.push_back(Flag("short send", unit, on)); }
     void BypassWetDry(UBYTE unit, bool on) override { mCalls.push_back(Flag("bypass wet dry", unit, on)); }
-    void SetInsertAssignments() override { mCalls.push_back("set insert assignments"); }
 
     int Count(const std::string& call) const
     {

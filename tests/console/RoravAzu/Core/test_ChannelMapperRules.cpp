@@ -6,6 +6,13 @@
 namespace
 {
 const sAudioSource MUTED(SOURCE_MUTED_CHANNEL, 0);
+
+// The mixes that have an insert: groups, auxes, mains and matrices.
+int ConfiguredMixesWithInserts(const sMixerConfigurationSettings& c)
+{
+    return c.mMonoGroups + 2 * c.mStereoGroups + c.mMonoAuxes + 2 * c.mStereoAuxes + c.GetNumberOfMainMixChannels() +
+           c.mMonoMatrices + 2 * c.mStereoMatrices;
+}
 } // namespace
 
 TEST_F(ChannelMapperTest, ABrokenPairIsClearedWhenItBecomesStereo)
@@ -217,6 +224,45 @@ TEST_F(ChannelMapperTest, ANewMixerConfigurationClearsTheAssignmentsAndReassigns
     configuration.UpdateCache();
     SendMixerConfiguration(configuration);
     EXPECT_FALSE(mMapper->IsSignalGeneratorAssigned(1));
-    EXPECT_EQ(mClients.Count("set insert assignments"), 1);
+    // Every input's two inserts and every configured mix's insert are told afresh.
+    int inputInserts = 0;
+    int mixInserts = 0;
+    for (const std::string& call : mClients.mCalls)
+    {
+        inputInserts += call.rfind("input insert", 0) == 0 ? 1 : 0;
+        mixInserts += call.rfind("mix insert", 0) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(inputInserts, 2 * 96);
+    EXPECT_EQ(mixInserts, ConfiguredMixesWithInserts(configuration));
     EXPECT_EQ(mMapper->GetMixerConfiguration(), configuration);
+}
+
+TEST_F(ChannelMapperTest, InsertAssignmentsFollowTheReturnTablesWithoutTouchingSockets)
+{
+    sMixerConfigurationSettings configuration = mMapper->GetMixerConfiguration();
+    configuration.mStereoAuxes = 1;
+    configuration.UpdateCache();
+    SendMixerConfiguration(configuration);
+    const UBYTE aux = configuration.GetNumberOfMixChannel(STEREO_AUX_CHANNEL, 0);
+    ASSERT_LT(aux, 55);
+    SendTable(T::P_INSERT_B_RETURNS, T::T_INSERT_B, {MUTED, sAudioSource(SOURCE_FX_UNIT_OUTPUT, 2)});
+    SendTable(static_cast<UWORD>(T::P_MIX_INSERT_RETURNS + T::MK_STEREO_AUX),
+              static_cast<T::eTable>(T::T_MIX_INSERT_FIRST + T::MK_STEREO_AUX), {sAudioSource(SOURCE_IO_PORT_1_INPUT, 7)});
+    mClients.mCalls.clear();
+    const size_t links = gSystemBuilder->GetPendingLinks().size();
+
+    mMapper->SetInsertAssignments();
+    using R = cRecordingMapperClients;
+    EXPECT_EQ(mClients.Count(R::Text("input insert", 1, 1, true, true)), 1) << "an FX unit returns from inside";
+    EXPECT_EQ(mClients.Count(R::Text("input insert", 1, 0, false, false)), 1);
+    EXPECT_EQ(mClients.Count(R::Text("input insert", 0, 1, false, false)), 1);
+    // Both halves of the stereo aux.
+    EXPECT_EQ(mClients.Count(R::Text("mix insert", 0, aux, true, false)), 1);
+    EXPECT_EQ(mClients.Count(R::Text("mix insert", 0, aux + 1, true, false)), 1);
+    EXPECT_EQ(gSystemBuilder->GetPendingLinks().size(), links) << "no socket is reset again";
+
+    // Without clients nothing is asked.
+    mMapper->SetClients(nullptr);
+    mMapper->SetInsertAssignments();
+    mMapper->SetClients(&mClients);
 }

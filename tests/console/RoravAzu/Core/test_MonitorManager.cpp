@@ -1,13 +1,39 @@
-// "Monitor Manager": a PAFL output's listen selection mutes the PAFL bus at once and routes
-// the listen channels on the fourth tick; repeated, refused and cleared selections; the
-// selection a new subscriber receives.
+// "Monitor Manager": a PAFL output's listen selection mutes every mixer's PAFL bus at once and
+// routes the listen channels or the FX listen sends on the fourth tick; repeated, refused and
+// cleared selections; an FX unit taking its listen away; the selection a new subscriber
+// receives.
 #include "InputMixerTestSupport.h"
 
 #include "cFPGAAudioProc.h"
 #include "cFPGAInputProc.h"
 #include "cFPGADynProc.h"
+#include "cFPGAFxChannelProc.h"
 #include "cMonitorManager.h"
 #include "cMonitorManagerDriver.h"
+#include "cPAFLBusMuteTarget.h"
+#include "TraceCapture.h"
+
+#include <string>
+
+namespace
+{
+const eAudioChannelType NO_TYPE = cMonitorManager::NO_CHANNEL;
+
+// A mixer that only notes its PAFL bus mutes, in the order they come.
+class cNotedPAFLMutes : public cPAFLBusMuteTarget
+{
+public:
+    cNotedPAFLMutes(const char* name, std::vector<std::string>& log) : mName(name), mLog(log) {}
+    void MutePAFLBuss(bool mute, UBYTE bus) override
+    {
+        mLog.push_back(mName + (mute ? " mute " : " play ") + std::to_string(bus));
+    }
+
+private:
+    std::string mName;
+    std::vector<std::string>& mLog;
+};
+} // namespace
 
 class MonitorManagerTest : public InputMixerTest
 {
@@ -15,13 +41,19 @@ protected:
     void TearDown() override
     {
         mMonitor.reset();
+        mFXProc.reset();
         InputMixerTest::TearDown();
     }
-    void BuildMonitor()
+    void BuildMonitor(cPAFLBusMuteTarget* fx = nullptr, cPAFLBusMuteTarget* fxSend = nullptr,
+                      cPAFLBusMuteTarget* mix = nullptr)
     {
         Build();
+        mFXProc = std::make_unique<cFPGAFxChannelProc>(mWriter.Driver());
         cMonitorManagerDriver::sSetup setup{&mWriter.Input(), &mWriter.Mix(), &mWriter.Dynamics(), &mWriter.Mixer(),
-                                            mMixer};
+                                            mMixer, mFXProc.get()};
+        setup.mFXMixer = fx;
+        setup.mFXSendMixer = fxSend;
+        setup.mMixMixer = mix;
         mMonitor = std::make_unique<cMonitorManagerDriver>(setup);
         mManager = mMonitor->GetMonitorManager();
         Post(Subscription(mManager->GetHandle(), mView->GetHandle(), cMonitorManager::P_PAFL_1,
@@ -51,6 +83,24 @@ protected:
         return writes;
     }
 
+    // The FX channel processor's coefficient writes, as (address, word).
+    std::vector<std::pair<UWORD, ULONG>> FXWrites()
+    {
+        std::vector<std::pair<UWORD, ULONG>> writes;
+        for (const auto& c : mWriter.Commands())
+            if (c.mProcessor == FPGA_FX_CHANNEL_PROCESSOR)
+                writes.emplace_back(c.mAddress, c.mWords[0]);
+        return writes;
+    }
+    size_t ListenMatrixWrites()
+    {
+        size_t n = 0;
+        for (const auto& w : mWriter.Writes())
+            n += w.mProcessor == FPGA_MIXING_MATRIX ? 1 : 0;
+        return n;
+    }
+
+    std::unique_ptr<cFPGAFxChannelProc> mFXProc;
     std::unique_ptr<cMonitorManagerDriver> mMonitor;
     cMonitorManager* mManager = nullptr;
 };
@@ -164,4 +214,109 @@ TEST_F(MonitorManagerTest, ClearingWhenBothAreOffInformsNothingAndANewSubscriber
     Pump();
     EXPECT_EQ(mView->Received(cMonitorManager::P_PAFL_2).size(), 1u);
     EXPECT_FALSE(mMixer->IsPAFLBussMuted(1));
+}
+
+TEST_F(MonitorManagerTest, EveryMixersPAFLBusIsMutedInItsOrder)
+{
+    std::vector<std::string> log;
+    cNotedPAFLMutes fx("fx", log);
+    cNotedPAFLMutes fxSend("fx send", log);
+    cNotedPAFLMutes mix("mix", log);
+    BuildMonitor(&fx, &fxSend, &mix);
+    Select(cMonitorManager::P_PAFL_2, {nMonitor::GATE, AUDIO_CHANNEL_INPUT, 4, 4});
+    EXPECT_EQ(log, std::vector<std::string>({"fx mute 1", "fx send mute 1", "mix mute 1"}));
+    log.clear();
+    Select(cMonitorManager::P_PAFL_2, {nMonitor::OFF});
+    EXPECT_EQ(log, std::vector<std::string>({"fx play 1", "fx send play 1", "mix play 1"}));
+}
+
+TEST_F(MonitorManagerTest, AnFXListenSwitchesTheChannelsOffAtOnceAndItsSendOnTheFourthTick)
+{
+    using P = cFPGAFxChannelProc;
+    BuildMonitor();
+    Select(cMonitorManager::P_PAFL_1, {nMonitor::COMP, AUDIO_CHANNEL_MIX, 3, 3});
+    Ticks(4);
+    mWriter.Writes().clear();
+
+    Select(cMonitorManager::P_PAFL_1, {nMonitor::FX_POINT_3, 5});
+    EXPECT_TRUE(mMixer->IsPAFLBussMuted(0));
+    EXPECT_GT(ListenMatrixWrites(), 0u) << "the mix listen goes off at once";
+    EXPECT_TRUE(FXWrites().empty());
+    Ticks(3);
+    EXPECT_TRUE(FXWrites().empty());
+    Ticks(1);
+    EXPECT_EQ(FXWrites(), (std::vector<std::pair<UWORD, ULONG>>{
+                              {P::GetFxChannelFXListenAPafl1CoefAddress(5), cMonitorManagerDriver::FX_LISTEN_ON}}));
+    EXPECT_EQ(cMonitorManagerDriver::FX_LISTEN_ON, 0x4000000u);
+
+    // Another FX point: every listen send of the old unit goes to 0 at once, and no listen
+    // channel is touched.
+    mWriter.Writes().clear();
+    Select(cMonitorManager::P_PAFL_1, {nMonitor::FX_POINT_4, 9});
+    EXPECT_EQ(ListenMatrixWrites(), 0u);
+    EXPECT_EQ(FXWrites(), (std::vector<std::pair<UWORD, ULONG>>{{P::GetFxChannelFXListenAPafl1CoefAddress(5), 0},
+                                                                  {P::GetFxChannelFXListenBPafl1CoefAddress(5), 0},
+                                                                  {P::GetFxChannelFXListenAPafl2CoefAddress(5), 0},
+                                                                  {P::GetFxChannelFXListenBPafl2CoefAddress(5), 0}}));
+    mWriter.Writes().clear();
+    Ticks(4);
+    EXPECT_EQ(FXWrites(), (std::vector<std::pair<UWORD, ULONG>>{
+                              {P::GetFxChannelFXListenBPafl1CoefAddress(9), cMonitorManagerDriver::FX_LISTEN_ON}}));
+
+    // On PAFL 2 the sends of that output are used.
+    Select(cMonitorManager::P_PAFL_2, {nMonitor::FX_POINT_3, 1});
+    mWriter.Writes().clear();
+    Ticks(4);
+    EXPECT_EQ(FXWrites(), (std::vector<std::pair<UWORD, ULONG>>{
+                              {P::GetFxChannelFXListenAPafl2CoefAddress(1), cMonitorManagerDriver::FX_LISTEN_ON}}));
+
+    // A number beyond the FX units, which a selection message cannot carry, writes nothing.
+    mWriter.Writes().clear();
+    {
+        cTraceCapture traces;
+        mMonitor->NewMonitorSettings(NO_TYPE, 1, 1, 16, nMonitor::FX_POINT_3, 0);
+        mMonitor->ClearFXMonitorSettings(16, nMonitor::FX_POINT_3, 0);
+        EXPECT_EQ(traces.Count("FX number 16 out of range for listen"), 2);
+    }
+    EXPECT_TRUE(FXWrites().empty());
+
+    // Points 1 and 2 have no send: nothing is switched on.
+    Select(cMonitorManager::P_PAFL_2, {nMonitor::FX_POINT_2, 1});
+    mWriter.Writes().clear();
+    Ticks(4);
+    EXPECT_TRUE(FXWrites().empty());
+}
+
+TEST_F(MonitorManagerTest, AnFXUnitLoadingItsProgramTakesAwayOnlyAListenToItsOwnPoint)
+{
+    BuildMonitor();
+    Select(cMonitorManager::P_PAFL_1, {nMonitor::FX_POINT_3, 7});
+    Ticks(4);
+    const struct
+    {
+        UBYTE mFX;
+        UBYTE mPoint;
+        UBYTE mPAFL;
+    } others[] = {{6, nMonitor::FX_POINT_3, 0}, {7, nMonitor::FX_POINT_4, 0}, {7, nMonitor::FX_POINT_3, 1},
+                  {7, nMonitor::COMP, 0},       {7, nMonitor::FX_POINT_3, 2}};
+    for (const auto& o : others)
+    {
+        SCOPED_TRACE(int(o.mFX) * 100 + int(o.mPoint) * 10 + o.mPAFL);
+        mView->mReceived.clear();
+        mWriter.Writes().clear();
+        mManager->ClearFXMonitorListen(o.mFX, o.mPoint, o.mPAFL);
+        Pump();
+        EXPECT_EQ(mManager->GetSelection(0).mPoint, nMonitor::FX_POINT_3);
+        EXPECT_TRUE(mView->mReceived.empty());
+        EXPECT_TRUE(mWriter.Commands().empty());
+    }
+
+    mManager->ClearFXMonitorListen(7, nMonitor::FX_POINT_3, 0);
+    Pump();
+    EXPECT_EQ(mManager->GetSelection(0).mPoint, nMonitor::OFF);
+    EXPECT_FALSE(mMixer->IsPAFLBussMuted(0));
+    const auto told = mView->Received(cMonitorManager::P_PAFL_1);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(Bytes(told[0]), std::vector<UBYTE>({0}));
+    EXPECT_EQ(FXWrites().size(), 4u) << "the unit's listen sends are cleared";
 }

@@ -23,7 +23,14 @@ public:
     bool GetGlobalPAFLActive(UBYTE) override { return false; }
     bool GetGlobalSIPActive() override { return false; }
     bool IsPFLTrimActive(UBYTE pafl) const override { return pafl < 2 && mActive[pafl]; }
+    void SetMonitorMixer(cMonitorMixer* mixer) override
+    {
+        mRegistered = mixer;
+        ++mRegistrations;
+    }
     bool mActive[2] = {false, false};
+    cMonitorMixer* mRegistered = nullptr;
+    int mRegistrations = 0;
 };
 } // namespace
 
@@ -135,4 +142,14 @@ TEST_F(MonitorMixerTest, SettingsSurviveARestart)
     Build();
     EXPECT_EQ(mMixer->GetWedgeGain(), -768);
     EXPECT_FALSE(mMixer->GetTalkbackActive());
+}
+
+TEST_F(MonitorMixerTest, ItRegistersWithTheDCAObjectWhileItExists)
+{
+    Build();
+    EXPECT_EQ(mListens.mRegistered, mMixer);
+    EXPECT_EQ(mListens.mRegistrations, 1);
+    mDriver.reset();
+    EXPECT_EQ(mListens.mRegistered, nullptr);
+    EXPECT_EQ(mListens.mRegistrations, 2);
 }
