@@ -34,6 +34,13 @@ cChannelGangingMaster::cChannelGangingMaster(cNonVolatileStorageManager& store,
         *start = START_SENTINEL;
         *end = END_SENTINEL;
     }
+    else
+    {
+        for (int gang = 0; gang < NUMBER_OF_GANGS; ++gang)
+            if (const int changed = gangs[gang].NormaliseKeptValues())
+                DEBUG_ERR("%s - gang %d's kept record held %d invalid flag or type values; they were made valid",
+                          GetName(), gang, changed);
+    }
     SetGangStorage(gangs);
 }
 

@@ -2,6 +2,7 @@
 
 #include "DebugTrace.h"
 #include "ImageBlock.h"
+#include "ImageRecordValues.h"
 #include "cChannelMapperClients.h"
 #include "cKZIdentification.h"
 #include "cNonVolatileStorageManager.h"
@@ -114,11 +115,16 @@ void cChannelMapper::AllocateStore(cNonVolatileStorageManager& store)
         table(which);
     mEndSentinel = AllocateImageField<UWORD>(store);
 
-    // An image written by another build may hold any byte here: a flag is read as 0 or 1.
-    for (UBYTE i = 0; i < NUMBER_OF_INPUT_CHANNELS; ++i)
-        mVirtualInputActiveFlags[i] = reinterpret_cast<UBYTE*>(mVirtualInputActiveFlags)[i] != 0;
-    for (UBYTE i = 0; i < NUMBER_OF_VIRTUAL_OUTPUTS; ++i)
-        mVirtualOutputActiveFlags[i] = reinterpret_cast<UBYTE*>(mVirtualOutputActiveFlags)[i] != 0;
+    // An image written by another build may hold any byte here (also before the sentinels
+    // are checked: a failed check zeroes the block, which leaves valid values).
+    const int changed = nImageRecordValues::NormaliseFlags(mVirtualInputActiveFlags, NUMBER_OF_INPUT_CHANNELS) +
+                        nImageRecordValues::NormaliseFlags(mVirtualOutputActiveFlags, NUMBER_OF_VIRTUAL_OUTPUTS) +
+                        nImageRecordValues::NormaliseEnum(*mMode, VirtualSoundCheckOff, VirtualSoundCheckOn,
+                                                          VirtualSoundCheckOff);
+    if (changed)
+        DEBUG_ERR("%s - the kept virtual sound-check settings held %d invalid flag or mode values; they were made "
+                  "valid",
+                  OBJECT_NAME, changed);
 
     sTables tables;
     tables.mInputSources = mTables[T_INPUT].mEntries;

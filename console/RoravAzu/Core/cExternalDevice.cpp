@@ -2,6 +2,7 @@
 
 #include "DebugTrace.h"
 #include "ImageBlock.h"
+#include "ImageRecordValues.h"
 #include "VQConvert.h"
 #include "cAudioObject.h"
 #include "cExternalDeviceManager.h"
@@ -56,6 +57,9 @@ cExternalDevice::cExternalDevice(cExternalDeviceManager* manager, const char* na
         mImage.mDeviceName[LONG_NAME_LENGTH] = '\0';
         for (char* channelName : mImage.mChannelName)
             channelName[CHANNEL_NAME_LENGTH] = '\0';
+        if (nImageRecordValues::NormaliseEnum(*mImage.mCategory, DEV_CATEGORY_NONE, DEV_CATEGORY_AD,
+                                              DEV_CATEGORY_NONE))
+            DEBUG_ERR("%s - the kept device category was unknown; no device is taken", name);
         DetermineChannelValidity();
         ResetVolatiles();
     }

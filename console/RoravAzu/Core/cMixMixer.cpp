@@ -76,6 +76,13 @@ cMixMixer::cMixMixer(cMixMixerDriver* driver, cNonVolatileStorageManager& store,
             *mEndSentinel = END_SENTINEL;
             fresh = true;
         }
+        else
+        {
+            for (UBYTE mix = 0; mix < NUMBER_OF_MIXES; ++mix)
+                if (const int changed = mRecords[mix].NormaliseKeptValues())
+                    DEBUG_ERR("%s - mix %u's kept record held %d invalid flag or mode values; they were made valid",
+                              GetName(), mix, changed);
+        }
     }
     else
     {

@@ -333,7 +333,14 @@ void cMixMixer::ReceiveLCRMode(cVQNetMessage& message)
     if (!HasPayloadLength(message, 1))
         return;
     const UBYTE mix = static_cast<UBYTE>(message.mMethod - P_LCR_MODE);
-    SetLCRMode(mRecords, mix, static_cast<eLCRMode>(message.GetDataBufferUBYTE(0)));
+    const UBYTE mode = message.GetDataBufferUBYTE(0);
+    if (mode > LCR_MODE_L_C_R_PLUS)
+    {
+        DEBUG_ERR("%s - LCR mode %d out of range for mix %d", GetName(), mode, mix);
+        AnnounceCurrentValue(message.mMethod);
+        return;
+    }
+    SetLCRMode(mRecords, mix, static_cast<eLCRMode>(mode));
     SetThisMixsGains(mix);
     InformOtherObjects(message);
 }

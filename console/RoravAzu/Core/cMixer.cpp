@@ -2,6 +2,7 @@
 #include "cMixer.h"
 
 #include "DebugTrace.h"
+#include "ImageRecordValues.h"
 #include "MainMixChannels.h"
 #include "MixerConfigurationSettings.h"
 #include "cMixerDriver.h"
@@ -78,6 +79,18 @@ void cMixer::sInputAttributes::Reset(UBYTE mainMixMode)
         mMainOn = false;
 }
 
+int cMixer::sInputAttributes::NormaliseKeptValues()
+{
+    using namespace nImageRecordValues;
+    int changed = NormaliseFlag(mStereo) + NormaliseFlag(mLeft) + NormaliseFlags(mGroupOn) +
+                  NormaliseFlags(mAuxOn) + NormaliseFlags(mAuxPre) + NormaliseFlags(mMatrixOn) +
+                  NormaliseFlags(mMatrixPre) + NormaliseFlag(mMainOn) + NormaliseFlag(mMainMonoOn) +
+                  NormaliseFlag(mMute) + NormaliseFlags(mPAFLOn) + NormaliseFlag(mWedgeOn) + NormaliseFlag(mIEMOn) +
+                  NormaliseFlags(mDCAAssign) + NormaliseFlag(mSIPSafe);
+    changed += NormaliseEnum(mLCRMode, LCR_MODE_L_R, LCR_MODE_L_C_R_PLUS, LCR_MODE_L_C_R);
+    return changed;
+}
+
 cMixer::cMixer(const char* name, UWORD numberOfParameters, cNonVolatileStorageManager& store, UBYTE numberOfInputs,
                cMixerDriver* driver, const sMixerConfigurationSettings& mixerConfiguration,
                cDCALevelsAndMutesInterface* dca, const cRoravAzuSceneSafesOrRecallFilter& recallFilter,
@@ -116,6 +129,13 @@ cMixer::cMixer(const char* name, UWORD numberOfParameters, cNonVolatileStorageMa
             ResetAllRecords();
             *mStartSentinel = START_SENTINEL;
             *mEndSentinel = END_SENTINEL;
+        }
+        else
+        {
+            for (UBYTE input = 0; input < numberOfInputs; ++input)
+                if (const int changed = mRecords[input].NormaliseKeptValues())
+                    DEBUG_ERR("%s - input %u's kept record held %d invalid flag or mode values; they were made valid",
+                              GetName(), input, changed);
         }
     }
     else

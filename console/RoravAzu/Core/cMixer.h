@@ -78,6 +78,9 @@ public:
         // Reset, then the main mix mode's adjustment (LCR feeds the centre only; no mains
         // at all means no main assignment).
         void Reset(UBYTE mainMixMode);
+        // A kept record's flags and modes made valid (see ImageRecordValues.h); how many
+        // values were changed.
+        int NormaliseKeptValues();
 
         bool mStereo;
         bool mLeft;

@@ -2,6 +2,7 @@
 
 #include "DebugTrace.h"
 #include "ImageBlock.h"
+#include "ImageRecordValues.h"
 #include "VQConvert.h"
 #include "cAudioObject.h"
 
@@ -17,6 +18,10 @@ cPEQAttributesNetObject::cPEQAttributesNetObject(const char* name, cNonVolatileS
         StoreAndAnnounce(mDefault);
         *mStartSentinel = SENTINEL_START;
         *mEndSentinel = SENTINEL_END;
+    }
+    else if (nImageRecordValues::NormaliseFlag(*mAllowFullRange))
+    {
+        DEBUG_ERR("%s - the kept full-range flag held an invalid value; it was made valid", name);
     }
 }
 

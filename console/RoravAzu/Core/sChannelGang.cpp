@@ -1,5 +1,7 @@
 #include "sChannelGang.h"
 
+#include "ImageRecordValues.h"
+
 bool sChannelGang::sAttributes::*const sChannelGang::FLAGS[NUMBER_OF_FLAGS] = {
     &sAttributes::gangedGainTrim,     &sAttributes::gangedPolarity, &sAttributes::gangedFilter,
     &sAttributes::gangedGate,         &sAttributes::gangedPEQ,      &sAttributes::gangedCompressor,
@@ -48,4 +50,13 @@ bool sChannelGang::operator==(const sChannelGang& other) const
         if (mAttributes.*flag != other.mAttributes.*flag)
             return false;
     return true;
+}
+
+int sChannelGang::NormaliseKeptValues()
+{
+    int changed = nImageRecordValues::NormaliseEnum(mChannelStripType, UNUSED_CHANNEL, STEREO_PAFL_CHANNEL,
+                                                    UNUSED_CHANNEL);
+    for (auto flag : FLAGS)
+        changed += nImageRecordValues::NormaliseFlag(mAttributes.*flag);
+    return changed;
 }

@@ -39,6 +39,9 @@ struct sChannelGang
     void Pack(cVQNetMessage& message, int offset) const;
     // The caller has checked that FORM_LENGTH bytes follow offset.
     void Unpack(const cVQNetMessage& message, int offset);
+    // A kept gang's flags and strip type made valid (see ImageRecordValues.h); how many
+    // values were changed.
+    int NormaliseKeptValues();
     bool operator==(const sChannelGang& other) const;
     bool operator!=(const sChannelGang& other) const { return !(*this == other); }
 

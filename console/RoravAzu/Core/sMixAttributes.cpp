@@ -1,5 +1,6 @@
 #include "sMixAttributes.h"
 
+#include "ImageRecordValues.h"
 #include "MainMixMode.h"
 
 #include <algorithm>
@@ -69,4 +70,16 @@ void sMixAttributes::ApplyLayoutPanDefaults()
         mPAFLPanGainL = CENTRE_PAN_GAIN;
         mPAFLPanGainR = CENTRE_PAN_GAIN;
     }
+}
+
+int sMixAttributes::NormaliseKeptValues()
+{
+    using namespace nImageRecordValues;
+    int changed = NormaliseEnum(mMixType, MT_MONO_GROUP, MT_UNUSED, MT_UNUSED);
+    changed += NormaliseFlag(mStereo) + NormaliseFlag(mLeft) + NormaliseFlags(mAuxOn) + NormaliseFlags(mAuxPre) +
+               NormaliseFlags(mMatrixOn) + NormaliseFlags(mMatrixPre) + NormaliseFlag(mMainOn) +
+               NormaliseFlag(mMainMonoOn) + NormaliseFlag(mMute) + NormaliseFlags(mPAFLOn) + NormaliseFlag(mWedgeOn) +
+               NormaliseFlag(mIEMOn) + NormaliseFlags(mDCAAssign) + NormaliseFlag(mSIPSafe);
+    changed += NormaliseEnum(mLCRMode, LCR_MODE_L_R, LCR_MODE_L_C_R_PLUS, LCR_MODE_L_C_R);
+    return changed;
 }

@@ -37,6 +37,9 @@ struct sMixAttributes
     // The layout-dependent pan defaults: a stereo half feeds its own side at unity, a mono
     // group's PAFL sends sit at the centre of the pan law.
     void ApplyLayoutPanDefaults();
+    // A kept record's flags and modes made valid (see ImageRecordValues.h); how many
+    // values were changed.
+    int NormaliseKeptValues();
     bool IsStereoLeft() const { return mStereo && mLeft; }
 
     eMixType mMixType;

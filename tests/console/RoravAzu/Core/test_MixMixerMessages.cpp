@@ -94,6 +94,25 @@ TEST_F(MixMixerMessageTest, ShortOrEmptyMessagesAreRefusedAndChangeNothing)
     EXPECT_FALSE(mMixer->GetDirty());
 }
 
+TEST_F(MixMixerMessageTest, AnUnknownLCRModeIsRefusedAndTheKeptOneIsAnnouncedAgain)
+{
+    Build(WorkedConfiguration());
+    const UWORD parameter = cMixMixer::P_LCR_MODE + MONO_GROUP;
+    Subscribe(*mView, parameter);
+    mView->mReceived.clear();
+    const eLCRMode kept = mMixer->GetRecord(MONO_GROUP)->mLCRMode;
+    for (UBYTE mode : {UBYTE(LCR_MODE_L_C_R_PLUS + 1), UBYTE(255)})
+    {
+        SendByte(parameter, mode);
+        EXPECT_EQ(mMixer->GetRecord(MONO_GROUP)->mLCRMode, kept) << int(mode);
+    }
+    const auto answers = Seen(parameter);
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(Bytes(answers[1]), std::vector<UBYTE>{UBYTE(kept)});
+    SendByte(parameter, LCR_MODE_L_C_R_PLUS);
+    EXPECT_EQ(mMixer->GetRecord(MONO_GROUP)->mLCRMode, LCR_MODE_L_C_R_PLUS) << "a known mode is still taken";
+}
+
 TEST_F(MixMixerMessageTest, AuxOnFromAStereoGroupReachesBothHalvesOfBothPairs)
 {
     Build(WorkedConfiguration());
