@@ -53,7 +53,8 @@ protected:
     {
         mAsker->mReceived.clear();
         cVQNetMessage message = Message(Id(), mAsker->GetHandle(), method, payload.GetLength());
-        std::memcpy(message.GetDataBuffer(), payload.GetDataBuffer(), payload.GetLength());
+        if (payload.GetLength() > 0) // an empty message has no buffer
+            std::memcpy(message.GetDataBuffer(), payload.GetDataBuffer(), payload.GetLength());
         Post(message);
         Pump();
         return mAsker->mReceived;
