@@ -58,3 +58,22 @@ int NormaliseEnum(tEnum& value, tEnum first, tEnum last, tEnum fallback)
     return 1;
 }
 } // namespace nImageRecordValues
+
+// Reads of a kept flag or enum without changing the record, for code that may meet a record
+// before its owner normalised it (a scene block being applied, a copy taken for an update).
+// 1 for any non-zero byte, else 0.
+inline unsigned char StoredFlag(const bool& field)
+{
+    unsigned char byte = 0;
+    std::memcpy(&byte, &field, 1);
+    return byte != 0 ? 1 : 0;
+}
+
+// The enum's value as its underlying integer, whatever bytes it holds.
+template <typename tEnum>
+typename std::underlying_type<tEnum>::type StoredEnum(const tEnum& field)
+{
+    typename std::underlying_type<tEnum>::type value{};
+    std::memcpy(&value, &field, sizeof value);
+    return value;
+}

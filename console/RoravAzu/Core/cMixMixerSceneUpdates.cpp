@@ -6,7 +6,7 @@
 #include "DebugTrace.h"
 #include "MixerConfigurationSettings.h"
 #include "MixerSceneUpdate.h"
-#include "StoredFields.h"
+#include "ImageRecordValues.h"
 #include "cMixer.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "DebugTrace.h"
 #include "MainMixMode.h"
 #include "MixerConfigurationSettings.h"
-#include "StoredFields.h"
+#include "ImageRecordValues.h"
 #include "cRoravAzuSceneSafesOrRecallFilter.h"
 
 namespace

@@ -6,7 +6,7 @@
 #include "DebugTrace.h"
 #include "MainMixMode.h"
 #include "MixerConfigurationSettings.h"
-#include "StoredFields.h"
+#include "ImageRecordValues.h"
 #include "VQConvert.h"
 #include "cPanLookup.h"
 
