@@ -9,6 +9,8 @@
 #include "TouchScreenTypes.h"
 #include "UserPermissions.h"
 #include "VQTypes.h"
+#include "cChannel.h"
+#include "cChannelManager.h"
 #include "cChannelTypes.h"
 #include "cFontStyles.h"
 #include "cHelpItemBackend.h"
@@ -18,6 +20,7 @@
 #include "cQtSignalSlotContinuousControllerDriver.h"
 #include "cQtSignalSlotMeterDriver.h"
 #include "cScreen.h"
+#include "cSimpleFilterModel.h"
 #include "cTabModel.h"
 #include "cThemeColours.h"
 #include "cUIManagerHolder.h"
@@ -29,6 +32,7 @@
 #include "cWidgetPlaceHolder.h"
 #include "nCharSets.h"
 #include "nOverlays.h"
+#include "nSafeTypes.h"
 #include "sTraceEvent.h"
 
 #include <QMap>
@@ -143,6 +147,15 @@ const QMap<QString, tBinder>& Binders()
         {"cQtSignalSlotMeterDriver*", Meta<cQtSignalSlotMeterDriver*>()},
         {"nOverlays::eType", Meta<nOverlays::eType>()},
         {"nCharSets::eCharSet", Meta<nCharSets::eCharSet>()},
+        // The channel model.
+        {"QQmlObjectListModel<cChannel>*", Meta<QQmlObjectListModel<cChannel>*>()},
+        {"nSafeTypes::eMixRow", Meta<nSafeTypes::eMixRow>()},
+        {"nSafeTypes::eFXSendRow", Meta<nSafeTypes::eFXSendRow>()},
+        {"cSimpleFilterModel*", Meta<cSimpleFilterModel*>()},
+        {"cChannelManager*", Meta<cChannelManager*>()},
+        {"Zorvel/Channel", Uncreatable<cChannel>()},
+        {"Zorvel/Safes", Enumerations(nSafeTypes::staticMetaObject)},
+        {"UIManager/ChannelManager", Uncreatable<cChannelManager>()},
         // Screen state enumerations (UIManager).
         {"UIManager/ScreenState", Enumerations(cScreen::staticMetaObject)},
         // Zorvel.

@@ -3,10 +3,14 @@
 #include "cMeteringObjectNames.h"
 
 #include "DebugTrace.h"
+#include "SoftControlLinks.h"
 #include "Syscall.h"
 #include "cBaseEventLogger.h"
+#include "cChannel.h"
+#include "cChannelManager.h"
 #include "cDateTimeNTPClient.h"
 #include "cLegacyWidgetManager.h"
+#include "cProjectConfigurationSource.h"
 #include "cProjectUIUtility.h"
 #include "cQtSignalSlotContinuousControllerDriver.h"
 #include "cUINameColourManager.h"
@@ -161,17 +165,34 @@ void cUIManagerHolder::InitialUserLoginComplete(QObject*, QObject*)
     // join here once their classes exist.
     mVirtualSoundCheckModeDriver = MakeLazy<cQtIntegerSwitchDriver, LazyQObjectWithNetObjects>(
         static_cast<QObject*>(this), VIRTUAL_SOUND_CHECK_MODE_NAME, static_cast<UBYTE>(SWITCH_READ_DIVIDER), true);
-    // External devices, option cards, sockets, the channel model, safes, scenes, banks,
-    // network settings, PAFL, the mix/spill listener, external controls and the remaining
-    // switch and client managers of the wave join here once their classes exist.
-    if (cQtIntegerSwitchDriver* driver = mVirtualSoundCheckModeDriver.Resolve())
-        driver->Link((rackPrefix + "Channel Mapper").c_str(), VIRTUAL_SOUND_CHECK_MODE_PARAMETER, 0, 1, true);
+    // External devices, option cards and sockets join here once their classes exist.
+    {
+        // The channel model takes the rack's configurations of this moment; its channels
+        // read the names and colours, so that manager is built first.
+        GetNameColourManager();
+        const cProjectConfigurationSource* source = cProjectUIUtility::GetConfigurationSource();
+        const sMixerConfigurationSettings mixer = source ? source->GetMixerConfiguration() : sMixerConfigurationSettings();
+        const sInputConfigurationSettings inputs = source ? source->GetInputConfiguration() : sInputConfigurationSettings();
+        mChannelManager = MakeResolvedLazy<cChannelManager, LazyQObjectWithScannedNetObjects>(
+            static_cast<cAudioSendReceivePointManager*>(nullptr), mixer, inputs, static_cast<QObject*>(this));
+    }
+    // The channel proxy and strip managers, safes, scenes, banks, network settings, PAFL,
+    // the mix/spill listener, external controls and the remaining switch and client
+    // managers of the wave join here once their classes exist.
+    const std::string channelMapper = rackPrefix + "Channel Mapper";
+    cQtIntegerSwitchDriver* soundCheckMode = mVirtualSoundCheckModeDriver.Resolve();
+    if (soundCheckMode && IsSoftControlLinkTarget(channelMapper.c_str()))
+        soundCheckMode->Link(channelMapper.c_str(), VIRTUAL_SOUND_CHECK_MODE_PARAMETER, 0, 1, true);
     // AMM, RTA, embedded surface controls, playback, chromatic meter, metering form,
     // signal generator, the expander status managers, the send/receive points' assignments,
     // the source selector and east soft rotaries join here once their classes exist.
     qDebug("%s Complete", Q_FUNC_INFO);
     mSurfaceLockDriver = new cQtBooleanSwitchDriver(this, SURFACE_LOCK_NAME, static_cast<UBYTE>(SWITCH_READ_DIVIDER), true);
-    mSurfaceLockDriver->Link((cMeteringObjectNames::SurfacePrefix() + "Surface Identification").c_str(), SURFACE_LOCK_PARAMETER, 0, 1, true);
+    // Offline, only an object the in-process engines build may be linked: a link to one
+    // that never appears would hold the system builder for ever.
+    const std::string surfaceIdentification = cMeteringObjectNames::SurfacePrefix() + "Surface Identification";
+    if (IsSoftControlLinkTarget(surfaceIdentification.c_str()))
+        mSurfaceLockDriver->Link(surfaceIdentification.c_str(), SURFACE_LOCK_PARAMETER, 0, 1, true);
     // Follow-pan, SIP settings, mix output models and the network connection counter join
     // here once their classes exist.
     mLoginWaveRan = true;
@@ -252,6 +273,9 @@ void cUIManagerHolder::UnloadLoginWave()
         mDateTimeClient = nullptr;
     }
     mVirtualSoundCheckModeDriver.Clear();
+    mCurrentMixChannel = nullptr;
+    mCurrentSpillChannel = nullptr;
+    mChannelManager.Clear();
     mNameColourManager.Clear();
     if (mSurfaceLockDriver)
     {
@@ -273,6 +297,11 @@ void cUIManagerHolder::DestroyDrivers()
         mDateTimeClient->DestroyDrivers();
     if (cQtIntegerSwitchDriver* driver = mVirtualSoundCheckModeDriver.Peek())
         driver->DestroyDriver();
+    if (cChannelManager* channels = mChannelManager.Peek())
+    {
+        cSyscallPollLocker lock;
+        channels->DestroyDrivers();
+    }
     if (cUINameColourManager* names = mNameColourManager.Peek())
     {
         cSyscallPollLocker lock;
@@ -292,8 +321,15 @@ void cUIManagerHolder::NewMixerConfiguration(bool ShowRestore)
         return;
     emit ChannelManagerAboutToChange();
     cProjectUIUtility::MixerConfigurationChanged();
-    // The send/receive points, channel manager and proxies, PAFL manager, FX and dynamics
-    // racks and source selector hear of it here once they exist.
+    // The send/receive points hear of it first, once they exist.
+    if (cChannelManager* channels = mChannelManager.Peek())
+    {
+        const cProjectConfigurationSource* source = cProjectUIUtility::GetConfigurationSource();
+        if (source)
+            channels->NewMixerConfiguration(source->GetMixerConfiguration(), source->GetInputConfiguration(), ShowRestore);
+    }
+    // The channel proxies, PAFL manager, FX and dynamics racks and source selector hear of
+    // it here once they exist.
     emit mixerConfigurationChanged(ShowRestore);
 }
 
@@ -306,8 +342,10 @@ void cUIManagerHolder::NewInputConfiguration()
     cProjectUIUtility::InputConfigurationChanged();
     if (cUINameColourManager* names = mNameColourManager.Peek())
         names->InputConfigurationChanged();
-    // The send/receive points, channel manager, FX and dynamics racks hear of it here once
-    // they exist.
+    // The send/receive points hear of it first, once they exist.
+    if (cChannelManager* channels = mChannelManager.Peek())
+        channels->NewInputConfiguration();
+    // The FX and dynamics racks hear of it here once they exist.
     emit inputConfigurationChanged();
 }
 
@@ -358,6 +396,34 @@ void cUIManagerHolder::setInitialEnquiryComplete(bool complete)
         return;
     mInitialEnquiryComplete = complete;
     emit initialEnquiryCompleteChanged(complete);
+}
+
+namespace
+{
+cChannel* PairLeader(cChannel* channel)
+{
+    if (channel && channel->IsStereo() && !channel->IsLeftHandSide() && channel->GetPairedChannel())
+        return channel->GetPairedChannel();
+    return channel;
+}
+} // namespace
+
+void cUIManagerHolder::SetCurrentMixChannel(cChannel* channel)
+{
+    channel = PairLeader(channel);
+    if (channel == mCurrentMixChannel)
+        return;
+    mCurrentMixChannel = channel;
+    emit MixChannelChanged(channel);
+}
+
+void cUIManagerHolder::SetCurrentSpillChannel(cChannel* channel)
+{
+    channel = PairLeader(channel);
+    if (channel == mCurrentSpillChannel)
+        return;
+    mCurrentSpillChannel = channel;
+    emit SpillChannelChanged(channel);
 }
 
 void cUIManagerHolder::SetSpillActive(bool spillActive)

@@ -16,6 +16,8 @@
 #include "Lazy.h"
 #include "TouchScreenPosition.h"
 #include "VQTypes.h"
+#include "cChannel.h"
+#include "cChannelManager.h"
 #include "cNotificationPopupProxy.h"
 #include "cQtBooleanSwitchDriver.h"
 #include "cQtIntegerSwitchDriver.h"
@@ -29,6 +31,8 @@
 
 class QJSEngine;
 class QQmlEngine;
+
+
 class cDateTimeNTPClient;
 class cLegacyWidgetManager;
 class cUINameColourManager;
@@ -46,6 +50,9 @@ class cUIManagerHolder : public QObject
     Q_PROPERTY(cUserInterfaceDialog* rightScreen READ GetRightScreen NOTIFY userInterfaceDialogsChanged)
     Q_PROPERTY(bool isOfflineEditor READ IsOfflineEditor NOTIFY isOfflineEditorChanged)
     Q_PROPERTY(bool productionTestBuild READ IsProductionTestBuild CONSTANT)
+    Q_PROPERTY(cChannelManager* channelManager READ GetChannelManager NOTIFY managersChanged)
+    Q_PROPERTY(cChannel* currentMix READ GetCurrentMixChannel NOTIFY MixChannelChanged)
+    Q_PROPERTY(cChannel* currentSpill READ GetCurrentSpillChannel NOTIFY SpillChannelChanged)
 
 public:
     static cUIManagerHolder* Instance();
@@ -73,6 +80,12 @@ public:
     cDateTimeNTPClient* GetDateTimeClient() const { return mDateTimeClient; }
     cLegacyWidgetManager* GetLegacyWidgetManager() const { return mLegacyWidgetManager; }
     cUINameColourManager* GetNameColourManager() { return mNameColourManager.Resolve(); }
+    cChannelManager* GetChannelManager() { return mChannelManager.Resolve(); }
+    cChannel* GetCurrentMixChannel() const { return mCurrentMixChannel; }
+    cChannel* GetCurrentSpillChannel() const { return mCurrentSpillChannel; }
+    // The right-hand half of a stereo pair stands for its left-hand half.
+    void SetCurrentMixChannel(cChannel* channel);
+    void SetCurrentSpillChannel(cChannel* channel);
     cUserInterfaceDialog* GetLeftScreen() const { return mLeftScreen; }
     cUserInterfaceDialog* GetRightScreen() const { return mRightScreen; }
 
@@ -116,6 +129,8 @@ private slots:
 
 signals:
     void SpillActiveChanged(bool spillActive);
+    void MixChannelChanged(cChannel* Channel);
+    void SpillChannelChanged(cChannel* Channel);
     void ChannelManagerAboutToChange();
     void mixerConfigurationChanged(bool ShowRestore);
     void inputConfigurationChanged();
@@ -147,10 +162,14 @@ private:
     static QMutex sMutex;
 
     // Members in declaration order. Image caches (AMM, FX, dynamics, rotary, preamp model),
-    // audio send/receive point manager, FX rack, FX output model, dynamics rack, current mix
-    // and spill channel, channel manager, channel proxy manager, channel strip manager,
-    // mix/spill listener, library client, show manager client, system-busy client,
-    // show-recall activation client join here once their classes exist.
+    // audio send/receive point manager, FX rack, FX output model and dynamics rack join here
+    // once their classes exist.
+    QPointer<cChannel> mCurrentMixChannel;
+    QPointer<cChannel> mCurrentSpillChannel;
+    Lazy<cChannelManager> mChannelManager;
+    // The channel proxy manager, channel strip manager, mix/spill listener, library client,
+    // show manager client, system-busy client and show-recall activation client join here
+    // once their classes exist.
     Lazy<cUINameColourManager> mNameColourManager;
     // The bank switcher, custom rotary
     // manager, soft control manager, copy/paste/reset manager, safe/freeze/pre-post switch
