@@ -113,10 +113,10 @@ public:
     };
     Q_ENUM(eInsertPoint)
 
-    static const int OBJECT_NAME_LENGTH = 128;
-    static const int DRIVER_READ_DIVIDER = 50;
+    static constexpr int OBJECT_NAME_LENGTH = 128;
+    static constexpr int DRIVER_READ_DIVIDER = 50;
     // Mute groups are DCA keys after the 16 DCAs.
-    static const UBYTE FIRST_MUTE_GROUP = 16;
+    static constexpr UBYTE FIRST_MUTE_GROUP = 16;
 
     // With `deferSync` false the constructor ends with the first synchronisation; the
     // channel manager defers it for the channels it pairs first.

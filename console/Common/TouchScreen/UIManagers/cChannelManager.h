@@ -61,15 +61,15 @@ class cChannelManager : public QObject
     Q_PROPERTY(cSimpleFilterModel* monoWedgeChannel MEMBER mMonoWedgeChannel CONSTANT)
 
 public:
-    static const int NUMBER_OF_INPUTS = 64;
-    static const int NUMBER_OF_MIXES = 42;
-    static const int NUMBER_OF_FX_RETURNS = 24;
-    static const int NUMBER_OF_DCAS = 16;
-    static const int NUMBER_OF_MUTE_GROUPS = 8;
-    static const int NUMBER_OF_MONITORS = 3;
-    static const int NUMBER_OF_MIDI_STRIPS = 32;
-    static const int NUMBER_OF_CHANNELS = 189;
-    static const int NUMBER_OF_LISTS = 40;
+    static constexpr int NUMBER_OF_INPUTS = 64;
+    static constexpr int NUMBER_OF_MIXES = 42;
+    static constexpr int NUMBER_OF_FX_RETURNS = 24;
+    static constexpr int NUMBER_OF_DCAS = 16;
+    static constexpr int NUMBER_OF_MUTE_GROUPS = 8;
+    static constexpr int NUMBER_OF_MONITORS = 3;
+    static constexpr int NUMBER_OF_MIDI_STRIPS = 32;
+    static constexpr int NUMBER_OF_CHANNELS = 189;
+    static constexpr int NUMBER_OF_LISTS = 40;
 
     cChannelManager(cAudioSendReceivePointManager* points, const sMixerConfigurationSettings& mixer,
                     const sInputConfigurationSettings& inputs, QObject* parent);
