@@ -8,6 +8,10 @@ cSimpleFilterModelObject::cSimpleFilterModelObject(QObject* parent)
 {
     connect(this, &QAbstractItemModel::rowsInserted, this, &cSimpleFilterModelObject::rowCountChanged);
     connect(this, &QAbstractItemModel::rowsRemoved, this, &cSimpleFilterModelObject::rowCountChanged);
+    // The proxy maps its rows only when first asked; until then a changed source row is
+    // not tested again and `count` would change without its signal. Map at once.
+    connect(this, &QAbstractProxyModel::sourceModelChanged, this, [this] { rowCount(); });
+    connect(this, &QAbstractItemModel::modelReset, this, [this] { rowCount(); });
 }
 
 void cSimpleFilterModelObject::map(QJSValue Function, int Start, int End)

@@ -230,3 +230,26 @@ TEST_F(ChannelModelTest, LookupsUnderAConfigurationAndStepping)
     EXPECT_EQ(manager->GetPreviousChannel(iem), wedge);
     DeleteLaterNow();
 }
+
+TEST_F(ChannelModelTest, TheCurrentMixIsTheLeftHalfOfAPair)
+{
+    cChannelManager* manager = Login();
+    mConfiguration.mMixer.mMonoGroups = 8;
+    mConfiguration.mMixer.mStereoGroups = 1;
+    mConfiguration.mMixer.UpdateCache();
+    mHolder->NewMixerConfiguration(false);
+    cChannel* left = manager->GetChannel(STEREO_GROUP_CHANNEL, 0);
+    ASSERT_NE(left, nullptr);
+    cChannel* right = left->GetPairedChannel();
+    ASSERT_NE(right, nullptr);
+    QSignalSpy mixes(mHolder, &cUIManagerHolder::MixChannelChanged);
+    mHolder->SetCurrentMixChannel(right);
+    EXPECT_EQ(mHolder->GetCurrentMixChannel(), left);
+    mHolder->SetCurrentMixChannel(left);
+    mHolder->SetCurrentMixChannel(right);
+    EXPECT_EQ(mixes.size(), 1);
+    mHolder->SetCurrentSpillChannel(right);
+    EXPECT_EQ(mHolder->GetCurrentSpillChannel(), left);
+    mHolder->SetCurrentMixChannel(nullptr);
+    EXPECT_EQ(mHolder->GetCurrentMixChannel(), nullptr);
+}
