@@ -72,6 +72,8 @@ cChannel::cChannel(eChannelType category, UBYTE index, cAudioSendReceivePointMan
                    const sMixerConfigurationSettings& mixer, const sInputConfigurationSettings& inputs, bool deferSync,
                    QObject* parent)
     : QObject(parent)
+    , cAudioReceivePointParent(PARENT_CHANNEL)
+    , cAudioSendPointParent(PARENT_CHANNEL)
     , mChannelType(category)
     , mChannelNumber(index)
     , mPoints(points)
@@ -431,18 +433,6 @@ void cChannel::CreatePart()
     }
 }
 
-void cChannel::ClaimAudioParentage()
-{
-    // The points of the strip are claimed from the send/receive point manager once it
-    // exists; until then the channel holds none.
-    mParentageClaimed = mPoints != nullptr;
-}
-
-void cChannel::ReleaseAllParentage()
-{
-    mParentageClaimed = false;
-}
-
 void cChannel::SetCurrentPreampProperties()
 {
     // The preamp socket is found through the channel's start point once audio points exist.
@@ -697,39 +687,8 @@ void cChannel::setAMMNumber(int number)
     emit ammNumberChanged(number);
 }
 
-// ---- Audio points --------------------------------------------------------------------------
-
-bool cChannel::HasInputAssigned() const
-{
-    return false;
-}
-
-bool cChannel::HasVirtualInputAssigned() const
-{
-    return false;
-}
-
-bool cChannel::virtualInputActive() const
-{
-    return false;
-}
-
 void cChannel::setVirtualInputActive(bool active)
 {
     if (mVirtualInputDriver)
         mVirtualInputDriver->setValue(active);
-}
-
-bool cChannel::HasPreamp() const
-{
-    return false;
-}
-
-bool cChannel::HasChannelTypeGotPreamp() const
-{
-    if (mCST == UNUSED_CHANNEL)
-        return false;
-    if (isInput())
-        return true;
-    return isMixOutput() && !IsFXSendType(mCST);
 }

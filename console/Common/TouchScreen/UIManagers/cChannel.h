@@ -17,23 +17,41 @@
 #include "MixerConfigurationSettings.h"
 #include "QStringTrUnsafe.h"
 #include "RGBLEDColours.h"
+#include "cAudioPointParents.h"
+#include "cAudioReceivePoint.h"
+#include "cAudioSendPoint.h"
+#include "cAudioSendReceivePointManager.h"
 #include "cColourChangeListener.h"
 #include "cNameChangeListener.h"
 #include "nSafeTypes.h"
 #include "sMeterPoint.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QColor>
 #include <QObject>
 #include <QString>
 
+#include <initializer_list>
 #include <string>
 
-class cAudioSendReceivePointManager;
 class cQtBooleanSwitchDriver;
+
+// Where an insert's sends go and what feeds its returns, left and right.
+struct sChannelInsertTargetAndSourcePoints
+{
+    cAudioReceivePoint* mLeftTarget = nullptr;
+    cAudioReceivePoint* mRightTarget = nullptr;
+    cAudioSendPoint* mLeftSource = nullptr;
+    cAudioSendPoint* mRightSource = nullptr;
+};
 class cUINameColourManager;
 
-class cChannel : public QObject, public cNameChangeListener, public cColourChangeListener
+class cChannel : public QObject,
+                 public cAudioReceivePointParent,
+                 public cAudioSendPointParent,
+                 public cNameChangeListener,
+                 public cColourChangeListener
 {
     Q_OBJECT
     Q_PROPERTY(QString name READ GetName WRITE SetName NOTIFY NameChanged)
@@ -86,6 +104,7 @@ class cChannel : public QObject, public cNameChangeListener, public cColourChang
     Q_PROPERTY(bool isSIPSafe READ IsSIPSafe WRITE SetSIPSafe NOTIFY IsSIPSafeChanged)
     Q_PROPERTY(UBYTE channelNumber READ GetChannelIndex CONSTANT)
     Q_PROPERTY(eChannelStripType channelType READ GetChannelStripType NOTIFY ChannelStripKeyChanged)
+    Q_PROPERTY(cAudioReceivePoint* channelStartReceivePoint READ GetChannelStart NOTIFY ReceivePointUpdated)
     Q_PROPERTY(cChannel* pairedChannel READ GetPairedChannel CONSTANT)
     Q_PROPERTY(QString defaultName READ defaultName NOTIFY ChannelStripKeyChanged)
     Q_PROPERTY(eRGBLEDColours defaultColour READ defaultColour NOTIFY ChannelStripKeyChanged)
@@ -211,14 +230,44 @@ public:
     cQtBooleanSwitchDriver* GetSIPSafeDriver() const { return mChannelSIPSafeDriver; }
     cQtBooleanSwitchDriver* GetVirtualInputDriver() const { return mVirtualInputDriver; }
 
-    // Audio points: nothing is claimed until the send/receive point manager exists, so
-    // these answer as for a channel without claimed points.
+    // Audio points of the strip (claimed from the send/receive point manager; without a
+    // manager, or before the claim, every lookup gives the manager's fallback points, or
+    // null without a manager).
+    void ClaimAudioParentage();
+    bool IsParentageClaimed() const { return mParentageClaimed; }
+    cAudioSendPoint* GetInputSource() const;
+    cAudioReceivePoint* GetChannelStart() const;
+    cAudioSendPoint* GetVirtualInputSource() const;
+    cAudioReceivePoint* GetChannelVirtualStart() const;
+    cAudioSendPoint* GetInsertSendPoint(eInsertPoint insert) const;
+    cAudioReceivePoint* GetInsertReturnPoint(eInsertPoint insert) const;
+    cAudioSendPoint* GetMixOutputSendPoint(int unused) const;
     bool HasInputAssigned() const;
     bool HasVirtualInputAssigned() const;
     bool virtualInputActive() const;
     bool HasPreamp() const;
     bool HasChannelTypeGotPreamp() const;
-    bool IsParentageClaimed() const { return mParentageClaimed; }
+    void SetInputSource(cAudioSendPoint* left, cAudioSendPoint* right);
+    void SetVirtualInputSource(cAudioSendPoint* left, cAudioSendPoint* right);
+    void SetInserts(sChannelInsertTargetAndSourcePoints points, eInsertPoint insert);
+    QList<sASRPMTask> CreateSetInputTask(cAudioSendPoint* source) const;
+    QList<sASRPMTask> CreateSetVirtualInputTask(cAudioSendPoint* source) const;
+    QList<sASRPMTask> CreateSetInsertSendTargetTask(cAudioReceivePoint* target, eInsertPoint insert, bool unassign) const;
+    QList<sASRPMTask> CreateSetInsertReturnSourceTask(cAudioSendPoint* source, eInsertPoint insert) const;
+    QList<sASRPMTask> StereoInputAndMixValidation() const;
+    QList<sASRPMTask> InsertValidation(eInsertPoint insert) const;
+    QList<sASRPMTask> StereoVirtualInputValidation() const;
+    void ValidateAllChanges();
+    bool IsDynamicsInsertValid(eInsertPoint insert);
+    bool HasValidDynamicsInsertA() { return IsDynamicsInsertValid(INSERT_A); }
+    bool HasValidDynamicsInsertB() { return IsDynamicsInsertValid(INSERT_B); }
+    void PrintSendReceivePoints() const;
+
+    // Hooks of the send/receive point manager.
+    void UpdateReceivePoint() override;
+    void UpdateSendPoint() override;
+    void ValidateReceivePointChanges() override;
+    void ValidateSendPointChanges() override;
 
     // Processing objects of the rack (null when the strip has no such object).
     QStringTrUnsafe GetHPFAudioObjectName() const;
@@ -339,7 +388,6 @@ private:
     void ChangeKey(sChannelStripKey key);
     void CreateMixerName();
     void CreatePart();
-    void ClaimAudioParentage();
     void SetCurrentPreampProperties();
     void LinkVirtualInput();
     void LinkDrivers(bool initial, eChannelStripType previousType);
@@ -353,6 +401,14 @@ private:
     QStringTrUnsafe MixObjectName(const char* format) const;
     QString SideText() const;
     static cUINameColourManager* NameColourManager();
+    // The first claimed point of one of the types (null when there is none).
+    cAudioReceivePoint* FirstTarget(std::initializer_list<int> types) const;
+    cAudioSendPoint* FirstSource(std::initializer_list<int> types) const;
+    cAudioSendPoint* UnassignedSendPoint() const;
+    cAudioReceivePoint* InvalidReceivePoint() const;
+    // The source that keeps the right half of a pair with the left one's source.
+    cAudioSendPoint* Follower(cAudioSendPoint* source, bool insert) const;
+    bool IsStartTargetChannel() const;
 
     const eChannelType mChannelType;
     const UBYTE mChannelNumber;

@@ -308,8 +308,11 @@ void cChannelManager::NewMixerConfiguration(const sMixerConfigurationSettings& m
         channel->ReleaseAllParentage();
     for (cChannel* channel : mixes)
         channel->SyncState(mixer, inputs, false);
-    // The receive points of the re-synchronised mixes are validated here once the
-    // send/receive point manager exists.
+    if (mPoints)
+    {
+        for (cChannel* channel : mixes)
+            mPoints->PerformInitialReceivePointValidation(channel);
+    }
 }
 
 void cChannelManager::NewInputConfiguration()

@@ -165,7 +165,8 @@ void cUIManagerHolder::InitialUserLoginComplete(QObject*, QObject*)
     // join here once their classes exist.
     mVirtualSoundCheckModeDriver = MakeLazy<cQtIntegerSwitchDriver, LazyQObjectWithNetObjects>(
         static_cast<QObject*>(this), VIRTUAL_SOUND_CHECK_MODE_NAME, static_cast<UBYTE>(SWITCH_READ_DIVIDER), true);
-    // External devices, option cards and sockets join here once their classes exist.
+    // External devices, option cards and sockets join here once their classes exist; the
+    // send/receive points are built with the channel model, which claims them.
     {
         // The channel model takes the rack's configurations of this moment; its channels
         // read the names and colours, so that manager is built first.
@@ -173,8 +174,10 @@ void cUIManagerHolder::InitialUserLoginComplete(QObject*, QObject*)
         const cProjectConfigurationSource* source = cProjectUIUtility::GetConfigurationSource();
         const sMixerConfigurationSettings mixer = source ? source->GetMixerConfiguration() : sMixerConfigurationSettings();
         const sInputConfigurationSettings inputs = source ? source->GetInputConfiguration() : sInputConfigurationSettings();
+        mAudioSendReceivePointManager = MakeLazy<cAudioSendReceivePointManager, LazyQObjectWithScannedNetObjects>(
+            cAudioSendReceivePointManager::OBJECT_NAME, static_cast<QObject*>(this));
         mChannelManager = MakeResolvedLazy<cChannelManager, LazyQObjectWithScannedNetObjects>(
-            static_cast<cAudioSendReceivePointManager*>(nullptr), mixer, inputs, static_cast<QObject*>(this));
+            GetAudioSendReceivePointManager(), mixer, inputs, static_cast<QObject*>(this));
     }
     // The channel proxy and strip managers, safes, scenes, banks, network settings, PAFL,
     // the mix/spill listener, external controls and the remaining switch and client
@@ -276,6 +279,7 @@ void cUIManagerHolder::UnloadLoginWave()
     mCurrentMixChannel = nullptr;
     mCurrentSpillChannel = nullptr;
     mChannelManager.Clear();
+    mAudioSendReceivePointManager.Clear();
     mNameColourManager.Clear();
     if (mSurfaceLockDriver)
     {

@@ -51,6 +51,7 @@ class cUIManagerHolder : public QObject
     Q_PROPERTY(bool isOfflineEditor READ IsOfflineEditor NOTIFY isOfflineEditorChanged)
     Q_PROPERTY(bool productionTestBuild READ IsProductionTestBuild CONSTANT)
     Q_PROPERTY(cChannelManager* channelManager READ GetChannelManager NOTIFY managersChanged)
+    Q_PROPERTY(cAudioSendReceivePointManager* audioSendReceivePointManager READ GetAudioSendReceivePointManager NOTIFY managersChanged)
     Q_PROPERTY(cChannel* currentMix READ GetCurrentMixChannel NOTIFY MixChannelChanged)
     Q_PROPERTY(cChannel* currentSpill READ GetCurrentSpillChannel NOTIFY SpillChannelChanged)
 
@@ -81,6 +82,7 @@ public:
     cLegacyWidgetManager* GetLegacyWidgetManager() const { return mLegacyWidgetManager; }
     cUINameColourManager* GetNameColourManager() { return mNameColourManager.Resolve(); }
     cChannelManager* GetChannelManager() { return mChannelManager.Resolve(); }
+    cAudioSendReceivePointManager* GetAudioSendReceivePointManager() { return mAudioSendReceivePointManager.Resolve(); }
     cChannel* GetCurrentMixChannel() const { return mCurrentMixChannel; }
     cChannel* GetCurrentSpillChannel() const { return mCurrentSpillChannel; }
     // The right-hand half of a stereo pair stands for its left-hand half.
@@ -161,9 +163,10 @@ private:
     static cUIManagerHolder* sInstance;
     static QMutex sMutex;
 
-    // Members in declaration order. Image caches (AMM, FX, dynamics, rotary, preamp model),
-    // audio send/receive point manager, FX rack, FX output model and dynamics rack join here
-    // once their classes exist.
+    // Members in declaration order. Image caches (AMM, FX, dynamics, rotary, preamp model)
+    // join here once their classes exist.
+    Lazy<cAudioSendReceivePointManager> mAudioSendReceivePointManager;
+    // The FX rack, FX output model and dynamics rack join here once their classes exist.
     QPointer<cChannel> mCurrentMixChannel;
     QPointer<cChannel> mCurrentSpillChannel;
     Lazy<cChannelManager> mChannelManager;
