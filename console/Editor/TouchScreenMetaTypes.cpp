@@ -9,6 +9,9 @@
 #include "TouchScreenTypes.h"
 #include "UserPermissions.h"
 #include "VQTypes.h"
+#include "cAudioReceivePoint.h"
+#include "cAudioSendPoint.h"
+#include "cAudioSendReceivePointManager.h"
 #include "cChannel.h"
 #include "cChannelManager.h"
 #include "cChannelTypes.h"
@@ -156,6 +159,14 @@ const QMap<QString, tBinder>& Binders()
         {"Zorvel/Channel", Uncreatable<cChannel>()},
         {"Zorvel/Safes", Enumerations(nSafeTypes::staticMetaObject)},
         {"UIManager/ChannelManager", Uncreatable<cChannelManager>()},
+        // Audio points.
+        {"sAudioSource", Meta<sAudioSource>()},
+        {"cAudioSendPoint*", Meta<cAudioSendPoint*>()},
+        {"cAudioReceivePoint*", Meta<cAudioReceivePoint*>()},
+        {"QQmlObjectListModel<cAudioReceivePoint>*", Meta<QQmlObjectListModel<cAudioReceivePoint>*>()},
+        {"Zorvel/AudioSendPoint", Uncreatable<cAudioSendPoint>()},
+        {"Zorvel/AudioReceivePoint", Uncreatable<cAudioReceivePoint>()},
+        {"Zorvel/AudioSendReceivePointManager", Uncreatable<cAudioSendReceivePointManager>()},
         // Screen state enumerations (UIManager).
         {"UIManager/ScreenState", Enumerations(cScreen::staticMetaObject)},
         // Zorvel.
