@@ -119,13 +119,17 @@ cChannel::cChannel(eChannelType category, UBYTE index, cAudioSendReceivePointMan
 
 cChannel::~cChannel()
 {
-    if (cUINameColourManager* names = NameColourManager())
+    StopListening();
+}
+
+void cChannel::StopListening()
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUINameColourManager* names = holder ? holder->PeekNameColourManager() : nullptr;
+    if (names && !isMuteGroup() && IsValid())
     {
-        if (!isMuteGroup() && IsValid())
-        {
-            names->StopListeningToNameChanges(this, GetChannelStripKey());
-            names->StopListeningToColourChanged(this, GetChannelStripKey());
-        }
+        names->StopListeningToNameChanges(this, GetChannelStripKey());
+        names->StopListeningToColourChanged(this, GetChannelStripKey());
     }
 }
 
@@ -458,6 +462,8 @@ void cChannel::DestroyDrivers()
     }
     mMuteLinked = mDCAMuteLinked = mSIPSafeLinked = false;
     ReleaseAllParentage();
+    // The name manager may go before this channel is deleted: nothing may reach it after.
+    StopListening();
 }
 
 void cChannel::SetPairedChannel(cChannel* paired)

@@ -401,6 +401,7 @@ private:
     QStringTrUnsafe MixObjectName(const char* format) const;
     QString SideText() const;
     static cUINameColourManager* NameColourManager();
+    void StopListening();
     // The first claimed point of one of the types (null when there is none).
     cAudioReceivePoint* FirstTarget(std::initializer_list<int> types) const;
     cAudioSendPoint* FirstSource(std::initializer_list<int> types) const;

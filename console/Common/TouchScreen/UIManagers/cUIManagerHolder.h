@@ -81,6 +81,8 @@ public:
     cDateTimeNTPClient* GetDateTimeClient() const { return mDateTimeClient; }
     cLegacyWidgetManager* GetLegacyWidgetManager() const { return mLegacyWidgetManager; }
     cUINameColourManager* GetNameColourManager() { return mNameColourManager.Resolve(); }
+    // The manager when it is built; never builds it.
+    cUINameColourManager* PeekNameColourManager() const { return mNameColourManager.Peek(); }
     cChannelManager* GetChannelManager() { return mChannelManager.Resolve(); }
     cAudioSendReceivePointManager* GetAudioSendReceivePointManager() { return mAudioSendReceivePointManager.Resolve(); }
     cChannel* GetCurrentMixChannel() const { return mCurrentMixChannel; }

@@ -60,6 +60,10 @@ TEST_F(ChannelModelTest, OfflineOnlyTheCataloguedShareIsQueued)
 {
     Login();
     EXPECT_TRUE(ChannelLinks().empty());
+    // The surface lock does not wait for a surface identification object that nothing in
+    // this process builds.
+    for (const sParameterLinkingCommand& command : gSystemBuilder->GetPendingLinks())
+        EXPECT_STRNE(command.mSourcePath, "Surface Identification");
     mHolder->UnloadAll();
     DeleteLaterNow();
     cProcessingObjectCatalog::Add("DCA Levels and Mutes");
