@@ -1,8 +1,10 @@
 // The touch screen's channel model against the offline rack engine in the default
 // configuration: building the pool of 189 channels with their 40 lists, and the time until
-// the system builder has made every link the channels queued; then a mixer configuration
+// the system builder has made every link the channels queued (the channels claim their
+// points from a send/receive point manager built once); then a mixer configuration
 // change and back, with and without a QML list view following a typed list. Counters: link
 // commands per build, the process's resident memory, delegates the view held.
+#include "BenchProcess.h"
 #include "BenchRackEngine.h"
 #include "Syscall.h"
 #include "cChannelManager.h"
@@ -20,54 +22,16 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 #include <memory>
-
-#include <unistd.h>
 
 namespace
 {
 const int MOST_POLLS = 20000;
 
-double ResidentMegabytes()
-{
-    long pages = 0;
-    long resident = 0;
-    FILE* file = std::fopen("/proc/self/statm", "r");
-    if (!file)
-        return 0.0;
-    if (std::fscanf(file, "%ld %ld", &pages, &resident) != 2)
-        resident = 0;
-    std::fclose(file);
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-void PollUntilBuilderIdle()
-{
-    for (int poll = 0; poll < MOST_POLLS; ++poll)
-    {
-        gRegistryRouter->SyscallPoll();
-        if (!gSystemBuilder->HasPendingLinks() && !gSystemBuilder->IsBusy())
-            return;
-    }
-}
-
-sMixerConfigurationSettings DefaultMixer()
-{
-    sMixerConfigurationSettings settings;
-    settings.mMonoGroups = 10;
-    settings.mMonoAuxes = 10;
-    settings.mStereoPAFLs = 1;
-    settings.mMainMixMode = nMixerConfig::LR;
-    settings.mMainStereo = true;
-    settings.UpdateCache();
-    return settings;
-}
-
-cChannelManager* BuildChannels()
+cChannelManager* BuildChannels(cAudioSendReceivePointManager* points)
 {
     cSyscallPollLocker lock;
-    return new cChannelManager(nullptr, DefaultMixer(), sInputConfigurationSettings(), nullptr);
+    return new cChannelManager(points, DefaultMixerConfiguration(), sInputConfigurationSettings(), nullptr);
 }
 
 void DeleteChannels(cChannelManager* manager)
@@ -88,7 +52,7 @@ struct sRack
     {
         InitialiseSyscall(CTB_REMOVE_UNIT_LINKS, true);
         mBox = BuildRackEngine();
-        PollUntilBuilderIdle();
+        PollUntilBuilderSettles(MOST_POLLS);
     }
     ~sRack()
     {
@@ -97,6 +61,7 @@ struct sRack
         UninitialiseSyscall();
     }
     std::unique_ptr<cKZBox> mBox;
+    cAudioSendReceivePointManager mPoints{cAudioSendReceivePointManager::OBJECT_NAME, nullptr};
 };
 
 void BM_ChannelModelDefault(benchmark::State& state)
@@ -114,10 +79,10 @@ void BM_ChannelModelDefault(benchmark::State& state)
     for (auto _ : state)
     {
         const ULONG before = gSystemBuilder->GetRequested();
-        cChannelManager* manager = BuildChannels();
+        cChannelManager* manager = BuildChannels(&rack.mPoints);
         state.PauseTiming();
         const auto start = std::chrono::steady_clock::now();
-        PollUntilBuilderIdle();
+        PollUntilBuilderSettles(MOST_POLLS);
         idleMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         requested += static_cast<double>(gSystemBuilder->GetRequested() - before);
         resident = ResidentMegabytes();
@@ -142,8 +107,8 @@ void BM_MixerConfigurationChangeAndBack(benchmark::State& state)
         return;
     }
     sRack rack;
-    cChannelManager* manager = BuildChannels();
-    PollUntilBuilderIdle();
+    cChannelManager* manager = BuildChannels(&rack.mPoints);
+    PollUntilBuilderSettles(MOST_POLLS);
     std::unique_ptr<QQmlEngine> engine;
     std::unique_ptr<QObject> view;
     if (state.range(0) != 0)
@@ -164,12 +129,12 @@ void BM_MixerConfigurationChangeAndBack(benchmark::State& state)
             return;
         }
     }
-    sMixerConfigurationSettings other = DefaultMixer();
+    sMixerConfigurationSettings other = DefaultMixerConfiguration();
     other.mMonoGroups = 4;
     other.mStereoGroups = 2;
     other.mStereoAuxes = 4;
     other.UpdateCache();
-    const sMixerConfigurationSettings original = DefaultMixer();
+    const sMixerConfigurationSettings original = DefaultMixerConfiguration();
     for (auto _ : state)
     {
         manager->NewMixerConfiguration(other, sInputConfigurationSettings(), false);

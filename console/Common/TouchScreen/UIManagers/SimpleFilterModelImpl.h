@@ -28,21 +28,24 @@ T* ItemOfRow(const QAbstractItemModel* source, int row, const QModelIndex& paren
 }
 } // namespace nSimpleFilter
 
-template <class T, class Predicate>
-class cSimpleFilterModelImpl : public cSimpleFilterModel
+// The row test on top of either proxy class (Base: cSimpleFilterModel or
+// cSimpleFilterModelObject).
+template <class T, class Predicate, class Base>
+class cSimpleFilterModelPredicate : public Base
 {
 public:
-    cSimpleFilterModelImpl(QObject* parent, Predicate predicate, int role)
-        : cSimpleFilterModel(parent), mPredicate(std::move(predicate)), mRole(role)
+    cSimpleFilterModelPredicate(QObject* parent, Predicate predicate, int role)
+        : Base(parent), mPredicate(std::move(predicate)), mRole(role)
     {
     }
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override
     {
-        T* item = nSimpleFilter::ItemOfRow<T>(sourceModel(), sourceRow, sourceParent, mRole);
+        T* item = nSimpleFilter::ItemOfRow<T>(this->sourceModel(), sourceRow, sourceParent, mRole);
         return item && mPredicate(item);
     }
+    int Role() const { return mRole; }
 
 private:
     Predicate mPredicate;
@@ -50,32 +53,25 @@ private:
 };
 
 template <class T, class Predicate>
-class cSimpleFilterModelObjectImpl : public cSimpleFilterModelObject
+class cSimpleFilterModelImpl : public cSimpleFilterModelPredicate<T, Predicate, cSimpleFilterModel>
 {
 public:
-    cSimpleFilterModelObjectImpl(QObject* parent, Predicate predicate, int role)
-        : cSimpleFilterModelObject(parent), mPredicate(std::move(predicate)), mRole(role)
-    {
-    }
+    using cSimpleFilterModelPredicate<T, Predicate, cSimpleFilterModel>::cSimpleFilterModelPredicate;
+};
+
+template <class T, class Predicate>
+class cSimpleFilterModelObjectImpl : public cSimpleFilterModelPredicate<T, Predicate, cSimpleFilterModelObject>
+{
+public:
+    using cSimpleFilterModelPredicate<T, Predicate, cSimpleFilterModelObject>::cSimpleFilterModelPredicate;
 
     QObject* get(int Index) const override
     {
-        if (Index < 0 || Index >= rowCount())
+        if (Index < 0 || Index >= this->rowCount())
             return nullptr;
-        const QVariant data = index(Index, 0).data(mRole);
+        const QVariant data = this->index(Index, 0).data(this->Role());
         return data.isValid() ? data.value<QObject*>() : nullptr;
     }
-
-protected:
-    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override
-    {
-        T* item = nSimpleFilter::ItemOfRow<T>(sourceModel(), sourceRow, sourceParent, mRole);
-        return item && mPredicate(item);
-    }
-
-private:
-    Predicate mPredicate;
-    int mRole;
 };
 
 // Makers that deduce the predicate's type.

@@ -34,11 +34,6 @@ const UWORD IEM_MUTE = 4099;
 const UWORD VIRTUAL_INPUT_PARAMETER = 4096;
 const UBYTE REMOVE = 255;
 
-bool IsFXSendType(eChannelStripType type)
-{
-    return type == MONO_FX_SEND_CHANNEL || type == STEREO_FX_SEND_CHANNEL;
-}
-
 bool IsAlwaysStereo(eChannelStripType type)
 {
     return type == STEREO_GROUP_CHANNEL || type == STEREO_AUX_CHANNEL || type == STEREO_FX_SEND_CHANNEL ||
@@ -165,7 +160,7 @@ cChannel::sSyncedKey cChannel::WorkOutKey(const sMixerConfigurationSettings& mix
         }
         result.mKey = key;
         result.mBusNumber = mixer.GetBusNumberForMix(key);
-        result.mMixProcessing = !IsFXSendType(type);
+        result.mMixProcessing = !nChannelTypeTexts::IsFXSend(type);
         if (type == MONO_FX_SEND_CHANNEL)
         {
             result.mFXNumber = static_cast<UBYTE>(mChannelNumber - mixer.GetNumberOfMixChannel(MONO_FX_SEND_CHANNEL, 0));
@@ -330,7 +325,7 @@ void cChannel::CreateMixerName()
         second = "Input to Matrix Proxy";
         break;
     case MIX_CATEGORY:
-        mixer = IsFXSendType(mCST) ? "FX Send Mixer" : "Mix Mixer";
+        mixer = nChannelTypeTexts::IsFXSend(mCST) ? "FX Send Mixer" : "Mix Mixer";
         break;
     case FX_RETURN_CATEGORY:
         mixer = "FX Return Mixer";
@@ -503,7 +498,7 @@ void cChannel::ComputeLinkParameters(UWORD& mute, UWORD& dcaMute, UWORD& safe) c
         safe = static_cast<UWORD>(INPUT_SAFE + n);
         break;
     case MIX_CATEGORY:
-        if (IsFXSendType(mCST))
+        if (nChannelTypeTexts::IsFXSend(mCST))
         {
             mute = static_cast<UWORD>(FX_SEND_MUTE + GetFXUnitNumber());
             dcaMute = static_cast<UWORD>(FX_SEND_DCA_MUTE + GetFXUnitNumber());

@@ -1,5 +1,6 @@
 #include "cChannelManager.h"
 
+#include "ChannelTypeTexts.h"
 #include "SimpleFilterModelImpl.h"
 #include "cProjectConfigurationSource.h"
 #include "cProjectUIUtility.h"
@@ -12,16 +13,6 @@ int cChannelManager::mObjectRole = -1;
 
 namespace
 {
-bool IsFXSendType(eChannelStripType type)
-{
-    return type == MONO_FX_SEND_CHANNEL || type == STEREO_FX_SEND_CHANNEL;
-}
-
-bool IsMixType(eChannelStripType type)
-{
-    return type >= MONO_GROUP_CHANNEL && type <= STEREO_MATRIX_CHANNEL;
-}
-
 auto Category(cChannel::eChannelType category)
 {
     return [category](cChannel* channel) { return channel->GetChannelType() == category; };
@@ -132,9 +123,9 @@ void cChannelManager::CreateLists()
     mMonitorChannels = AddList(all, Category(cChannel::MONITOR_CATEGORY));
     mMonitorAudioChannels = AddList(all, Category(cChannel::MONITOR_CATEGORY));
     mMIDIStrips = AddList(all, Category(cChannel::MIDI_CATEGORY));
-    mAllFXSends = AddList(all, [](cChannel* channel) { return IsFXSendType(channel->GetChannelStripType()); });
+    mAllFXSends = AddList(all, [](cChannel* channel) { return nChannelTypeTexts::IsFXSend(channel->GetChannelStripType()); });
     mAllFX = AddList(all, [](cChannel* channel) {
-        return IsFXSendType(channel->GetChannelStripType()) || channel->isFXReturn();
+        return nChannelTypeTexts::IsFXSend(channel->GetChannelStripType()) || channel->isFXReturn();
     });
     mAllStereoGroups = AddList(all, OfType(STEREO_GROUP_CHANNEL));
     mAllStereoAuxes = AddList(all, OfType(STEREO_AUX_CHANNEL));
@@ -145,12 +136,12 @@ void cChannelManager::CreateLists()
     mMonoInputChannels = AddList(mVisibleInputChannels, Stereo(false));
     mVisibleMixOutputChannels = AddList(mMixOutputChannels, Visible());
     mMixOutputsWithoutFXSends = AddList(mMixOutputChannels, [](cChannel* channel) {
-        return channel->GetChannelStripType() != UNUSED_CHANNEL && !IsFXSendType(channel->GetChannelStripType());
+        return channel->GetChannelStripType() != UNUSED_CHANNEL && !nChannelTypeTexts::IsFXSend(channel->GetChannelStripType());
     });
     mVisibleMixOutputChannelsWithoutFXSends =
-        AddList(mVisibleMixOutputChannels, [](cChannel* channel) { return !IsFXSendType(channel->GetChannelStripType()); });
+        AddList(mVisibleMixOutputChannels, [](cChannel* channel) { return !nChannelTypeTexts::IsFXSend(channel->GetChannelStripType()); });
     mVisibleMixOutputChannelsWithMonitorsButNotFXSends = AddList(all, [](cChannel* channel) {
-        const bool mix = channel->isMixOutput() && !IsFXSendType(channel->GetChannelStripType());
+        const bool mix = channel->isMixOutput() && !nChannelTypeTexts::IsFXSend(channel->GetChannelStripType());
         return channel->isVisible() && (mix || channel->isMonitor());
     });
     mVisibleFXReturnChannels = AddList(mFXReturnChannels, Visible());
@@ -239,7 +230,7 @@ cChannel* cChannelManager::GetChannel(eChannelStripType type, UBYTE number) cons
 
 cChannel* cChannelManager::GetChannel(sChannelStripKey key, const sMixerConfigurationSettings& mixer) const
 {
-    if (!IsMixType(key.mChannelStripType))
+    if (!nChannelTypeTexts::IsMix(key.mChannelStripType))
         return GetChannel(key);
     if (!mixer.DoesMixChannelExist(key))
         return nullptr;

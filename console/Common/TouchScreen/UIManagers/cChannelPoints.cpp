@@ -2,6 +2,7 @@
 // and the rules that keep the two halves of a stereo pair patched alike.
 #include "cChannel.h"
 
+#include "ChannelTypeTexts.h"
 #include "DebugTrace.h"
 
 #include <cstdio>
@@ -52,11 +53,6 @@ bool Contains(std::initializer_list<int> types, int type)
         if (candidate == type)
             return true;
     return false;
-}
-
-bool IsFXSendType(eChannelStripType type)
-{
-    return type == MONO_FX_SEND_CHANNEL || type == STEREO_FX_SEND_CHANNEL;
 }
 
 // A mono source feeds both halves of a pair.
@@ -323,7 +319,7 @@ bool cChannel::HasChannelTypeGotPreamp() const
         return false;
     if (isInput())
         return true;
-    return isMixOutput() && !IsFXSendType(mCST);
+    return isMixOutput() && !nChannelTypeTexts::IsFXSend(mCST);
 }
 
 // ---- Patching ------------------------------------------------------------------------------
@@ -452,7 +448,7 @@ cAudioSendPoint* cChannel::Follower(cAudioSendPoint* source, bool insert) const
 
 bool cChannel::IsStartTargetChannel() const
 {
-    return isInput() || (isMixOutput() && !IsFXSendType(mCST));
+    return isInput() || (isMixOutput() && !nChannelTypeTexts::IsFXSend(mCST));
 }
 
 QList<sASRPMTask> cChannel::StereoInputAndMixValidation() const
@@ -532,7 +528,7 @@ void cChannel::ValidateSendPointChanges()
 bool cChannel::IsDynamicsInsertValid(eInsertPoint insert)
 {
     const bool insertA = insert == INSERT_A &&
-                         (isInput() || (isMixOutput() && mCST != UNUSED_CHANNEL && !IsFXSendType(mCST) &&
+                         (isInput() || (isMixOutput() && mCST != UNUSED_CHANNEL && !nChannelTypeTexts::IsFXSend(mCST) &&
                                         mCST != MONO_WEDGE_CHANNEL && mCST != STEREO_IEM_CHANNEL));
     const bool insertB = insert == INSERT_B && isInput();
     if (!insertA && !insertB)

@@ -2,6 +2,7 @@
 // meter points.
 #include "cChannel.h"
 
+#include "ChannelTypeTexts.h"
 #include "DebugTrace.h"
 #include "cMeteringObjectNames.h"
 
@@ -9,33 +10,6 @@
 
 namespace
 {
-bool IsMixBusType(eChannelStripType type)
-{
-    switch (type)
-    {
-    case MONO_GROUP_CHANNEL:
-    case STEREO_GROUP_CHANNEL:
-    case MONO_AUX_CHANNEL:
-    case STEREO_AUX_CHANNEL:
-    case MAIN_CHANNEL:
-    case MONO_MATRIX_CHANNEL:
-    case STEREO_MATRIX_CHANNEL:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool IsMixType(eChannelStripType type)
-{
-    return type >= MONO_GROUP_CHANNEL && type <= STEREO_MATRIX_CHANNEL;
-}
-
-bool IsFXSendType(eChannelStripType type)
-{
-    return type == MONO_FX_SEND_CHANNEL || type == STEREO_FX_SEND_CHANNEL;
-}
-
 QString Prefixed(const char* text)
 {
     return QString::fromStdString(cMeteringObjectNames::RackPrefix()) + QString::fromLatin1(text);
@@ -116,7 +90,7 @@ QStringTrUnsafe cChannel::GetDigitalAttenuatorName() const
 {
     if (mCST == INPUT_CHANNEL)
         return InputObject("Digital Attenuator Input Channel %02d", mCSTN + 1);
-    if (IsMixBusType(mCST))
+    if (nChannelTypeTexts::IsMixBus(mCST))
         return MixObjectName("Digital Attenuator, %s Channel %02d %s");
     DEBUG_ERR("No GetDigitalAttenuatorName for ChannelStripType: %d", static_cast<int>(mCST));
     return QString();
@@ -126,7 +100,7 @@ QStringTrUnsafe cChannel::GetCompAudioObjectName() const
 {
     if (mCST == INPUT_CHANNEL)
         return InputObject("Compressor, Input Channel %02d", mChannelNumber + 1);
-    if (IsMixBusType(mCST))
+    if (nChannelTypeTexts::IsMixBus(mCST))
         return MixObjectName("Compressor, %s Channel %02d %s");
     DEBUG_ERR("No GetCompAudioObjectName for ChannelStripType: %d", static_cast<int>(mCST));
     return QString();
@@ -136,7 +110,7 @@ QStringTrUnsafe cChannel::GetPEQAudioObjectName() const
 {
     if (mCST == INPUT_CHANNEL)
         return InputObject("Parametric EQ, Input Channel %02d", mChannelNumber + 1);
-    if (IsMixBusType(mCST))
+    if (nChannelTypeTexts::IsMixBus(mCST))
         return MixObjectName("Parametric EQ, %s Channel %02d %s");
     if (mCST == FX_RETURN_CHANNEL)
         DEBUG_ERR("This has an FX Unit PEQ. No GetPEQAudioObjectName for ChannelStripType: %d", static_cast<int>(mCST));
@@ -154,7 +128,7 @@ QStringTrUnsafe cChannel::GetFXUnitPEQAudioObjectName() const
 
 QStringTrUnsafe cChannel::GetGEQAudioObjectName() const
 {
-    if (IsMixBusType(mCST))
+    if (nChannelTypeTexts::IsMixBus(mCST))
         return MixObjectName("Graphic EQ, %s Channel %02d %s");
     DEBUG_ERR("No GetGEQAudioObjectName for ChannelStripType: %d", static_cast<int>(mCST));
     return QString();
@@ -164,7 +138,7 @@ QStringTrUnsafe cChannel::GetDelayAudioObjectName() const
 {
     if (mCST == INPUT_CHANNEL)
         return InputObject("Delay, Input Channel %02d", mChannelNumber + 1);
-    if (IsMixType(mCST))
+    if (nChannelTypeTexts::IsMix(mCST))
         return MixObjectName("Mix Delay, %s Channel %02d %s");
     DEBUG_ERR("No Delay for channel type %d", static_cast<int>(mCST));
     return QString();
@@ -305,13 +279,13 @@ bool cChannel::HasInserts(eInsertPoint insert) const
         return false;
     if (isInput())
         return true;
-    return isMixOutput() && mCST != UNUSED_CHANNEL && !IsFXSendType(mCST) && mCST != MONO_WEDGE_CHANNEL &&
+    return isMixOutput() && mCST != UNUSED_CHANNEL && !nChannelTypeTexts::IsFXSend(mCST) && mCST != MONO_WEDGE_CHANNEL &&
            mCST != STEREO_IEM_CHANNEL;
 }
 
 bool cChannel::HasDelays() const
 {
-    return isInput() || (isMixOutput() && !IsFXSendType(mCST));
+    return isInput() || (isMixOutput() && !nChannelTypeTexts::IsFXSend(mCST));
 }
 
 UBYTE cChannel::GetNumberOfParamEQBands() const
@@ -337,7 +311,7 @@ sMeterPoint Point(eMeterType type, int number)
     {                                                                                                \
         if ((InputType) != MT_NONE && mCST == INPUT_CHANNEL)                                         \
             return Point(InputType, mChannelNumber);                                                 \
-        if ((MixType) != MT_NONE && IsMixBusType(mCST))                                              \
+        if ((MixType) != MT_NONE && nChannelTypeTexts::IsMixBus(mCST))                                              \
             return Point(MixType, mChannelNumber);                                                   \
         DEBUG_ERR(Message, static_cast<int>(mCST));                                                  \
         return sMeterPoint();                                                                        \
@@ -368,7 +342,7 @@ sMeterPoint cChannel::GetPostPEQMeterPoint() const
 {
     if (mCST == INPUT_CHANNEL)
         return Point(MT_INPUT_POST_PEQ, mChannelNumber);
-    if (IsMixBusType(mCST))
+    if (nChannelTypeTexts::IsMixBus(mCST))
         return Point(MT_MIX_POST_PEQ, mChannelNumber);
     if (mCST == FX_RETURN_CHANNEL)
         return GetFXUnitPostEQMeterPoint();
@@ -419,9 +393,9 @@ sMeterPoint cChannel::GetMainMeterPoint() const
 {
     if (mCST == INPUT_CHANNEL)
         return Point(MT_INPUT_POST_DELAY, mChannelNumber);
-    if (IsMixBusType(mCST))
+    if (nChannelTypeTexts::IsMixBus(mCST))
         return Point(MT_MIX_POST_FADER_MUTE, mChannelNumber);
-    if (IsFXSendType(mCST))
+    if (nChannelTypeTexts::IsFXSend(mCST))
         return GetFXSendMeterPoint();
     if (mCST == FX_RETURN_CHANNEL)
         return GetFXUnitPostEQMeterPoint();

@@ -19,19 +19,7 @@ public:
     sMixerConfigurationSettings GetMixerConfiguration() const override { return mMixer; }
     sInputConfigurationSettings GetInputConfiguration() const override { return mInputs; }
 
-    // The rack's configuration on a fresh console: 10 mono groups, 10 mono auxes, a stereo
-    // LR main and one stereo PAFL bus.
-    static sMixerConfigurationSettings Default()
-    {
-        sMixerConfigurationSettings settings;
-        settings.mMonoGroups = 10;
-        settings.mMonoAuxes = 10;
-        settings.mStereoPAFLs = 1;
-        settings.mMainMixMode = nMixerConfig::LR;
-        settings.mMainStereo = true;
-        settings.UpdateCache();
-        return settings;
-    }
+    static sMixerConfigurationSettings Default() { return DefaultMixerConfiguration(); }
 
     sMixerConfigurationSettings mMixer;
     sInputConfigurationSettings mInputs;

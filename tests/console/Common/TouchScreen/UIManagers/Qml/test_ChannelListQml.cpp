@@ -20,15 +20,7 @@ const UWORD INPUT_2_NAME = 4097;
 class cTestConfiguration : public cProjectConfigurationSource
 {
 public:
-    cTestConfiguration()
-    {
-        mMixer.mMonoGroups = 10;
-        mMixer.mMonoAuxes = 10;
-        mMixer.mStereoPAFLs = 1;
-        mMixer.mMainMixMode = nMixerConfig::LR;
-        mMixer.mMainStereo = true;
-        mMixer.UpdateCache();
-    }
+    cTestConfiguration() : mMixer(DefaultMixerConfiguration()) {}
     sMixerConfigurationSettings GetMixerConfiguration() const override { return mMixer; }
     sInputConfigurationSettings GetInputConfiguration() const override { return mInputs; }
     sMixerConfigurationSettings mMixer;
