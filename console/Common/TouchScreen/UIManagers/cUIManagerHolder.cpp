@@ -168,15 +168,15 @@ void cUIManagerHolder::InitialUserLoginComplete(QObject*, QObject*)
     // External devices, option cards and sockets join here once their classes exist; the
     // send/receive points are built with the channel model, which claims them.
     {
-        // The channel model takes the rack's configurations of this moment; its channels
-        // read the names and colours, so that manager is built first.
-        GetNameColourManager();
+        // The channel model takes the rack's configurations of this moment; it is built on
+        // first use (after the names and points it reads, see GetChannelManager).
         const cProjectConfigurationSource* source = cProjectUIUtility::GetConfigurationSource();
         const sMixerConfigurationSettings mixer = source ? source->GetMixerConfiguration() : sMixerConfigurationSettings();
         const sInputConfigurationSettings inputs = source ? source->GetInputConfiguration() : sInputConfigurationSettings();
         mAudioSendReceivePointManager = MakeLazy<cAudioSendReceivePointManager, LazyQObjectWithScannedNetObjects>(
             cAudioSendReceivePointManager::OBJECT_NAME, static_cast<QObject*>(this));
-        mChannelManager = MakeResolvedLazy<cChannelManager, LazyQObjectWithScannedNetObjects>(
+        mChannelManager = MakeLazyFor<cChannelManager, LazyQObjectWithScannedNetObjects, cAudioSendReceivePointManager*,
+                                      sMixerConfigurationSettings, sInputConfigurationSettings, QObject*>(
             GetAudioSendReceivePointManager(), mixer, inputs, static_cast<QObject*>(this));
     }
     // The channel proxy and strip managers, safes, scenes, banks, network settings, PAFL,
@@ -411,6 +411,15 @@ cChannel* PairLeader(cChannel* channel)
     return channel;
 }
 } // namespace
+
+cChannelManager* cUIManagerHolder::GetChannelManager()
+{
+    // Its channels read names from the start: that manager is built first, outside the
+    // channel model's own construction.
+    if (!mChannelManager.IsResolved() && mLoginWaveRan)
+        GetNameColourManager();
+    return mChannelManager.Resolve();
+}
 
 void cUIManagerHolder::SetCurrentMixChannel(cChannel* channel)
 {

@@ -83,7 +83,7 @@ public:
     cUINameColourManager* GetNameColourManager() { return mNameColourManager.Resolve(); }
     // The manager when it is built; never builds it.
     cUINameColourManager* PeekNameColourManager() const { return mNameColourManager.Peek(); }
-    cChannelManager* GetChannelManager() { return mChannelManager.Resolve(); }
+    cChannelManager* GetChannelManager();
     cAudioSendReceivePointManager* GetAudioSendReceivePointManager() { return mAudioSendReceivePointManager.Resolve(); }
     cChannel* GetCurrentMixChannel() const { return mCurrentMixChannel; }
     cChannel* GetCurrentSpillChannel() const { return mCurrentSpillChannel; }

@@ -1,17 +1,16 @@
-// The name and colour manager's place in the login wave: held lazily, built in the wave (the
-// channel model reads its names at once) under its name with the UI singleton as parent,
-// unregistered when the wave is unloaded.
+// The name and colour manager's place in the login wave: held lazily, built on first use
+// under its name with the UI singleton as parent, unregistered when the wave is unloaded.
 #include "UIManagersTestSupport.h"
 #include "cUINameColourManager.h"
 
 #include <QPointer>
 
-TEST_F(UIManagersTest, TheLoginWaveBuildsTheNameColourManagerBeforeTheChannelModel)
+TEST_F(UIManagersTest, TheLoginWaveHoldsTheNameColourManagerUntilFirstUse)
 {
     EXPECT_EQ(mHolder->GetNameColourManager(), nullptr);
     mHolder->InitialEnquiryComplete();
     mHolder->InitialUserLoginComplete(nullptr, nullptr);
-    EXPECT_TRUE(IsRegistered(cUINameColourManager::OBJECT_NAME));
+    EXPECT_FALSE(IsRegistered(cUINameColourManager::OBJECT_NAME));
     QPointer<cUINameColourManager> manager = mHolder->GetNameColourManager();
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->objectName(), "UI Name Colour Manager");
