@@ -5,6 +5,7 @@
 // links still pending at the end (their targets do not exist offline yet), and the
 // process's resident memory after the wave.
 #include "BenchGuiMain.h"
+#include "BenchProcess.h"
 #include "BenchRackEngine.h"
 #include "Syscall.h"
 #include "cKZBox.h"
@@ -17,38 +18,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 
-#include <unistd.h>
 
 namespace
 {
 const int MOST_POLLS = 200;
-
-double ResidentMegabytes()
-{
-    long pages = 0;
-    long resident = 0;
-    FILE* file = std::fopen("/proc/self/statm", "r");
-    if (!file)
-        return 0.0;
-    if (std::fscanf(file, "%ld %ld", &pages, &resident) != 2)
-        resident = 0;
-    std::fclose(file);
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-// Runs the message thread's work here until the builder has nothing left it can make.
-void PollUntilBuilderSettles()
-{
-    for (int poll = 0; poll < MOST_POLLS; ++poll)
-    {
-        gRegistryRouter->SyscallPoll();
-        if (!gSystemBuilder->HasPendingLinks() && !gSystemBuilder->IsBusy())
-            return;
-    }
-}
 
 void BM_LoginWaveOffline(benchmark::State& state)
 {
@@ -60,7 +35,7 @@ void BM_LoginWaveOffline(benchmark::State& state)
     }
     InitialiseSyscall(CTB_REMOVE_UNIT_LINKS, true);
     std::unique_ptr<cKZBox> box = BuildRackEngine();
-    PollUntilBuilderSettles();
+    PollUntilBuilderSettles(MOST_POLLS);
     cUIManagerHolder::CreateInstance();
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
 
@@ -74,7 +49,7 @@ void BM_LoginWaveOffline(benchmark::State& state)
         holder->InitialUserLoginComplete(nullptr, nullptr);
         while (!holder->IsInitialEnquiryComplete())
             QCoreApplication::processEvents();
-        PollUntilBuilderSettles();
+        PollUntilBuilderSettles(MOST_POLLS);
         state.PauseTiming();
         requested += static_cast<double>(gSystemBuilder->GetRequested() - before);
         pending += gSystemBuilder->HasPendingLinks() ? 1.0 : 0.0;

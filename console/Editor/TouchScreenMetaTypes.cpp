@@ -12,6 +12,11 @@
 #include "QPainterPathWrapperBase.h"
 #include "QQuickPathPainterPath.h"
 #include "cBooleanRoleFilterModel.h"
+#include "cAudioReceivePoint.h"
+#include "cAudioSendPoint.h"
+#include "cAudioSendReceivePointManager.h"
+#include "cChannel.h"
+#include "cChannelManager.h"
 #include "cChannelTypes.h"
 #include "cExternalControl.h"
 #include "cFontStyles.h"
@@ -29,6 +34,7 @@
 #include "cQtSignalSlotContinuousControllerDriver.h"
 #include "cQtSignalSlotMeterDriver.h"
 #include "cScreen.h"
+#include "cSimpleFilterModel.h"
 #include "cTabModel.h"
 #include "cThemeColours.h"
 #include "cUIManagerHolder.h"
@@ -40,6 +46,7 @@
 #include "cWidgetPlaceHolder.h"
 #include "nCharSets.h"
 #include "nOverlays.h"
+#include "nSafeTypes.h"
 #include "sTraceEvent.h"
 
 #include <QMap>
@@ -167,6 +174,23 @@ const QMap<QString, tBinder>& Binders()
         {"QPainterPathWrapper*", Meta<QPainterPathWrapper*>()},
         {"cLazyQPainterPathWrapper*", Meta<cLazyQPainterPathWrapper*>()},
         {"cQtContinuousControlDriverWrapper::eDriverType", Meta<cQtContinuousControlDriverWrapper::eDriverType>()},
+        // The channel model.
+        {"QQmlObjectListModel<cChannel>*", Meta<QQmlObjectListModel<cChannel>*>()},
+        {"nSafeTypes::eMixRow", Meta<nSafeTypes::eMixRow>()},
+        {"nSafeTypes::eFXSendRow", Meta<nSafeTypes::eFXSendRow>()},
+        {"cSimpleFilterModel*", Meta<cSimpleFilterModel*>()},
+        {"cChannelManager*", Meta<cChannelManager*>()},
+        {"Zorvel/Channel", Uncreatable<cChannel>()},
+        {"Zorvel/Safes", Enumerations(nSafeTypes::staticMetaObject)},
+        {"UIManager/ChannelManager", Uncreatable<cChannelManager>()},
+        // Audio points.
+        {"sAudioSource", Meta<sAudioSource>()},
+        {"cAudioSendPoint*", Meta<cAudioSendPoint*>()},
+        {"cAudioReceivePoint*", Meta<cAudioReceivePoint*>()},
+        {"QQmlObjectListModel<cAudioReceivePoint>*", Meta<QQmlObjectListModel<cAudioReceivePoint>*>()},
+        {"Zorvel/AudioSendPoint", Uncreatable<cAudioSendPoint>()},
+        {"Zorvel/AudioReceivePoint", Uncreatable<cAudioReceivePoint>()},
+        {"Zorvel/AudioSendReceivePointManager", Uncreatable<cAudioSendReceivePointManager>()},
         // Screen state enumerations (UIManager).
         {"UIManager/ScreenState", Enumerations(cScreen::staticMetaObject)},
         // Zorvel.

@@ -50,6 +50,18 @@ sMixerConfigurationSettings::sMixerConfigurationSettings()
     UpdateCache();
 }
 
+sMixerConfigurationSettings DefaultMixerConfiguration()
+{
+    sMixerConfigurationSettings settings;
+    settings.mMonoGroups = 10;
+    settings.mMonoAuxes = 10;
+    settings.mStereoPAFLs = 1;
+    settings.mMainMixMode = nMixerConfig::LR;
+    settings.mMainStereo = true;
+    settings.UpdateCache();
+    return settings;
+}
+
 UBYTE sMixerConfigurationSettings::GetNumberOfMainMixChannels(nMixerConfig::eMainMixMode mode)
 {
     if (!IsKnownMode(static_cast<UBYTE>(mode)))

@@ -112,5 +112,9 @@ private:
 static_assert(sizeof(sMixerConfigurationSettings) == 67, "the record is stored byte for byte in memory images");
 static_assert(std::is_trivially_copyable<sMixerConfigurationSettings>::value, "kept in memory images");
 
+// The layout of a fresh console: 10 mono groups, 10 mono auxes, one stereo PAFL bus and a
+// stereo LR main.
+sMixerConfigurationSettings DefaultMixerConfiguration();
+
 QIODevice& operator<<(QIODevice& device, const sMixerConfigurationSettings& settings);
 QIODevice& operator>>(QIODevice& device, sMixerConfigurationSettings& settings);

@@ -74,6 +74,8 @@ const ULONG TALKBACK_HPF_COEFFICIENT_SCALE = 0x40000000;
 const char* const TALKBACK_ATTENUATOR_NAME = "Talkback Digital Attenuator";
 const char* const EXTERNAL_TALK_TO_PAFL_NAME = "External Talk To PAFL Digital Attenuator %02d";
 const char* const EXTERNAL_TALK_TO_PAFL_PREFIX = "External Talk To PAFL Digital Attenuator";
+// The virtual sound check switches of the inputs, which the touch screen's channels link to.
+const char* const VIRTUAL_SOUND_CHECK_INTERMEDIATES = "Virtual Sound Check Input Channel";
 const char* const PEQ_ATTRIBUTE_NAMES[cAudioCoreDM::NUMBER_OF_PEQ_ATTRIBUTES] = {
     cPEQAttributesNetObject::INPUT_NAME, cPEQAttributesNetObject::MIX_NAME, cPEQAttributesNetObject::FX_CHANNEL_NAME};
 } // namespace
@@ -122,6 +124,7 @@ void cAudioCoreDM::CreateAudioCoreObjects()
                                                             *mFPGAMixer, mFollowPanSettings.get(), mChannelGanging.get());
     cProcessingObjectCatalog::Add(cInputMixer::OBJECT_NAME);
     cProcessingObjectCatalog::Add(cInputToMatrixProxy::OBJECT_NAME);
+    cProcessingObjectCatalog::Add(cInputMixer::OBJECT_NAME);
     // Places of: the FX return and FX send mixer drivers; the FPGA mix processor.
     mMixMixerDriver = std::make_unique<cMixMixerDriver>(mStore, mDCA.get(), mChannelGanging.get(), *mFPGAMixer,
                                                         *mMixProc, mFollowPanSettings.get());
@@ -180,6 +183,7 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     CreateInputChannels();
     mIntermediates->CreateInputIntermediates(gKZIdentification ? gKZIdentification->GetInputStereoConfiguration()
                                                                : sIPStereoConfigurationData());
+    cProcessingObjectCatalog::Add(VIRTUAL_SOUND_CHECK_INTERMEDIATES);
 
     // Place of the 16 FX return channels, each before its EQ intermediate.
     mIntermediates->CreateFXReturnPEQIntermediate();
@@ -237,6 +241,7 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     if (mMetering)
         mMetering->DestroyRepeaterAndGlobal();
     DestroyInputGlobals();
+    cProcessingObjectCatalog::Remove(VIRTUAL_SOUND_CHECK_INTERMEDIATES);
     mIntermediates->DestroyInputIntermediates();
     mIntermediates->DestroyMixIntermediates();
     mIntermediates->DestroyFXReturnPEQIntermediate();
@@ -298,6 +303,7 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
         mDCA->SetMixMixer(nullptr);
     mMixMixerDriver.reset();
     cProcessingObjectCatalog::Remove(cInputToMatrixProxy::OBJECT_NAME);
+    cProcessingObjectCatalog::Remove(cInputMixer::OBJECT_NAME);
     if (mDCA)
         mDCA->SetInputMixer(nullptr);
     mInputMixerDriver.reset();

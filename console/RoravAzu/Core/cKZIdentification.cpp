@@ -48,17 +48,6 @@ bool IsUsableMixerConfigurationRecord(const UBYTE* record)
     return copy.IsValid();
 }
 
-sMixerConfigurationSettings DefaultMixerConfiguration()
-{
-    sMixerConfigurationSettings settings;
-    settings.mMonoGroups = 10;
-    settings.mMonoAuxes = 10;
-    settings.mStereoPAFLs = 1;
-    settings.mMainMixMode = nMixerConfig::LR;
-    settings.mMainStereo = true;
-    settings.UpdateCache();
-    return settings;
-}
 } // namespace
 
 cKZIdentification::cKZIdentification(cKZBox* root, cNonVolatileStorageManager& store)

@@ -2,6 +2,7 @@
 
 #include "DebugTrace.h"
 #include "Syscall.h"
+#include "cChannel.h"
 #include "cHelpItemBackend.h"
 #include "cLegacyWidgetManager.h"
 #include "cNetworkSettings.h"
@@ -253,8 +254,8 @@ void cUserInterfaceDialog::ChangeChannel(cChannel* channel)
             ClearCachedTab();
         }
     }
-    // On the right, the FX form follows a selected FX send or return here once the channel
-    // model and the FX rack exist.
+    // On the right, the FX form follows a selected FX send or return here once the FX rack
+    // exists.
 }
 
 void cUserInterfaceDialog::PermissionChanged(bool granted, nPermissions::eUserPermissions permission)
@@ -294,8 +295,10 @@ QString cUserInterfaceDialog::CantShowTabReason(cChannel* channel, eTFTSwitchSta
         return QString();
     if (!channel)
         return tr("No Selected Channel");
-    // "No Processing on Selected Channel" (DCA and monitor channels) and "No Routing on
-    // Selected Channel" (MIDI channels) are given here once the channel kinds exist.
+    if (state == TFT_STATE_RADIO_SWITCH_PROCESSING && (channel->isDCA() || channel->isMonitor()))
+        return tr("No Processing on Selected Channel");
+    if (state == TFT_STATE_RADIO_SWITCH_ROUTING && channel->isMIDI())
+        return tr("No Routing on Selected Channel");
     return QString();
 }
 

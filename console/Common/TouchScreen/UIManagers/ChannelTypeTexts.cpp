@@ -115,4 +115,14 @@ bool IsPAFL(eChannelStripType type)
 {
     return type == MONO_WEDGE_CHANNEL || type == STEREO_IEM_CHANNEL;
 }
+
+bool IsMix(eChannelStripType type)
+{
+    return type >= MONO_GROUP_CHANNEL && type <= STEREO_MATRIX_CHANNEL;
+}
+
+bool IsMixBus(eChannelStripType type)
+{
+    return IsMix(type) && !IsFXSend(type);
+}
 } // namespace nChannelTypeTexts

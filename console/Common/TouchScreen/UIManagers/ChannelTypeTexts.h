@@ -27,4 +27,8 @@ bool IsGroup(eChannelStripType type);
 bool IsMatrix(eChannelStripType type);
 // The wedge and IEM monitor strips (not the PAFL bus types).
 bool IsPAFL(eChannelStripType type);
+// The types a mix bus of the mixer configuration can take (2 to 10).
+bool IsMix(eChannelStripType type);
+// The mix types without the FX sends: the buses with a mix's processing.
+bool IsMixBus(eChannelStripType type);
 } // namespace nChannelTypeTexts

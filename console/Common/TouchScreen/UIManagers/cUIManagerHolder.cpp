@@ -3,10 +3,14 @@
 #include "cMeteringObjectNames.h"
 
 #include "DebugTrace.h"
+#include "SoftControlLinks.h"
 #include "Syscall.h"
 #include "cBaseEventLogger.h"
+#include "cChannel.h"
+#include "cChannelManager.h"
 #include "cDateTimeNTPClient.h"
 #include "cLegacyWidgetManager.h"
+#include "cProjectConfigurationSource.h"
 #include "cProjectUIUtility.h"
 #include "cQtSignalSlotContinuousControllerDriver.h"
 #include "cUINameColourManager.h"
@@ -157,12 +161,26 @@ void cUIManagerHolder::InitialUserLoginComplete(QObject*, QObject*)
     // The metering sources join here once they exist.
     mNameColourManager = MakeLazy<cUINameColourManager, LazyQObjectWithScannedNetObjects>(
         cUINameColourManager::OBJECT_NAME, static_cast<QObject*>(this));
-    // The send/receive points, FX and dynamics racks and the virtual sound check range
-    // join here once their classes exist.
+    // The FX and dynamics racks and the virtual sound check range join here once their
+    // classes exist.
     mVirtualSoundCheckModeDriver = MakeLazy<cQtIntegerSwitchDriver, LazyQObjectWithNetObjects>(
         static_cast<QObject*>(this), VIRTUAL_SOUND_CHECK_MODE_NAME, static_cast<UBYTE>(SWITCH_READ_DIVIDER), true);
-    // External devices, option cards, sockets, the channel model, safes, scenes, banks,
-    // network settings, PAFL and the mix/spill listener join here once their classes exist.
+    // External devices, option cards and sockets join here once their classes exist; the
+    // send/receive points are built with the channel model, which claims them.
+    {
+        // The channel model takes the rack's configurations of this moment; it is built on
+        // first use (after the names and points it reads, see GetChannelManager).
+        const cProjectConfigurationSource* source = cProjectUIUtility::GetConfigurationSource();
+        const sMixerConfigurationSettings mixer = source ? source->GetMixerConfiguration() : sMixerConfigurationSettings();
+        const sInputConfigurationSettings inputs = source ? source->GetInputConfiguration() : sInputConfigurationSettings();
+        mAudioSendReceivePointManager = MakeLazy<cAudioSendReceivePointManager, LazyQObjectWithScannedNetObjects>(
+            cAudioSendReceivePointManager::OBJECT_NAME, static_cast<QObject*>(this));
+        mChannelManager = MakeLazyFor<cChannelManager, LazyQObjectWithScannedNetObjects, cAudioSendReceivePointManager*,
+                                      sMixerConfigurationSettings, sInputConfigurationSettings, QObject*>(
+            GetAudioSendReceivePointManager(), mixer, inputs, static_cast<QObject*>(this));
+    }
+    // The channel proxy and strip managers, safes, scenes, banks, network settings, PAFL and
+    // the mix/spill listener join here once their classes exist.
     mLeftExternalControl = MakeLazy<cExternalControl, LazyQObjectWithNetObjects>(
         nTouchScreen::Left, static_cast<QObject*>(this));
     mRightExternalControl = MakeLazy<cExternalControl, LazyQObjectWithNetObjects>(
@@ -170,14 +188,20 @@ void cUIManagerHolder::InitialUserLoginComplete(QObject*, QObject*)
     mPrePostSwitchManager = MakeLazy<cPrePostSwitchManager, LazyQObjectWithNetObjects>(static_cast<QObject*>(this));
     // The remaining switch and client managers of the wave join here once their classes
     // exist.
-    if (cQtIntegerSwitchDriver* driver = mVirtualSoundCheckModeDriver.Resolve())
-        driver->Link((rackPrefix + "Channel Mapper").c_str(), VIRTUAL_SOUND_CHECK_MODE_PARAMETER, 0, 1, true);
+    const std::string channelMapper = rackPrefix + "Channel Mapper";
+    cQtIntegerSwitchDriver* soundCheckMode = mVirtualSoundCheckModeDriver.Resolve();
+    if (soundCheckMode && IsSoftControlLinkTarget(channelMapper.c_str()))
+        soundCheckMode->Link(channelMapper.c_str(), VIRTUAL_SOUND_CHECK_MODE_PARAMETER, 0, 1, true);
     // AMM, RTA, embedded surface controls, playback, chromatic meter, metering form,
     // signal generator, the expander status managers, the send/receive points' assignments,
     // the source selector and east soft rotaries join here once their classes exist.
     qDebug("%s Complete", Q_FUNC_INFO);
     mSurfaceLockDriver = new cQtBooleanSwitchDriver(this, SURFACE_LOCK_NAME, static_cast<UBYTE>(SWITCH_READ_DIVIDER), true);
-    mSurfaceLockDriver->Link((cMeteringObjectNames::SurfacePrefix() + "Surface Identification").c_str(), SURFACE_LOCK_PARAMETER, 0, 1, true);
+    // Offline, only an object the in-process engines build may be linked: a link to one
+    // that never appears would hold the system builder for ever.
+    const std::string surfaceIdentification = cMeteringObjectNames::SurfacePrefix() + "Surface Identification";
+    if (IsSoftControlLinkTarget(surfaceIdentification.c_str()))
+        mSurfaceLockDriver->Link(surfaceIdentification.c_str(), SURFACE_LOCK_PARAMETER, 0, 1, true);
     // Follow-pan, SIP settings, mix output models and the network connection counter join
     // here once their classes exist.
     mLoginWaveRan = true;
@@ -261,6 +285,10 @@ void cUIManagerHolder::UnloadLoginWave()
     mLeftExternalControl.Clear();
     mRightExternalControl.Clear();
     mPrePostSwitchManager.Clear();
+    mCurrentMixChannel = nullptr;
+    mCurrentSpillChannel = nullptr;
+    mChannelManager.Clear();
+    mAudioSendReceivePointManager.Clear();
     mNameColourManager.Clear();
     if (mSurfaceLockDriver)
     {
@@ -288,6 +316,11 @@ void cUIManagerHolder::DestroyDrivers()
         control->DestroyDrivers();
     if (cPrePostSwitchManager* manager = mPrePostSwitchManager.Peek())
         manager->DestroyDrivers();
+    if (cChannelManager* channels = mChannelManager.Peek())
+    {
+        cSyscallPollLocker lock;
+        channels->DestroyDrivers();
+    }
     if (cUINameColourManager* names = mNameColourManager.Peek())
     {
         cSyscallPollLocker lock;
@@ -307,8 +340,15 @@ void cUIManagerHolder::NewMixerConfiguration(bool ShowRestore)
         return;
     emit ChannelManagerAboutToChange();
     cProjectUIUtility::MixerConfigurationChanged();
-    // The send/receive points, channel manager and proxies, PAFL manager, FX and dynamics
-    // racks and source selector hear of it here once they exist.
+    // The send/receive points hear of it first, once they exist.
+    if (cChannelManager* channels = mChannelManager.Peek())
+    {
+        const cProjectConfigurationSource* source = cProjectUIUtility::GetConfigurationSource();
+        if (source)
+            channels->NewMixerConfiguration(source->GetMixerConfiguration(), source->GetInputConfiguration(), ShowRestore);
+    }
+    // The channel proxies, PAFL manager, FX and dynamics racks and source selector hear of
+    // it here once they exist.
     emit mixerConfigurationChanged(ShowRestore);
 }
 
@@ -321,8 +361,10 @@ void cUIManagerHolder::NewInputConfiguration()
     cProjectUIUtility::InputConfigurationChanged();
     if (cUINameColourManager* names = mNameColourManager.Peek())
         names->InputConfigurationChanged();
-    // The send/receive points, channel manager, FX and dynamics racks hear of it here once
-    // they exist.
+    // The send/receive points hear of it first, once they exist.
+    if (cChannelManager* channels = mChannelManager.Peek())
+        channels->NewInputConfiguration();
+    // The FX and dynamics racks hear of it here once they exist.
     emit inputConfigurationChanged();
 }
 
@@ -382,6 +424,43 @@ void cUIManagerHolder::setInitialEnquiryComplete(bool complete)
         return;
     mInitialEnquiryComplete = complete;
     emit initialEnquiryCompleteChanged(complete);
+}
+
+namespace
+{
+cChannel* PairLeader(cChannel* channel)
+{
+    if (channel && channel->IsStereo() && !channel->IsLeftHandSide() && channel->GetPairedChannel())
+        return channel->GetPairedChannel();
+    return channel;
+}
+} // namespace
+
+cChannelManager* cUIManagerHolder::GetChannelManager()
+{
+    // Its channels read names from the start: that manager is built first, outside the
+    // channel model's own construction.
+    if (!mChannelManager.IsResolved() && mLoginWaveRan)
+        GetNameColourManager();
+    return mChannelManager.Resolve();
+}
+
+void cUIManagerHolder::SetCurrentMixChannel(cChannel* channel)
+{
+    channel = PairLeader(channel);
+    if (channel == mCurrentMixChannel)
+        return;
+    mCurrentMixChannel = channel;
+    emit MixChannelChanged(channel);
+}
+
+void cUIManagerHolder::SetCurrentSpillChannel(cChannel* channel)
+{
+    channel = PairLeader(channel);
+    if (channel == mCurrentSpillChannel)
+        return;
+    mCurrentSpillChannel = channel;
+    emit SpillChannelChanged(channel);
 }
 
 void cUIManagerHolder::SetSpillActive(bool spillActive)

@@ -17,6 +17,8 @@
 #include "TouchScreenPosition.h"
 #include "VQTypes.h"
 #include "cExternalControl.h"
+#include "cChannel.h"
+#include "cChannelManager.h"
 #include "cNotificationPopupProxy.h"
 #include "cPrePostSwitchManager.h"
 #include "cQtBooleanSwitchDriver.h"
@@ -31,6 +33,8 @@
 
 class QJSEngine;
 class QQmlEngine;
+
+
 class cDateTimeNTPClient;
 class cLegacyWidgetManager;
 class cUINameColourManager;
@@ -51,6 +55,10 @@ class cUIManagerHolder : public QObject
     Q_PROPERTY(cExternalControl* leftExternalControl READ GetLeftExternalControl NOTIFY managersChanged)
     Q_PROPERTY(cExternalControl* rightExternalControl READ GetRightExternalControl NOTIFY managersChanged)
     Q_PROPERTY(cPrePostSwitchManager* prePostSwitchManager READ GetPrePostSwitchManager NOTIFY managersChanged)
+    Q_PROPERTY(cChannelManager* channelManager READ GetChannelManager NOTIFY managersChanged)
+    Q_PROPERTY(cAudioSendReceivePointManager* audioSendReceivePointManager READ GetAudioSendReceivePointManager NOTIFY managersChanged)
+    Q_PROPERTY(cChannel* currentMix READ GetCurrentMixChannel NOTIFY MixChannelChanged)
+    Q_PROPERTY(cChannel* currentSpill READ GetCurrentSpillChannel NOTIFY SpillChannelChanged)
 
 public:
     static cUIManagerHolder* Instance();
@@ -78,6 +86,15 @@ public:
     cDateTimeNTPClient* GetDateTimeClient() const { return mDateTimeClient; }
     cLegacyWidgetManager* GetLegacyWidgetManager() const { return mLegacyWidgetManager; }
     cUINameColourManager* GetNameColourManager() { return mNameColourManager.Resolve(); }
+    // The manager when it is built; never builds it.
+    cUINameColourManager* PeekNameColourManager() const { return mNameColourManager.Peek(); }
+    cChannelManager* GetChannelManager();
+    cAudioSendReceivePointManager* GetAudioSendReceivePointManager() { return mAudioSendReceivePointManager.Resolve(); }
+    cChannel* GetCurrentMixChannel() const { return mCurrentMixChannel; }
+    cChannel* GetCurrentSpillChannel() const { return mCurrentSpillChannel; }
+    // The right-hand half of a stereo pair stands for its left-hand half.
+    void SetCurrentMixChannel(cChannel* channel);
+    void SetCurrentSpillChannel(cChannel* channel);
     cUserInterfaceDialog* GetLeftScreen() const { return mLeftScreen; }
     cUserInterfaceDialog* GetRightScreen() const { return mRightScreen; }
     cExternalControl* GetLeftExternalControl() { return mLeftExternalControl.Resolve(); }
@@ -125,6 +142,8 @@ private slots:
 
 signals:
     void SpillActiveChanged(bool spillActive);
+    void MixChannelChanged(cChannel* Channel);
+    void SpillChannelChanged(cChannel* Channel);
     void ChannelManagerAboutToChange();
     void mixerConfigurationChanged(bool ShowRestore);
     void inputConfigurationChanged();
@@ -155,11 +174,16 @@ private:
     static cUIManagerHolder* sInstance;
     static QMutex sMutex;
 
-    // Members in declaration order. Image caches (AMM, FX, dynamics, rotary, preamp model),
-    // audio send/receive point manager, FX rack, FX output model, dynamics rack, current mix
-    // and spill channel, channel manager, channel proxy manager, channel strip manager,
-    // mix/spill listener, library client, show manager client, system-busy client,
-    // show-recall activation client join here once their classes exist.
+    // Members in declaration order. Image caches (AMM, FX, dynamics, rotary, preamp model)
+    // join here once their classes exist.
+    Lazy<cAudioSendReceivePointManager> mAudioSendReceivePointManager;
+    // The FX rack, FX output model and dynamics rack join here once their classes exist.
+    QPointer<cChannel> mCurrentMixChannel;
+    QPointer<cChannel> mCurrentSpillChannel;
+    Lazy<cChannelManager> mChannelManager;
+    // The channel proxy manager, channel strip manager, mix/spill listener, library client,
+    // show manager client, system-busy client and show-recall activation client join here
+    // once their classes exist.
     Lazy<cUINameColourManager> mNameColourManager;
     // The bank switcher, custom rotary
     // manager, soft control manager, copy/paste/reset manager, safe/freeze switch managers

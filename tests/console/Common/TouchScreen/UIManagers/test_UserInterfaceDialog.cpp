@@ -2,6 +2,7 @@
 // while transitions are disabled, screen states, form slots, show recall, lost
 // communications, the connection-failed screen and the help path.
 #include "UIManagersTestSupport.h"
+#include "cChannel.h"
 #include "cHelpItemBackend.h"
 #include "cNetworkSettings.h"
 #include "cSystemBuilder.h"
@@ -14,16 +15,20 @@
 
 namespace
 {
-// The channel model's objects are only passed around here, never read.
-int gChannelA = 0;
-int gChannelB = 0;
+// Standalone channels of the model (no name manager, no links): an input, a DCA, a monitor
+// and a MIDI strip.
+cChannel* gChannels[4] = {};
+cChannel* MakeChannel(cChannel::eChannelType category)
+{
+    return new cChannel(category, 0, nullptr, sMixerConfigurationSettings(), sInputConfigurationSettings(), false, nullptr);
+}
 cChannel* ChannelA()
 {
-    return reinterpret_cast<cChannel*>(&gChannelA);
+    return gChannels[0];
 }
 cChannel* ChannelB()
 {
-    return reinterpret_cast<cChannel*>(&gChannelB);
+    return gChannels[1];
 }
 
 class UserInterfaceDialogTest : public UIManagersTest
@@ -32,6 +37,10 @@ protected:
     void SetUp() override
     {
         UIManagersTest::SetUp();
+        const cChannel::eChannelType categories[] = {cChannel::INPUT_CATEGORY, cChannel::MIX_CATEGORY,
+                                                     cChannel::DCA_CATEGORY, cChannel::MIDI_CATEGORY};
+        for (int i = 0; i < 4; ++i)
+            gChannels[i] = MakeChannel(categories[i]);
         mHolder->InitialEnquiryComplete();
         mDialog = std::make_unique<cUserInterfaceDialog>(nTouchScreen::Left, cControlData::EDITOR_CONTROL, nullptr);
     }
@@ -39,6 +48,12 @@ protected:
     {
         cUserInterfaceDialog::SetPermissionHandlers(nullptr, nullptr);
         mDialog.reset();
+        for (cChannel*& channel : gChannels)
+        {
+            channel->DestroyDrivers();
+            delete channel;
+            channel = nullptr;
+        }
         UIManagersTest::TearDown();
     }
     int CurrentTab() const { return mDialog->GetTFTState(); }
@@ -255,4 +270,38 @@ TEST_F(UserInterfaceDialogTest, RecallWaitsForABusyBuilderOnlyUpToTheConnectTime
     EXPECT_EQ(mTrace.Count("system builder is still busy"), 1);
     gSystemBuilder->ExitBusy();
     cNetworkSettings::SetConnectTimeoutMs(savedTimeout);
+}
+
+TEST_F(UserInterfaceDialogTest, ProcessingNeedsAChannelWithProcessingAndRoutingOneWithAudio)
+{
+    cChannel* dca = gChannels[2];
+    cChannel* midi = gChannels[3];
+    EXPECT_EQ(cUserInterfaceDialog::CantShowTabReason(dca, cUserInterfaceDialog::TFT_STATE_RADIO_SWITCH_PROCESSING),
+              "No Processing on Selected Channel");
+    EXPECT_TRUE(cUserInterfaceDialog::CanShowTab(dca, cUserInterfaceDialog::TFT_STATE_RADIO_SWITCH_ROUTING));
+    EXPECT_EQ(cUserInterfaceDialog::CantShowTabReason(midi, cUserInterfaceDialog::TFT_STATE_RADIO_SWITCH_ROUTING),
+              "No Routing on Selected Channel");
+    EXPECT_TRUE(cUserInterfaceDialog::CanShowTab(midi, cUserInterfaceDialog::TFT_STATE_RADIO_SWITCH_PROCESSING));
+
+    // A DCA selected on Processing shows Bank with Processing cached; an input brings it back.
+    PressTab(cUserInterfaceDialog::TFT_STATE_RADIO_SWITCH_PROCESSING);
+    mDialog->ChangeChannel(ChannelA());
+    EXPECT_EQ(CurrentTab(), cUserInterfaceDialog::TFT_STATE_RADIO_SWITCH_PROCESSING);
+    mDialog->ChangeChannel(dca);
+    EXPECT_EQ(CurrentTab(), cUserInterfaceDialog::TFT_STATE_RADIO_SWITCH_NONE);
+    EXPECT_EQ(mDialog->property("cachedTabId").toInt(), 0);
+    mDialog->ChangeChannel(ChannelA());
+    EXPECT_EQ(CurrentTab(), cUserInterfaceDialog::TFT_STATE_RADIO_SWITCH_PROCESSING);
+    EXPECT_EQ(mDialog->property("cachedTabId").toInt(), -1);
+
+    // Routing with a MIDI strip: the reason for 2000 ms on the dialog's screen, and Bank.
+    cNotificationPopupProxy* proxy = mHolder->GetNotificationProxy();
+    qRegisterMetaType<cNotificationPopupProxy::ePopupScreen>("cNotificationPopupProxy::ePopupScreen");
+    QSignalSpy popups(proxy, &cNotificationPopupProxy::newTimedPopup);
+    mDialog->ChangeChannel(midi);
+    PressTab(cUserInterfaceDialog::TFT_STATE_RADIO_SWITCH_ROUTING);
+    ASSERT_EQ(popups.size(), 1);
+    EXPECT_EQ(popups[0][0].toString(), "No Routing on Selected Channel");
+    EXPECT_EQ(popups[0][1].toInt(), 2000);
+    EXPECT_EQ(CurrentTab(), cUserInterfaceDialog::TFT_STATE_RADIO_SWITCH_NONE);
 }

@@ -1,0 +1,86 @@
+#include "cAudioPointParents.h"
+
+#include "DebugTrace.h"
+#include "cAudioReceivePoint.h"
+#include "cAudioSendPoint.h"
+#include "cAudioSendReceivePointManager.h"
+
+cAudioSendPointParent::~cAudioSendPointParent()
+{
+    cAudioSendPointParent::ReleaseAllSendPoints();
+}
+
+void cAudioSendPointParent::ClaimChildSource(eAudioSourceType type, UWORD number, cAudioSendReceivePointManager* manager,
+                                             bool validate)
+{
+    if (!manager)
+        return;
+    cAudioSendPoint* point = manager->GetSendPoint(type, number);
+    point->SetParent(this, validate);
+    mSendPoints.append(point);
+}
+
+void cAudioSendPointParent::ReleaseAllSendPoints()
+{
+    while (!mSendPoints.isEmpty())
+        mSendPoints.takeFirst()->SetParent(nullptr, false);
+}
+
+QList<sASRPMTask> cAudioSendPointParent::CreateUnassignSendPointTasks() const
+{
+    QList<sASRPMTask> tasks;
+    for (cAudioSendPoint* point : mSendPoints)
+        tasks << sASRPMTask{sASRPMTask::TASK_UNASSIGN_SEND_POINT, nullptr, point};
+    return tasks;
+}
+
+void cAudioSendPointParent::PrintSendPoints() const
+{
+    DEBUG_ERR("Number of Send Points: %d", mSendPoints.size());
+    int position = 1;
+    for (cAudioSendPoint* point : mSendPoints)
+    {
+        DEBUG_ERR("SendPoint %d, Type: %d,  Num: %d", position++, static_cast<int>(point->GetSource().mSourceType),
+                  point->GetSource().mSourceNumber);
+    }
+}
+
+cAudioReceivePointParent::~cAudioReceivePointParent()
+{
+    cAudioReceivePointParent::ReleaseAllReceivePoints();
+}
+
+void cAudioReceivePointParent::ClaimChildTarget(eAudioTargetType type, UWORD number,
+                                                cAudioSendReceivePointManager* manager, bool validate)
+{
+    if (!manager)
+        return;
+    cAudioReceivePoint* point = manager->GetReceivePoint(type, number);
+    point->SetParent(this, validate);
+    mReceivePoints.append(point);
+}
+
+void cAudioReceivePointParent::ReleaseAllReceivePoints()
+{
+    while (!mReceivePoints.isEmpty())
+        mReceivePoints.takeFirst()->SetParent(nullptr, false);
+}
+
+QList<sASRPMTask> cAudioReceivePointParent::CreateUnassignReceivePointTasks() const
+{
+    QList<sASRPMTask> tasks;
+    for (cAudioReceivePoint* point : mReceivePoints)
+        tasks << sASRPMTask{sASRPMTask::TASK_UNASSIGN_RECEIVE_POINT, point, nullptr};
+    return tasks;
+}
+
+void cAudioReceivePointParent::PrintReceivePoints() const
+{
+    DEBUG_ERR("Number of Receive Points: %d", mReceivePoints.size());
+    int position = 1;
+    for (cAudioReceivePoint* point : mReceivePoints)
+    {
+        DEBUG_ERR("ReceivePoint %d, Type: %d,  Num: %d", position++, static_cast<int>(point->GetTarget().mTargetType),
+                  point->GetTarget().mTargetNumber);
+    }
+}
