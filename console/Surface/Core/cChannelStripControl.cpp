@@ -20,7 +20,7 @@ const nPanTypes::ePanType GROUP_PANS[12] = {
     nPanTypes::None, nPanTypes::Aux,  nPanTypes::Main, nPanTypes::None, nPanTypes::StereoMatrix, nPanTypes::Main};
 const UBYTE LRM_MAIN_NUMBER = 2;
 
-const sMixerConfigurationSettings& DefaultMixerConfiguration()
+const sMixerConfigurationSettings& NoRackMixerConfiguration()
 {
     static const sMixerConfigurationSettings configuration;
     return configuration;
@@ -88,7 +88,7 @@ const char* cChannelStripControl::GetRackPrefix() const
 
 const sMixerConfigurationSettings& cChannelStripControl::GetMixerConfiguration() const
 {
-    return mRoravAzuDiscovery ? mRoravAzuDiscovery->GetMixerConfiguration() : DefaultMixerConfiguration();
+    return mRoravAzuDiscovery ? mRoravAzuDiscovery->GetMixerConfiguration() : NoRackMixerConfiguration();
 }
 
 const sInputConfigurationSettings& cChannelStripControl::GetInputConfiguration() const
