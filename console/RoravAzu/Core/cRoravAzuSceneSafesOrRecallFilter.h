@@ -12,6 +12,7 @@
 //
 // Thread rules: a value type; each copy belongs to one thread (the message thread for the
 // rack's own sets).
+#include "InputConfigurationSettings.h"
 #include "MixerConfigurationSettings.h"
 #include "sDCASceneSafeRecallFilter.h"
 #include "sFXSceneSafeRecallFilter.h"
@@ -85,6 +86,20 @@ public:
     bool operator!=(const cRoravAzuSceneSafesOrRecallFilter& other) const { return !(*this == other); }
     // Any flag at all, whatever the configuration.
     bool AreAnyFlagsSet() const;
+
+    // Does the set protect anything under the current layouts (inputs 0 to 63 and buses 0
+    // to 41 only: what the surface can show).
+    bool AreAnyFiltersSet(const sMixerConfigurationSettings& current, const sInputConfigurationSettings& inputs) const;
+    // Is everything of that channel protected under the current layouts.
+    bool GetInputSceneSafeAreAllFiltersSet(UBYTE input, const sMixerConfigurationSettings& current,
+                                           const sInputConfigurationSettings& inputs) const;
+    bool GetMixSceneSafeAreAllFiltersSet(UBYTE mix, const sMixerConfigurationSettings& current,
+                                         const sInputConfigurationSettings& inputs) const;
+    bool GetFXSendSceneSafeAreAllFiltersSet(UBYTE fxSend, const sMixerConfigurationSettings& current,
+                                            const sInputConfigurationSettings& inputs) const;
+    bool GetFXReturnSceneSafeAreAllFiltersSet(UBYTE fxReturn, const sMixerConfigurationSettings& current) const;
+    bool GetDCASceneSafeAreAllFiltersSet(UBYTE dca, const sMixerConfigurationSettings& current,
+                                         const sInputConfigurationSettings& inputs) const;
 
     // Moves the mix-dependent flags to the bus indexes of `now` and takes it as the set's
     // configuration; flags of mixes that `now` lacks are dropped. A configuration that

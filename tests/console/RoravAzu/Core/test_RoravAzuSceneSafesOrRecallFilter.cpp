@@ -359,3 +359,118 @@ TEST(RoravAzuSceneSafesOrRecallFilter, AnInvalidLayoutIsNeverFitted)
     EXPECT_TRUE(set->GetMixerConfiguration() == sMixerConfigurationSettings());
     EXPECT_EQ(traces.Count("invalid Mixer Configuration"), 1);
 }
+
+namespace
+{
+void ProtectBase(sInputSceneSafeRecallFilterBase& base)
+{
+    base.mLevel = base.mMute = base.mImageControls = base.mMain = base.mEngineerOns = base.mNameColour = true;
+    for (int bus = 0; bus < 56; ++bus)
+        base.mGroupOn[bus] = base.mSendLevel[bus] = base.mSendOn[bus] = base.mSendPan[bus] = base.mMatrixLevel[bus] =
+            base.mMatrixOn[bus] = base.mMatrixPan[bus] = true;
+    for (bool& flag : base.mDCA)
+        flag = true;
+    for (bool& flag : base.mMuteGroup)
+        flag = true;
+}
+
+void ProtectInput(sInputSceneSafeRecallFilter& input, bool stereoImage)
+{
+    ProtectBase(input.mBase);
+    input.mTrim = input.mPreampModel = input.mFilters = input.mInserts = input.mParametricEQ = input.mGate =
+        input.mCompressor = input.mDelay = input.mDirectOutput = true;
+    input.mStereoImage = stereoImage;
+}
+
+// Everything of a mix except pan and main on.
+void ProtectMixExceptPanAndMain(sMixSceneSafeRecallFilter& mix)
+{
+    for (int i = 0; i < tMix::LENGTH; ++i)
+        mix.mFlags[i] = (i == tMix::PAN || i == tMix::MAIN_ROUTING) ? 0 : 1;
+}
+} // namespace
+
+TEST(RoravAzuSceneSafesOrRecallFilter, AnySetLooksOnlyAtWhatTheSurfaceShows)
+{
+    const sMixerConfigurationSettings current = Layout(2, 2, 0, 2, 1);
+    const sInputConfigurationSettings inputs;
+    auto set = std::make_unique<tSet>();
+    EXPECT_FALSE(set->AreAnyFiltersSet(current, inputs));
+    set->FitFilterToMixerConfig(current);
+    set->GetInputFilterForChange(70)->mLevel = true;
+    EXPECT_FALSE(set->AreAnyFiltersSet(current, inputs));
+    set->GetFXSendFilterForChange(5)->mLevel = true; // beyond the two FX sends
+    EXPECT_FALSE(set->AreAnyFiltersSet(current, inputs));
+    set->GetInputFilterForChange(7)->mSendOn[20] = true; // a bus with no mix
+    EXPECT_FALSE(set->AreAnyFiltersSet(current, inputs));
+    set->GetInputFilterForChange(7)->mSendOn[4] = true; // an aux
+    EXPECT_TRUE(set->AreAnyFiltersSet(current, inputs));
+    set->Reset();
+    set->GetDynamicsFilters()[3] = true;
+    EXPECT_TRUE(set->AreAnyFiltersSet(current, inputs));
+    set->Reset();
+    set->GetMixFilterForChange(2)->Set(tMix::LEVEL); // an FX send: its own record counts
+    EXPECT_FALSE(set->AreAnyFiltersSet(current, inputs));
+    set->GetMixFilterForChange(0)->Set(tMix::DCA + 3);
+    EXPECT_TRUE(set->AreAnyFiltersSet(current, inputs));
+}
+
+TEST(RoravAzuSceneSafesOrRecallFilter, AStereoInputNeedsItsImageFlagToBeAllSafe)
+{
+    const sMixerConfigurationSettings current = Layout(2, 0, 0, 2, 0);
+    sInputConfigurationSettings inputs;
+    inputs.mInputPairIsStereo[2] = 1; // inputs 4 and 5
+    auto set = std::make_unique<tSet>();
+    set->FitFilterToMixerConfig(current);
+    ProtectInput(*set->GetInputChannelFilterForChange(0), false);
+    ProtectInput(*set->GetInputChannelFilterForChange(4), false);
+    EXPECT_TRUE(set->GetInputSceneSafeAreAllFiltersSet(0, current, inputs));
+    EXPECT_FALSE(set->GetInputSceneSafeAreAllFiltersSet(4, current, inputs));
+    set->GetInputChannelFilterForChange(4)->mStereoImage = true;
+    EXPECT_TRUE(set->GetInputSceneSafeAreAllFiltersSet(4, current, inputs));
+    // A mix the set's layout lacks is unprotected.
+    EXPECT_FALSE(set->GetInputSceneSafeAreAllFiltersSet(0, Layout(2, 0, 0, 3, 0), inputs));
+}
+
+TEST(RoravAzuSceneSafesOrRecallFilter, AnAuxIsAllSafeWithoutPanAndMainAGroupNeedsThem)
+{
+    // Buses: 0-1 groups, 2-3 auxes, 4-5 mains; nothing else sends to them.
+    const sMixerConfigurationSettings current = Layout(2, 0, 0, 2, 0);
+    const sInputConfigurationSettings inputs;
+    auto set = std::make_unique<tSet>();
+    set->FitFilterToMixerConfig(current);
+    for (int input = 0; input < 64; ++input)
+        ProtectBase(*set->GetInputFilterForChange(static_cast<UBYTE>(input)));
+    for (int r = 0; r < 32; ++r)
+        ProtectBase(*set->GetFXReturnFilterForChange(static_cast<UBYTE>(r)));
+    for (UBYTE mix = 0; mix < 4; ++mix)
+        ProtectMixExceptPanAndMain(*set->GetMixFilterForChange(mix));
+    EXPECT_TRUE(set->GetMixSceneSafeAreAllFiltersSet(2, current, inputs));
+    EXPECT_FALSE(set->GetMixSceneSafeAreAllFiltersSet(0, current, inputs));
+    set->GetMixFilterForChange(0)->Set(tMix::PAN);
+    EXPECT_FALSE(set->GetMixSceneSafeAreAllFiltersSet(0, current, inputs));
+    set->GetMixFilterForChange(0)->Set(tMix::MAIN_ROUTING);
+    EXPECT_TRUE(set->GetMixSceneSafeAreAllFiltersSet(0, current, inputs));
+    // An input's send to the aux unprotected spoils the aux.
+    set->GetInputFilterForChange(9)->mSendOn[2] = false;
+    EXPECT_FALSE(set->GetMixSceneSafeAreAllFiltersSet(2, current, inputs));
+}
+
+TEST(RoravAzuSceneSafesOrRecallFilter, ADCAIsAllSafeWhenEveryMemberFlagIsSet)
+{
+    const sMixerConfigurationSettings current = Layout(2, 1, 0, 1, 0);
+    const sInputConfigurationSettings inputs;
+    auto set = std::make_unique<tSet>();
+    set->FitFilterToMixerConfig(current);
+    *set->GetDCAFilterForChange(17) = sDCASceneSafeRecallFilter{1, 1, 1};
+    for (int input = 0; input < 64; ++input)
+        set->GetInputFilterForChange(static_cast<UBYTE>(input))->mMuteGroup[1] = true;
+    for (int r = 0; r < 24; r += 2)
+        set->GetFXReturnFilterForChange(static_cast<UBYTE>(r))->mMuteGroup[1] = true;
+    set->GetFXSendFilterForChange(0)->mMuteGroup[1] = true;
+    EXPECT_FALSE(set->GetDCASceneSafeAreAllFiltersSet(17, current, inputs));
+    for (UBYTE mix : {0, 1, 3, 4, 5}) // not the FX send on bus 2
+        set->GetMixFilterForChange(mix)->Set(tMix::DCA + 17);
+    EXPECT_TRUE(set->GetDCASceneSafeAreAllFiltersSet(17, current, inputs));
+    EXPECT_FALSE(set->GetDCASceneSafeAreAllFiltersSet(16, current, inputs));
+}
