@@ -137,6 +137,11 @@ public:
     bool GetOtherSceneSafesOrRecallFilterFromVQNetMessage(const cVQNetMessage& message, int offset);
     bool GetSceneSafesOrRecallFilterMixerConfigurationSettingsFromVQNetMessage(const cVQNetMessage& message, int offset);
 
+    // The stream form; false when a write failed, or when the set could not be read whole
+    // (logged; what was not read stays as it was).
+    bool Write(QIODevice& device) const;
+    bool Read(QIODevice& device);
+
     friend QIODevice& operator<<(QIODevice& device, const cRoravAzuSceneSafesOrRecallFilter& set);
     friend QIODevice& operator>>(QIODevice& device, cRoravAzuSceneSafesOrRecallFilter& set);
 

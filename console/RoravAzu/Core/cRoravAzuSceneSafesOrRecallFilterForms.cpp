@@ -392,6 +392,55 @@ void cRoravAzuSceneSafesOrRecallFilter::VisitStreamFlags(tSet& set, tVisitor& vi
     VisitArray(set.mIOPort2Sockets, NUMBER_OF_PORT_SOCKETS, visitor);
 }
 
+bool cRoravAzuSceneSafesOrRecallFilter::Write(QIODevice& device) const
+{
+    const qint64 before = device.pos();
+    device << *this;
+    return device.pos() - before == STREAM_LENGTH;
+}
+
+bool cRoravAzuSceneSafesOrRecallFilter::Read(QIODevice& device)
+{
+    char version = 0;
+    if (device.read(&version, 1) != 1)
+    {
+        DEBUG_ERR("RoravAzu Scene Safes Or Recall Filter stream ended before its version");
+        return false;
+    }
+    if (static_cast<UBYTE>(version) != STREAM_VERSION)
+    {
+        DEBUG_ERR("Invalid RoravAzu Scene Safes Or Recall Filter Version: %d", static_cast<UBYTE>(version));
+        return false;
+    }
+    // The configuration's counts index the 56-entry arrays: a layout the engine cannot
+    // hold refuses the whole set.
+    sMixerConfigurationSettings configuration = mMixerConfiguration;
+    device >> configuration;
+    configuration.UpdateCache();
+    if (!configuration.IsValid())
+    {
+        DEBUG_ERR("RoravAzu Scene Safes Or Recall Filter refused: invalid mixer configuration");
+        return false;
+    }
+    mMixerConfiguration = configuration;
+
+    const int expected = STREAM_FLAG_BYTES + 1;
+    std::vector<UBYTE> bytes(expected);
+    const qint64 got = device.read(reinterpret_cast<char*>(bytes.data()), expected);
+    if (got != expected)
+    {
+        DEBUG_ERR("Truncated SceneSafesOrRecallFilter (Expected %d, got %d)", expected, static_cast<int>(got < 0 ? 0 : got));
+        return false;
+    }
+    sReader reader{bytes.data()};
+    VisitStreamFlags(*this, reader);
+    const int consumed = static_cast<int>(reader.mBytes - bytes.data());
+    // The flags stand: only the end mark is off.
+    if (bytes[consumed] != STREAM_SENTINEL)
+        DEBUG_ERR("Unexpected RoravAzu Scene Safes Data length: %d", consumed - STREAM_FLAG_BYTES);
+    return true;
+}
+
 QIODevice& operator<<(QIODevice& device, const cRoravAzuSceneSafesOrRecallFilter& set)
 {
     const char version = static_cast<char>(cRoravAzuSceneSafesOrRecallFilter::STREAM_VERSION);
@@ -407,42 +456,6 @@ QIODevice& operator<<(QIODevice& device, const cRoravAzuSceneSafesOrRecallFilter
 
 QIODevice& operator>>(QIODevice& device, cRoravAzuSceneSafesOrRecallFilter& set)
 {
-    char version = 0;
-    if (device.read(&version, 1) != 1)
-    {
-        DEBUG_ERR("RoravAzu Scene Safes Or Recall Filter stream ended before its version");
-        return device;
-    }
-    if (static_cast<UBYTE>(version) != cRoravAzuSceneSafesOrRecallFilter::STREAM_VERSION)
-    {
-        DEBUG_ERR("Invalid RoravAzu Scene Safes Or Recall Filter Version: %d", static_cast<UBYTE>(version));
-        return device;
-    }
-    // The configuration's counts index the 56-entry arrays: a layout the engine cannot
-    // hold refuses the whole set.
-    sMixerConfigurationSettings configuration = set.mMixerConfiguration;
-    device >> configuration;
-    configuration.UpdateCache();
-    if (!configuration.IsValid())
-    {
-        DEBUG_ERR("RoravAzu Scene Safes Or Recall Filter refused: invalid mixer configuration");
-        return device;
-    }
-    set.mMixerConfiguration = configuration;
-
-    const int expected = cRoravAzuSceneSafesOrRecallFilter::STREAM_FLAG_BYTES + 1;
-    std::vector<UBYTE> bytes(expected);
-    const qint64 got = device.read(reinterpret_cast<char*>(bytes.data()), expected);
-    if (got != expected)
-    {
-        DEBUG_ERR("Truncated SceneSafesOrRecallFilter (Expected %d, got %d)", expected, static_cast<int>(got < 0 ? 0 : got));
-        return device;
-    }
-    sReader reader{bytes.data()};
-    cRoravAzuSceneSafesOrRecallFilter::VisitStreamFlags(set, reader);
-    const int consumed = static_cast<int>(reader.mBytes - bytes.data());
-    if (bytes[consumed] != cRoravAzuSceneSafesOrRecallFilter::STREAM_SENTINEL)
-        DEBUG_ERR("Unexpected RoravAzu Scene Safes Data length: %d",
-                  consumed - cRoravAzuSceneSafesOrRecallFilter::STREAM_FLAG_BYTES);
+    set.Read(device);
     return device;
 }

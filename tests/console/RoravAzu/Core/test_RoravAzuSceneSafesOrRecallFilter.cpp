@@ -1,5 +1,6 @@
 // The rack filter set: its block, stream and section forms and refitting to a new layout.
 #include "TraceCapture.h"
+#include "cRoravAzuScene.h"
 #include "cRoravAzuSceneSafesOrRecallFilter.h"
 #include "cVQNetMessage.h"
 
@@ -473,4 +474,30 @@ TEST(RoravAzuSceneSafesOrRecallFilter, ADCAIsAllSafeWhenEveryMemberFlagIsSet)
         set->GetMixFilterForChange(mix)->Set(tMix::DCA + 17);
     EXPECT_TRUE(set->GetDCASceneSafeAreAllFiltersSet(17, current, inputs));
     EXPECT_FALSE(set->GetDCASceneSafeAreAllFiltersSet(16, current, inputs));
+}
+
+TEST(RoravAzuSceneSafesOrRecallFilter, ARackSceneStoresAndRestoresItsRecallFilter)
+{
+    auto scene = std::make_unique<cRoravAzuScene>();
+    scene->mRecallFilter.FitFilterToMixerConfig(Layout(2, 2, 2, 4, 2));
+    scene->mRecallFilter.GetInputFilterForChange(0)->mLevel = true;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(scene->StoreRecallFilters(buffer));
+    EXPECT_EQ(bytes.size(), 76909);
+    buffer.close();
+
+    auto restored = std::make_unique<cRoravAzuScene>();
+    buffer.open(QIODevice::ReadOnly);
+    EXPECT_TRUE(restored->RestoreRecallFilters(buffer));
+    EXPECT_TRUE(restored->mRecallFilter == scene->mRecallFilter);
+    restored->Reset();
+    EXPECT_FALSE(restored->mRecallFilter.AreAnyFlagsSet());
+
+    cTraceCapture traces;
+    QByteArray cut = bytes.left(100);
+    QBuffer cutBuffer(&cut);
+    cutBuffer.open(QIODevice::ReadOnly);
+    EXPECT_FALSE(restored->RestoreRecallFilters(cutBuffer));
 }
