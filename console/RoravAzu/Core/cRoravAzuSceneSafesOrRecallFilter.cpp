@@ -19,6 +19,23 @@ sInputSceneSafeRecallFilterBase* cRoravAzuSceneSafesOrRecallFilter::GetInputFilt
     return &mInputs[input];
 }
 
+const sInputSceneSafeRecallFilterBase& cRoravAzuSceneSafesOrRecallFilter::GetFXReturnFilter(UBYTE channel) const
+{
+    if (channel >= NUMBER_OF_FX_RETURN_CHANNELS)
+        return mNoFilters;
+    return mFXReturns[channel];
+}
+
+sInputSceneSafeRecallFilterBase* cRoravAzuSceneSafesOrRecallFilter::GetFXReturnFilterForChange(UBYTE channel)
+{
+    if (channel >= NUMBER_OF_FX_RETURN_CHANNELS)
+    {
+        DEBUG_ERR("FX return channel %d out of range", channel);
+        return nullptr;
+    }
+    return &mFXReturns[channel];
+}
+
 sDCASceneSafeRecallFilter cRoravAzuSceneSafesOrRecallFilter::GetDCAFilter(UBYTE dca) const
 {
     if (dca >= NUMBER_OF_DCAS)
@@ -57,6 +74,8 @@ void cRoravAzuSceneSafesOrRecallFilter::Reset()
 {
     for (sInputSceneSafeRecallFilterBase& input : mInputs)
         input.Reset();
+    for (sInputSceneSafeRecallFilterBase& channel : mFXReturns)
+        channel.Reset();
     for (sDCASceneSafeRecallFilter& dca : mDCAs)
         dca.Reset();
     for (sMixSceneSafeRecallFilter& mix : mMixes)

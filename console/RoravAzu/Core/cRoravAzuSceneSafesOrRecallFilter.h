@@ -14,12 +14,16 @@ public:
     static constexpr int NUMBER_OF_INPUTS = 96;
     static constexpr int NUMBER_OF_DCAS = 24;
     static constexpr int NUMBER_OF_MIXES = 56;
+    static constexpr int NUMBER_OF_FX_RETURN_CHANNELS = 32;
 
     cRoravAzuSceneSafesOrRecallFilter() = default;
 
     // An input beyond the set gives a record with no flags set.
     const sInputSceneSafeRecallFilterBase& GetInputFilter(UBYTE input) const;
     sInputSceneSafeRecallFilterBase* GetInputFilterForChange(UBYTE input);
+    // FX return channels (two per FX return); one beyond the set gives no flags set.
+    const sInputSceneSafeRecallFilterBase& GetFXReturnFilter(UBYTE channel) const;
+    sInputSceneSafeRecallFilterBase* GetFXReturnFilterForChange(UBYTE channel);
     // A DCA beyond the set gives a record with no flags set.
     sDCASceneSafeRecallFilter GetDCAFilter(UBYTE dca) const;
     sDCASceneSafeRecallFilter* GetDCAFilterForChange(UBYTE dca);
@@ -30,6 +34,7 @@ public:
 
 private:
     sInputSceneSafeRecallFilterBase mInputs[NUMBER_OF_INPUTS];
+    sInputSceneSafeRecallFilterBase mFXReturns[NUMBER_OF_FX_RETURN_CHANNELS];
     sInputSceneSafeRecallFilterBase mNoFilters;
     sDCASceneSafeRecallFilter mDCAs[NUMBER_OF_DCAS] = {};
     sMixSceneSafeRecallFilter mMixes[NUMBER_OF_MIXES] = {};
