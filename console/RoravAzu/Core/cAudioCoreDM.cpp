@@ -37,6 +37,8 @@
 #include "cInputMixer.h"
 #include "cInputMixerDriver.h"
 #include "cMixMixerDriver.h"
+#include "cFXMixer.h"
+#include "cFXMixerDriver.h"
 #include "cMixMixer.h"
 #include "cInputToMatrixProxy.h"
 #include "cKZIdentification.h"
@@ -125,13 +127,17 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     cProcessingObjectCatalog::Add(cInputMixer::OBJECT_NAME);
     cProcessingObjectCatalog::Add(cInputToMatrixProxy::OBJECT_NAME);
     cProcessingObjectCatalog::Add(cInputMixer::OBJECT_NAME);
-    // Places of: the FX return and FX send mixer drivers; the FPGA mix processor.
+    mFXMixerDriver = std::make_unique<cFXMixerDriver>(mStore, mDCA.get(), mRecallFilter, mSceneUpdateFilter,
+                                                      *mFPGAMixer, mFollowPanSettings.get());
+    cProcessingObjectCatalog::Add(cFXMixer::OBJECT_NAME);
+    // Places of: the FX send mixer driver; the FPGA mix processor.
     mMixMixerDriver = std::make_unique<cMixMixerDriver>(mStore, mDCA.get(), mChannelGanging.get(), *mFPGAMixer,
                                                         *mMixProc, mFollowPanSettings.get());
     cProcessingObjectCatalog::Add(cMixMixer::OBJECT_NAME);
     mMixMixerDriver->GetMixMixer()->SetSceneFilters(&mRecallFilter, &mSceneUpdateFilter);
     mDCA->SetInputMixer(mInputMixerDriver->GetInputMixer());
     mDCA->SetMixMixer(mMixMixerDriver->GetMixMixer());
+    mDCA->SetFXReturnMixer(mFXMixerDriver->GetFXMixer());
     mDCA->TellMixersOfSettings();
     // Places of: the FPGA input, dynamics and monitor
     // processors and the monitor mixer driver; the two external talk-to-PAFL attenuators;
@@ -302,6 +308,11 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     if (mDCA)
         mDCA->SetMixMixer(nullptr);
     mMixMixerDriver.reset();
+    if (mFXMixerDriver)
+        cProcessingObjectCatalog::Remove(cFXMixer::OBJECT_NAME);
+    if (mDCA)
+        mDCA->SetFXReturnMixer(nullptr);
+    mFXMixerDriver.reset();
     cProcessingObjectCatalog::Remove(cInputToMatrixProxy::OBJECT_NAME);
     cProcessingObjectCatalog::Remove(cInputMixer::OBJECT_NAME);
     if (mDCA)
@@ -596,7 +607,8 @@ void cAudioCoreDM::NewMixerConfiguration(const sMixerConfigurationSettings* old)
     mInputMixerDriver->NewMixerConfiguration();
     // Place of the automatic mic mixer.
     mMixMixerDriver->NewMixerConfiguration(old ? *old : gKZIdentification->GetMixerConfiguration());
-    // Places of: the FX PAFL channels; the FX return and FX send mixers.
+    mFXMixerDriver->NewMixerConfiguration();
+    // Places of: the FX PAFL channels; the FX send mixer.
     mDCA->SetPAFLActiveLEDS();
     mMonitorManager->GetMonitorManager()->ClearAllMonitorSource();
     mIntermediates->DestroyMixIntermediates();

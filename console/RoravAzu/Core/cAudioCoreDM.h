@@ -63,6 +63,7 @@ class cMonitorManagerDriver;
 class cMonitorMixerDriver;
 class cInputMixerDriver;
 class cMixMixerDriver;
+class cFXMixerDriver;
 class cDCALevelsAndMutes;
 class cMainPAFLGains;
 class cNameColourManagerSet;
@@ -139,6 +140,7 @@ public:
     cExternalDeviceManager* GetExternalDeviceManager() const { return mExternalDeviceManager.get(); }
     cInputMixerDriver* GetInputMixerDriver() const { return mInputMixerDriver.get(); }
     cMixMixerDriver* GetMixMixerDriver() const { return mMixMixerDriver.get(); }
+    cFXMixerDriver* GetFXMixerDriver() const { return mFXMixerDriver.get(); }
     cDCALevelsAndMutes* GetDCALevelsAndMutes() const { return mDCA.get(); }
     cDynamicsManager* GetDynamicsManager() const { return mDynamicsManager.get(); }
     cFollowPanSettings* GetFollowPanSettings() const { return mFollowPanSettings.get(); }
@@ -231,6 +233,7 @@ private:
     std::unique_ptr<cFollowPanSettings> mFollowPanSettings;
     std::unique_ptr<cInputMixerDriver> mInputMixerDriver;
     std::unique_ptr<cMixMixerDriver> mMixMixerDriver;
+    std::unique_ptr<cFXMixerDriver> mFXMixerDriver;
     std::array<std::unique_ptr<cDigitalAttenuatorDriver>, NUMBER_OF_PAFL_OUTPUTS> mExternalTalkToPAFL;
     std::unique_ptr<cSignalGeneratorDriver> mSignalGenerator;
     std::unique_ptr<cFXGlobalTapTempo> mFXGlobalTapTempo;
