@@ -39,6 +39,7 @@
 #include "cMixMixerDriver.h"
 #include "cFXMixer.h"
 #include "cFXMixerDriver.h"
+#include "cGlobalGainTrackingManager.h"
 #include "cMixMixer.h"
 #include "cInputToMatrixProxy.h"
 #include "cKZIdentification.h"
@@ -187,6 +188,10 @@ void cAudioCoreDM::CreateAudioCoreObjects()
         cProcessingObjectCatalog::Add(PEQ_ATTRIBUTE_NAMES[i]);
     }
     CreateInputChannels();
+    mGainTracking = std::make_unique<cGlobalGainTrackingManager>(
+        gKZIdentification ? gKZIdentification->GetInputStereoConfiguration() : mFallbackInputConfiguration);
+    cProcessingObjectCatalog::Add(cGlobalGainTrackingManager::OBJECT_NAME);
+    mGainTracking->CreateAssignments();
     mIntermediates->CreateInputIntermediates(gKZIdentification ? gKZIdentification->GetInputStereoConfiguration()
                                                                : sIPStereoConfigurationData());
     cProcessingObjectCatalog::Add(VIRTUAL_SOUND_CHECK_INTERMEDIATES);
@@ -303,6 +308,9 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     if (mMonitorMixer)
         cProcessingObjectCatalog::Remove(cMonitorMixer::OBJECT_NAME);
     mMonitorMixer.reset();
+    if (mGainTracking)
+        cProcessingObjectCatalog::Remove(cGlobalGainTrackingManager::OBJECT_NAME);
+    mGainTracking.reset();
     if (mMixMixerDriver)
         cProcessingObjectCatalog::Remove(cMixMixer::OBJECT_NAME);
     if (mDCA)
@@ -418,6 +426,8 @@ void cAudioCoreDM::DropWaitingProcessingLinks()
             names.insert(attributes->GetName());
     if (mMixMixerDriver)
         names.insert(cMixMixer::OBJECT_NAME);
+    if (mGainTracking)
+        names.insert(cGlobalGainTrackingManager::OBJECT_NAME);
     gSystemBuilder->RemovePendingLinks(names);
 }
 
