@@ -159,10 +159,11 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     // Places of: the FPGA delay unit and the monitor manager driver; the FX DSP links (the
     // FX DSPs follow) and, after them, the 16 FX engines. The channel mapper takes the
     // place of its driver.
-    // The FX return and FX send mixers join the listen mutes once they are built.
+    // The FX send mixer joins the listen mutes once it is built.
     cMonitorManagerDriver::sSetup monitor{mInputProc.get(), mMixProc.get(), mDynProc.get(), mFPGAMixer.get(),
                                           mInputMixerDriver->GetInputMixer(), mFXChannelProc.get()};
     monitor.mMixMixer = mMixMixerDriver->GetMixMixer();
+    monitor.mFXMixer = mFXMixerDriver->GetFXMixer();
     mMonitorManager = std::make_unique<cMonitorManagerDriver>(monitor);
     cProcessingObjectCatalog::Add(cMonitorManager::OBJECT_NAME);
     mFXRouter = std::make_unique<cFXRouterDriver>(mUSBManager);

@@ -162,7 +162,8 @@ bool cFXMixer::HandleParameterMessage(cVQNetMessage& message)
     {
         const bool secondView = method >= P_PAFL_SECOND_VIEW;
         const unsigned index = method - (secondView ? P_PAFL_SECOND_VIEW : P_PAFL);
-        ReceivePAFL(message, static_cast<UBYTE>(index / 2), static_cast<UBYTE>(index % 2), secondView);
+        ReceivePAFL(message, static_cast<UBYTE>(index / 2), static_cast<UBYTE>(index % 2), secondView,
+                    P_PAFL_SECOND_VIEW);
         return true;
     }
     if (method < P_DCA_ASSIGN)
@@ -328,35 +329,4 @@ bool cFXMixer::HandlePerBusMessage(cVQNetMessage& message, unsigned block, UBYTE
     }
     InformOtherObjects(message);
     return true;
-}
-
-void cFXMixer::ReceivePAFL(cVQNetMessage& message, UBYTE channel, UBYTE bus, bool secondView)
-{
-    if (!HasPayloadLength(message, SWITCH_LENGTH))
-        return;
-    const bool on = UBYTEToBool(message.GetDataBufferUBYTE(0));
-    if (bus < GetNumberOfPAFLPairs() && on != GetRecord(channel)->mPAFLOn[bus])
-        SetPAFLState(channel, bus, on);
-    const UBYTE result = BoolToUBYTE(GetRecord(channel)->mPAFLOn[bus]);
-    message.SetLength(SWITCH_LENGTH);
-    message.SetDataBufferUBYTE(result, 0);
-    InformOtherObjects(message);
-    AnnounceByte(static_cast<UWORD>((secondView ? P_PAFL : P_PAFL_SECOND_VIEW) + 2 * channel + bus), result);
-}
-
-void cFXMixer::ReceiveSetAll(cVQNetMessage& message, UBYTE bus, eBusSwitch which, UWORD channelBase)
-{
-    if (!HasPayloadLength(message, SWITCH_LENGTH))
-        return;
-    const UBYTE received = message.GetDataBufferUBYTE(0);
-    const bool value = UBYTEToBool(received);
-    for (UBYTE channel = 0; channel < NUMBER_OF_CHANNELS; ++channel)
-    {
-        if (BusSwitchArray(*GetRecordForChange(channel), which)[bus] == value)
-            continue;
-        StoreBusSwitch(channel, bus, which, value);
-        RecalculateBus(channel, bus, false);
-        AnnounceByte(static_cast<UWORD>(channelBase + NUMBER_OF_MIXES * channel + bus), received);
-    }
-    InformOtherObjects(message);
 }

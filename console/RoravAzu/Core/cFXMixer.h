@@ -98,8 +98,6 @@ private:
     bool HandleParameterMessage(cVQNetMessage& message);
     bool HandlePerChannelMessage(cVQNetMessage& message, unsigned block, UBYTE channel);
     bool HandlePerBusMessage(cVQNetMessage& message, unsigned block, UBYTE channel, UBYTE bus);
-    void ReceivePAFL(cVQNetMessage& message, UBYTE channel, UBYTE bus, bool secondView);
-    void ReceiveSetAll(cVQNetMessage& message, UBYTE bus, eBusSwitch which, UWORD channelBase);
     void AnnounceByte(UWORD method, UBYTE value);
     void AnnounceWord(UWORD method, UWORD value);
 

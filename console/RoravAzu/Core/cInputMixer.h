@@ -211,11 +211,9 @@ public:
     bool HandlePerInputMessage(cVQNetMessage& message);
     bool HandlePerBusMessage(cVQNetMessage& message);
     void ReceiveSendGain(cVQNetMessage& message, UBYTE input, UBYTE bus);
-    void ReceivePAFL(cVQNetMessage& message, UBYTE input, UBYTE bus, bool secondView);
     void ReceivePan(cVQNetMessage& message, UBYTE input, UWORD base);
     void ReceiveLCRMode(cVQNetMessage& message, UBYTE input);
     void ReceiveAuxPan(cVQNetMessage& message, UBYTE input, UBYTE bus);
-    void ReceiveSetAll(cVQNetMessage& message, UBYTE bus, eBusSwitch which, UWORD inputBase);
     void ReceiveAutomaticMicMixer(const cVQNetMessage& message, UBYTE input);
     // Gang propagation: `apply` for every other member of the input's gang when the gang
     // ties the setting `flag`.

@@ -352,6 +352,13 @@ protected:
     void RecalculateBus(UBYTE input, UBYTE bus, bool matrix);
     void SetImageControl(sPanXFade sInputAttributes::*field, UBYTE input, UWORD value, UWORD frames);
     static bool* BusSwitchArray(sInputAttributes& record, eBusSwitch which);
+    // A PAFL select by message: applied when the bus exists and the state changes; the
+    // other subscribers are told the resulting select, and every subscriber of the other
+    // view (first view: GetPAFLStateMessageBase) the same byte.
+    void ReceivePAFL(cVQNetMessage& message, UBYTE input, UBYTE bus, bool secondView, UWORD secondViewBase);
+    // A set-all switch: every input whose switch to the bus differs takes the value and its
+    // own parameter (inputBase + 56 input + bus) is announced; then the message is echoed.
+    void ReceiveSetAll(cVQNetMessage& message, UBYTE bus, eBusSwitch which, UWORD inputBase);
 
     sInputAttributes* GetRecords() { return mRecords; }
     sInputAttributes* GetRecordForChange(UBYTE input);

@@ -5,6 +5,8 @@
 #include "DebugTrace.h"
 #include "MixerConfigurationSettings.h"
 #include "cDCALevelsAndMutesInterface.h"
+#include "MixerAnnouncements.h"
+#include "VQConvert.h"
 
 bool cMixer::CheckInput(UBYTE input) const
 {
@@ -301,4 +303,39 @@ void cMixer::SetMainDivergence(UBYTE input, UWORD value)
             flags->mImageControls = true;
     }
     SetImageControlGains(GetRecords(), input, GetRecord(input)->mStereo);
+}
+
+void cMixer::ReceivePAFL(cVQNetMessage& message, UBYTE input, UBYTE bus, bool secondView, UWORD secondViewBase)
+{
+    if (!HasPayloadLength(message, 1))
+        return;
+    const bool on = UBYTEToBool(message.GetDataBufferUBYTE(0));
+    if (bus < GetNumberOfPAFLPairs() && on != GetRecord(input)->mPAFLOn[bus])
+        SetPAFLState(input, bus, on);
+    // The views are told what the select is now, which may differ from the request (a bus
+    // that does not exist, a solo-in-place refusal).
+    const UBYTE result = BoolToUBYTE(GetRecord(input)->mPAFLOn[bus]);
+    message.SetLength(1);
+    message.SetDataBufferUBYTE(result, 0);
+    InformOtherObjects(message);
+    const UWORD other = secondView ? GetPAFLStateMessageBase() : secondViewBase;
+    nMixerAnnouncements::AnnounceByte(*this, mOutMessage, static_cast<UWORD>(other + 2 * input + bus), result);
+}
+
+void cMixer::ReceiveSetAll(cVQNetMessage& message, UBYTE bus, eBusSwitch which, UWORD inputBase)
+{
+    if (!HasPayloadLength(message, 1))
+        return;
+    const UBYTE received = message.GetDataBufferUBYTE(0);
+    const bool value = UBYTEToBool(received);
+    for (UBYTE input = 0; input < mNumberOfInputs; ++input)
+    {
+        if (BusSwitchArray(*GetRecordForChange(input), which)[bus] == value)
+            continue;
+        StoreBusSwitch(input, bus, which, value);
+        RecalculateBus(input, bus, false);
+        nMixerAnnouncements::AnnounceByte(*this, mOutMessage,
+                                          static_cast<UWORD>(inputBase + NUMBER_OF_MIXES * input + bus), received);
+    }
+    InformOtherObjects(message);
 }
