@@ -37,6 +37,9 @@
 #include "cInputMixer.h"
 #include "cInputMixerDriver.h"
 #include "cMixMixerDriver.h"
+#include "cFXMixer.h"
+#include "cFXMixerDriver.h"
+#include "cGlobalGainTrackingManager.h"
 #include "cMixMixer.h"
 #include "cInputToMatrixProxy.h"
 #include "cKZIdentification.h"
@@ -124,14 +127,17 @@ void cAudioCoreDM::CreateAudioCoreObjects()
                                                             *mFPGAMixer, mFollowPanSettings.get(), mChannelGanging.get());
     cProcessingObjectCatalog::Add(cInputMixer::OBJECT_NAME);
     cProcessingObjectCatalog::Add(cInputToMatrixProxy::OBJECT_NAME);
-    cProcessingObjectCatalog::Add(cInputMixer::OBJECT_NAME);
-    // Places of: the FX return and FX send mixer drivers; the FPGA mix processor.
+    mFXMixerDriver = std::make_unique<cFXMixerDriver>(mStore, mDCA.get(), mRecallFilter, mSceneUpdateFilter,
+                                                      *mFPGAMixer, mFollowPanSettings.get());
+    cProcessingObjectCatalog::Add(cFXMixer::OBJECT_NAME);
+    // Places of: the FX send mixer driver; the FPGA mix processor.
     mMixMixerDriver = std::make_unique<cMixMixerDriver>(mStore, mDCA.get(), mChannelGanging.get(), *mFPGAMixer,
                                                         *mMixProc, mFollowPanSettings.get());
     cProcessingObjectCatalog::Add(cMixMixer::OBJECT_NAME);
     mMixMixerDriver->GetMixMixer()->SetSceneFilters(&mRecallFilter, &mSceneUpdateFilter);
     mDCA->SetInputMixer(mInputMixerDriver->GetInputMixer());
     mDCA->SetMixMixer(mMixMixerDriver->GetMixMixer());
+    mDCA->SetFXReturnMixer(mFXMixerDriver->GetFXMixer());
     mDCA->TellMixersOfSettings();
     // Places of: the FPGA input, dynamics and monitor
     // processors and the monitor mixer driver; the two external talk-to-PAFL attenuators;
@@ -152,10 +158,11 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     // Places of: the FPGA delay unit and the monitor manager driver; the FX DSP links (the
     // FX DSPs follow) and, after them, the 16 FX engines. The channel mapper takes the
     // place of its driver.
-    // The FX return and FX send mixers join the listen mutes once they are built.
+    // The FX send mixer joins the listen mutes once it is built.
     cMonitorManagerDriver::sSetup monitor{mInputProc.get(), mMixProc.get(), mDynProc.get(), mFPGAMixer.get(),
                                           mInputMixerDriver->GetInputMixer(), mFXChannelProc.get()};
     monitor.mMixMixer = mMixMixerDriver->GetMixMixer();
+    monitor.mFXMixer = mFXMixerDriver->GetFXMixer();
     mMonitorManager = std::make_unique<cMonitorManagerDriver>(monitor);
     cProcessingObjectCatalog::Add(cMonitorManager::OBJECT_NAME);
     mFXRouter = std::make_unique<cFXRouterDriver>(mUSBManager);
@@ -181,6 +188,10 @@ void cAudioCoreDM::CreateAudioCoreObjects()
         cProcessingObjectCatalog::Add(PEQ_ATTRIBUTE_NAMES[i]);
     }
     CreateInputChannels();
+    mGainTracking = std::make_unique<cGlobalGainTrackingManager>(
+        gKZIdentification ? gKZIdentification->GetInputStereoConfiguration() : mFallbackInputConfiguration);
+    cProcessingObjectCatalog::Add(cGlobalGainTrackingManager::OBJECT_NAME);
+    mGainTracking->CreateAssignments();
     mIntermediates->CreateInputIntermediates(gKZIdentification ? gKZIdentification->GetInputStereoConfiguration()
                                                                : sIPStereoConfigurationData());
     cProcessingObjectCatalog::Add(VIRTUAL_SOUND_CHECK_INTERMEDIATES);
@@ -297,11 +308,19 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     if (mMonitorMixer)
         cProcessingObjectCatalog::Remove(cMonitorMixer::OBJECT_NAME);
     mMonitorMixer.reset();
+    if (mGainTracking)
+        cProcessingObjectCatalog::Remove(cGlobalGainTrackingManager::OBJECT_NAME);
+    mGainTracking.reset();
     if (mMixMixerDriver)
         cProcessingObjectCatalog::Remove(cMixMixer::OBJECT_NAME);
     if (mDCA)
         mDCA->SetMixMixer(nullptr);
     mMixMixerDriver.reset();
+    if (mFXMixerDriver)
+        cProcessingObjectCatalog::Remove(cFXMixer::OBJECT_NAME);
+    if (mDCA)
+        mDCA->SetFXReturnMixer(nullptr);
+    mFXMixerDriver.reset();
     cProcessingObjectCatalog::Remove(cInputToMatrixProxy::OBJECT_NAME);
     cProcessingObjectCatalog::Remove(cInputMixer::OBJECT_NAME);
     if (mDCA)
@@ -407,6 +426,8 @@ void cAudioCoreDM::DropWaitingProcessingLinks()
             names.insert(attributes->GetName());
     if (mMixMixerDriver)
         names.insert(cMixMixer::OBJECT_NAME);
+    if (mGainTracking)
+        names.insert(cGlobalGainTrackingManager::OBJECT_NAME);
     gSystemBuilder->RemovePendingLinks(names);
 }
 
@@ -596,7 +617,8 @@ void cAudioCoreDM::NewMixerConfiguration(const sMixerConfigurationSettings* old)
     mInputMixerDriver->NewMixerConfiguration();
     // Place of the automatic mic mixer.
     mMixMixerDriver->NewMixerConfiguration(old ? *old : gKZIdentification->GetMixerConfiguration());
-    // Places of: the FX PAFL channels; the FX return and FX send mixers.
+    mFXMixerDriver->NewMixerConfiguration();
+    // Places of: the FX PAFL channels; the FX send mixer.
     mDCA->SetPAFLActiveLEDS();
     mMonitorManager->GetMonitorManager()->ClearAllMonitorSource();
     mIntermediates->DestroyMixIntermediates();

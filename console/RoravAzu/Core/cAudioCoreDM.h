@@ -63,6 +63,8 @@ class cMonitorManagerDriver;
 class cMonitorMixerDriver;
 class cInputMixerDriver;
 class cMixMixerDriver;
+class cFXMixerDriver;
+class cGlobalGainTrackingManager;
 class cDCALevelsAndMutes;
 class cMainPAFLGains;
 class cNameColourManagerSet;
@@ -139,6 +141,8 @@ public:
     cExternalDeviceManager* GetExternalDeviceManager() const { return mExternalDeviceManager.get(); }
     cInputMixerDriver* GetInputMixerDriver() const { return mInputMixerDriver.get(); }
     cMixMixerDriver* GetMixMixerDriver() const { return mMixMixerDriver.get(); }
+    cFXMixerDriver* GetFXMixerDriver() const { return mFXMixerDriver.get(); }
+    cGlobalGainTrackingManager* GetGainTracking() const { return mGainTracking.get(); }
     cDCALevelsAndMutes* GetDCALevelsAndMutes() const { return mDCA.get(); }
     cDynamicsManager* GetDynamicsManager() const { return mDynamicsManager.get(); }
     cFollowPanSettings* GetFollowPanSettings() const { return mFollowPanSettings.get(); }
@@ -231,6 +235,8 @@ private:
     std::unique_ptr<cFollowPanSettings> mFollowPanSettings;
     std::unique_ptr<cInputMixerDriver> mInputMixerDriver;
     std::unique_ptr<cMixMixerDriver> mMixMixerDriver;
+    std::unique_ptr<cFXMixerDriver> mFXMixerDriver;
+    std::unique_ptr<cGlobalGainTrackingManager> mGainTracking;
     std::array<std::unique_ptr<cDigitalAttenuatorDriver>, NUMBER_OF_PAFL_OUTPUTS> mExternalTalkToPAFL;
     std::unique_ptr<cSignalGeneratorDriver> mSignalGenerator;
     std::unique_ptr<cFXGlobalTapTempo> mFXGlobalTapTempo;

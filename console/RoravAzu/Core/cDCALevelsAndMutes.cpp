@@ -34,7 +34,7 @@ cDCALevelsAndMutes::cDCALevelsAndMutes(cNonVolatileStorageManager& store,
       mMixerConfiguration(configuration ? *configuration : mFallbackMixerConfiguration),
       mRecallFilter(recallFilter),
       mUpdateFilter(updateFilter),
-      mInputMixer(nullptr),
+      mInputSideMixers{nullptr, nullptr},
       mMixMixer(nullptr),
       mMIDIManager(nullptr),
       mMonitorMixer(nullptr),
@@ -101,16 +101,18 @@ bool cDCALevelsAndMutes::IsBusInUse(UBYTE bus) const
 
 void cDCALevelsAndMutes::TellMixersGain(UBYTE dca, SWORD gain)
 {
-    if (mInputMixer)
-        mInputMixer->SetDCAGroupGain(dca, gain);
+    for (cMixer* mixer : mInputSideMixers)
+        if (mixer)
+            mixer->SetDCAGroupGain(dca, gain);
     if (mMixMixer)
         mMixMixer->SetDCAGroupGain(dca, gain);
 }
 
 void cDCALevelsAndMutes::TellMixersMute(UBYTE dca, bool mute)
 {
-    if (mInputMixer)
-        mInputMixer->SetDCAGroupMute(dca, mute);
+    for (cMixer* mixer : mInputSideMixers)
+        if (mixer)
+            mixer->SetDCAGroupMute(dca, mute);
     if (mMixMixer)
         mMixMixer->SetDCAGroupMute(dca, mute);
 }
@@ -128,15 +130,17 @@ void cDCALevelsAndMutes::TellMixersOfSettings()
             if (!IsBusInUse(bus))
                 continue;
             const bool on = mRecords[dca].mPAFL[bus] != 0;
-            if (mInputMixer)
-                mInputMixer->SetDCAGroupPAFLState(dca, bus, on);
+            for (cMixer* mixer : mInputSideMixers)
+                if (mixer)
+                    mixer->SetDCAGroupPAFLState(dca, bus, on);
             if (mMixMixer)
                 mMixMixer->SetDCAGroupPAFLState(dca, bus, on);
         }
     for (UBYTE bus = 0; bus < NUMBER_OF_PAFL_BUSES; ++bus)
     {
-        if (mInputMixer)
-            mInputMixer->SetAFLMode(mInputAFLMode[bus] != 0, bus);
+        for (cMixer* mixer : mInputSideMixers)
+            if (mixer)
+                mixer->SetAFLMode(mInputAFLMode[bus] != 0, bus);
         if (mMixMixer)
         {
             mMixMixer->SetInputAFLMode(mInputAFLMode[bus] != 0, bus);

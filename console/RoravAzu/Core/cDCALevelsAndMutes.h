@@ -82,7 +82,8 @@ public:
     void ActionTick() override;
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
 
-    void SetInputMixer(cMixer* mixer) { mInputMixer = mixer; }
+    void SetInputMixer(cMixer* mixer) { mInputSideMixers[0] = mixer; }
+    void SetFXReturnMixer(cMixer* mixer) { mInputSideMixers[1] = mixer; }
     void SetMixMixer(cMixMixer* mixer) { mMixMixer = mixer; }
     void SetMIDIManager(cDCAMIDIReporter* manager) { mMIDIManager = manager; }
     void SetMonitorMixer(cMonitorMixer* mixer) override { mMonitorMixer = mixer; }
@@ -158,7 +159,15 @@ private:
     const sMixerConfigurationSettings& mMixerConfiguration;
     const cRoravAzuSceneSafesOrRecallFilter& mRecallFilter;
     const cRoravAzuSceneSafesOrRecallFilter& mUpdateFilter;
-    cMixer* mInputMixer;
+    // The input mixer and the FX return mixer, each null until it registers.
+    cMixer* mInputSideMixers[2];
+    template <class F> bool AnyInputSideMixer(F ask) const
+    {
+        for (cMixer* mixer : mInputSideMixers)
+            if (mixer && ask(*mixer))
+                return true;
+        return false;
+    }
     cMixMixer* mMixMixer;
     cDCAMIDIReporter* mMIDIManager;
     cMonitorMixer* mMonitorMixer;

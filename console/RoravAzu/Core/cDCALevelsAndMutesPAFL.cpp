@@ -55,15 +55,16 @@ void cDCALevelsAndMutes::ClearPAFLs(UBYTE bus)
         recompute = true;
     }
     ClearDCAPAFLs(bus);
-    if (mInputMixer)
-        mInputMixer->CancelPAFLs(bus, false, recompute);
+    for (cMixer* mixer : mInputSideMixers)
+        if (mixer)
+            mixer->CancelPAFLs(bus, false, recompute);
     if (mMixMixer)
         mMixMixer->CancelPAFLs(bus, false, recompute);
 }
 
 bool cDCALevelsAndMutes::GroupInputSideMembers(UBYTE dca) const
 {
-    return (mInputMixer && mInputMixer->AreAnyInputsInDCAGroup(dca)) ||
+    return AnyInputSideMixer([&](cMixer& mixer) { return mixer.AreAnyInputsInDCAGroup(dca); }) ||
            (mMixMixer && mMixMixer->AreAnyGroupsInDCAGroup(dca));
 }
 
@@ -85,8 +86,9 @@ bool cDCALevelsAndMutes::SetDCAGroupPAFLState(UBYTE dca, UBYTE bus, bool on)
             ClearPAFLs(bus);
     }
     mRecords[dca].mPAFL[bus] = BoolToUBYTE(on);
-    if (mInputMixer)
-        mInputMixer->SetDCAGroupPAFLState(dca, bus, on);
+    for (cMixer* mixer : mInputSideMixers)
+        if (mixer)
+            mixer->SetDCAGroupPAFLState(dca, bus, on);
     if (mMixMixer)
         mMixMixer->SetDCAGroupPAFLState(dca, bus, on);
     SetPAFLActiveLEDS(bus);
@@ -122,7 +124,7 @@ void cDCALevelsAndMutes::SetPAFLActiveLEDS(UBYTE bus)
 {
     if (bus >= NUMBER_OF_PAFL_BUSES)
         return;
-    mInputPAFLActive[bus] = (mInputMixer && mInputMixer->GetGlobalPAFLActive(bus)) ||
+    mInputPAFLActive[bus] = AnyInputSideMixer([&](cMixer& mixer) { return mixer.GetGlobalPAFLActive(bus); }) ||
                             (mMixMixer && mMixMixer->GetGroupPAFLActive(bus));
     if (!mInputPAFLActive[bus] && mPAFLOverride[bus])
     {
@@ -161,19 +163,20 @@ void cDCALevelsAndMutes::ControlMonitorChannels(bool wedge, bool iem)
 
 bool cDCALevelsAndMutes::GetGlobalPAFLActive(UBYTE bus)
 {
-    return (mInputMixer && mInputMixer->GetGlobalPAFLActive(bus)) ||
+    return AnyInputSideMixer([&](cMixer& mixer) { return mixer.GetGlobalPAFLActive(bus); }) ||
            (mMixMixer && mMixMixer->GetGroupPAFLActive(bus));
 }
 
 bool cDCALevelsAndMutes::GetGlobalSIPActive()
 {
-    return (mInputMixer && mInputMixer->GetGlobalSIPActive()) || (mMixMixer && mMixMixer->GetGlobalSIPActive());
+    return AnyInputSideMixer([&](cMixer& mixer) { return mixer.GetGlobalSIPActive(); }) || (mMixMixer && mMixMixer->GetGlobalSIPActive());
 }
 
 void cDCALevelsAndMutes::TellMixersSoloInPlaceStateChanged(void* except)
 {
-    if (mInputMixer && static_cast<void*>(mInputMixer) != except)
-        mInputMixer->SoloInPlaceStateChanged();
+    for (cMixer* mixer : mInputSideMixers)
+        if (mixer && static_cast<void*>(mixer) != except)
+            mixer->SoloInPlaceStateChanged();
     if (mMixMixer && static_cast<void*>(mMixMixer) != except)
         mMixMixer->SoloInPlaceStateChanged();
 }
@@ -184,7 +187,7 @@ void cDCALevelsAndMutes::SetSoloInPlaceState(eSoloInPlaceState state, void* call
         return;
     mSoloInPlaceState = state;
     AnnounceByte(P_SIP_STATE, static_cast<UBYTE>(state));
-    const bool known = caller && (caller == static_cast<void*>(mInputMixer) || caller == static_cast<void*>(mMixMixer));
+    const bool known = caller && ((caller == static_cast<void*>(mInputSideMixers[0]) || caller == static_cast<void*>(mInputSideMixers[1])) || caller == static_cast<void*>(mMixMixer));
     if (known)
         TellMixersSoloInPlaceStateChanged(caller);
 }
@@ -263,8 +266,9 @@ void cDCALevelsAndMutes::ReceiveBusSetting(cVQNetMessage& message)
         mInputAFLMode[bus] = BoolToUBYTE(on);
         if (IsBusInUse(bus))
         {
-            if (mInputMixer)
-                mInputMixer->SetAFLMode(on, bus);
+            for (cMixer* mixer : mInputSideMixers)
+                if (mixer)
+                    mixer->SetAFLMode(on, bus);
             if (mMixMixer)
                 mMixMixer->SetInputAFLMode(on, bus);
             if (mMonitorMixer)

@@ -155,35 +155,9 @@ public:
     UWORD GetMatrixGainMessageBase() const override { return 0; }
     UWORD GetMatrixPanMessageBase() const override { return 0; }
 
-    // Plain setters for engine callers (scenes, MIDI, ganging): store (with the stereo
-    // partner and the right leg of a stereo mix), mark the change-tracking flag and
-    // recompute the send gains; no echo and no announcement. Out-of-range indexes are
-    // logged and change nothing (cInputMixerSetters.cpp).
-    void SetMainGain(UBYTE input, SWORD gain);
-    void SetMainMute(UBYTE input, bool mute);
-    void SetMainOnSwitch(UBYTE input, bool on);
-    void SetMainMonoOnSwitch(UBYTE input, bool on);
-    void SetMainLFESend(UBYTE input, SWORD gain);
-    void SetMainNonLFELevel(UBYTE input, SWORD gain);
-    void SetGroupSwitch(UBYTE input, UBYTE bus, bool on);
-    void SetAuxOnSwitch(UBYTE input, UBYTE bus, bool on);
-    void SetAuxPreSwitch(UBYTE input, UBYTE bus, bool pre);
-    void SetAuxGain(UBYTE input, UBYTE bus, SWORD gain);
-    void SetMatrixOnSwitch(UBYTE input, UBYTE bus, bool on);
-    void SetMatrixPreSwitch(UBYTE input, UBYTE bus, bool pre);
-    void SetMatrixGain(UBYTE input, UBYTE bus, SWORD gain);
-    void SetWedgeOnSwitch(UBYTE input, bool on);
-    void SetIEMOnSwitch(UBYTE input, bool on);
     // Stores the safe (with the partner); a safe set while solo in place is active also
     // puts the input into the solo (its select on the solo-in-place bus, announced).
     void SetSIPSafe(UBYTE input, bool safe);
-    void SetDCAGroupAssign(UBYTE dca, UBYTE input, bool on);
-    // Pan values are position x 256; frames 0 sets the value at once, otherwise a ramp
-    // runs on the tick. Nothing for the right input of a stereo pair: it follows its left.
-    void SetImageControl1(UBYTE input, UWORD value, UWORD frames);
-    void SetImageControl2(UBYTE input, UWORD value, UWORD frames);
-    void SetLCRMode(UBYTE input, eLCRMode mode);
-    void SetMainDivergence(UBYTE input, UWORD value);
 
     // The proxy's matrix messages (cInputMixerMatrix.cpp): store, recompute, repeat on the
     // gang. ReceiveMatrixPan is false when the pan is refused (the mix follows pan).
@@ -230,29 +204,6 @@ public:
     void UpdateMatrixGainGangs(UBYTE input, UBYTE bus, UWORD gain);
     void UpdateMatrixPanGangs(UBYTE input, UBYTE bus, UWORD position);
 
-private:
-    // Which of the per-bus switch arrays a setter works on.
-    enum eBusSwitch
-    {
-        BS_GROUP_ON,
-        BS_AUX_ON,
-        BS_AUX_PRE,
-        BS_MATRIX_ON,
-        BS_MATRIX_PRE,
-    };
-
-    // Setters' shared steps.
-    bool CheckInput(UBYTE input) const;
-    bool CheckInputAndBus(UBYTE input, UBYTE bus) const;
-    // The input and, for the left of a stereo pair, its partner.
-    int GetPartnerCount(UBYTE input) const;
-    bool IsStereoLeftLeg(UBYTE bus, bool matrix) const;
-    void StoreBusSwitch(UBYTE input, UBYTE bus, eBusSwitch which, bool value);
-    void SetBusSwitch(UBYTE input, UBYTE bus, eBusSwitch which, bool value);
-    void SetSendGain(UBYTE input, UBYTE bus, SWORD gain, bool matrix);
-    void RecalculateBus(UBYTE input, UBYTE bus, bool matrix);
-    void SetImageControl(sPanXFade sInputAttributes::*field, UBYTE input, UWORD value, UWORD frames);
-    static bool* BusSwitchArray(sInputAttributes& record, eBusSwitch which);
 
     // Message handling (cInputMixerMessages.cpp). Each returns after logging when the
     // message is too short or its value out of range.
@@ -260,11 +211,9 @@ private:
     bool HandlePerInputMessage(cVQNetMessage& message);
     bool HandlePerBusMessage(cVQNetMessage& message);
     void ReceiveSendGain(cVQNetMessage& message, UBYTE input, UBYTE bus);
-    void ReceivePAFL(cVQNetMessage& message, UBYTE input, UBYTE bus, bool secondView);
     void ReceivePan(cVQNetMessage& message, UBYTE input, UWORD base);
     void ReceiveLCRMode(cVQNetMessage& message, UBYTE input);
     void ReceiveAuxPan(cVQNetMessage& message, UBYTE input, UBYTE bus);
-    void ReceiveSetAll(cVQNetMessage& message, UBYTE bus, eBusSwitch which, UWORD inputBase);
     void ReceiveAutomaticMicMixer(const cVQNetMessage& message, UBYTE input);
     // Gang propagation: `apply` for every other member of the input's gang when the gang
     // ties the setting `flag`.

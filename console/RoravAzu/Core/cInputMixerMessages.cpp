@@ -58,7 +58,8 @@ bool cInputMixer::HandleParameterMessage(cVQNetMessage& message)
     {
         const bool secondView = method >= P_PAFL_SECOND_VIEW;
         const unsigned index = method - (secondView ? P_PAFL_SECOND_VIEW : P_PAFL);
-        ReceivePAFL(message, static_cast<UBYTE>(index / 2), static_cast<UBYTE>(index % 2), secondView);
+        ReceivePAFL(message, static_cast<UBYTE>(index / 2), static_cast<UBYTE>(index % 2), secondView,
+                    P_PAFL_SECOND_VIEW);
         return true;
     }
     if (method < P_DCA_ASSIGN)
@@ -239,23 +240,6 @@ void cInputMixer::ReceiveSendGain(cVQNetMessage& message, UBYTE input, UBYTE bus
     InformOtherObjects(message);
 }
 
-void cInputMixer::ReceivePAFL(cVQNetMessage& message, UBYTE input, UBYTE bus, bool secondView)
-{
-    if (!HasPayloadLength(message, SWITCH_LENGTH))
-        return;
-    const bool on = UBYTEToBool(message.GetDataBufferUBYTE(0));
-    if (bus < GetNumberOfPAFLPairs() && on != GetRecord(input)->mPAFLOn[bus])
-        SetPAFLState(input, bus, on);
-    // The views are told what the select is now, which may differ from the request (a bus
-    // that does not exist, a solo-in-place refusal).
-    const UBYTE result = BoolToUBYTE(GetRecord(input)->mPAFLOn[bus]);
-    message.SetLength(SWITCH_LENGTH);
-    message.SetDataBufferUBYTE(result, 0);
-    InformOtherObjects(message);
-    const UWORD index = static_cast<UWORD>(2 * input + bus);
-    AnnounceByte(static_cast<UWORD>((secondView ? P_PAFL : P_PAFL_SECOND_VIEW) + index), result);
-}
-
 void cInputMixer::ReceivePan(cVQNetMessage& message, UBYTE input, UWORD base)
 {
     if (!HasPayloadLength(message, WORD_LENGTH))
@@ -328,23 +312,6 @@ void cInputMixer::ReceiveAuxPan(cVQNetMessage& message, UBYTE input, UBYTE bus)
         SetAuxPan(GetRecords(), member, bus, static_cast<UWORD>(position << 8), 0, false);
         AnnounceWord(static_cast<UWORD>(P_AUX_PAN + NUMBER_OF_MIXES * member + bus), position);
     });
-    InformOtherObjects(message);
-}
-
-void cInputMixer::ReceiveSetAll(cVQNetMessage& message, UBYTE bus, eBusSwitch which, UWORD inputBase)
-{
-    if (!HasPayloadLength(message, SWITCH_LENGTH))
-        return;
-    const UBYTE received = message.GetDataBufferUBYTE(0);
-    const bool value = UBYTEToBool(received);
-    for (UBYTE input = 0; input < NUMBER_OF_INPUTS; ++input)
-    {
-        if (BusSwitchArray(*GetRecordForChange(input), which)[bus] == value)
-            continue;
-        StoreBusSwitch(input, bus, which, value);
-        RecalculateBus(input, bus, false);
-        AnnounceByte(static_cast<UWORD>(inputBase + NUMBER_OF_MIXES * input + bus), received);
-    }
     InformOtherObjects(message);
 }
 

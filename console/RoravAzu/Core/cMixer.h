@@ -302,7 +302,64 @@ public:
     // Off when either term is off.
     static SWORD AddGains(SWORD first, SWORD second);
 
+    // Plain setters for engine callers (scenes, MIDI, ganging): store (with the stereo
+    // partner and the right leg of a stereo mix), mark the change-tracking flag and
+    // recompute the send gains; no echo and no announcement. Out-of-range indexes are
+    // logged and change nothing (cMixerSetters.cpp).
+    void SetMainGain(UBYTE input, SWORD gain);
+    void SetMainMute(UBYTE input, bool mute);
+    void SetMainOnSwitch(UBYTE input, bool on);
+    void SetMainMonoOnSwitch(UBYTE input, bool on);
+    void SetMainLFESend(UBYTE input, SWORD gain);
+    void SetMainNonLFELevel(UBYTE input, SWORD gain);
+    void SetGroupSwitch(UBYTE input, UBYTE bus, bool on);
+    void SetAuxOnSwitch(UBYTE input, UBYTE bus, bool on);
+    void SetAuxPreSwitch(UBYTE input, UBYTE bus, bool pre);
+    void SetAuxGain(UBYTE input, UBYTE bus, SWORD gain);
+    void SetMatrixOnSwitch(UBYTE input, UBYTE bus, bool on);
+    void SetMatrixPreSwitch(UBYTE input, UBYTE bus, bool pre);
+    void SetMatrixGain(UBYTE input, UBYTE bus, SWORD gain);
+    void SetWedgeOnSwitch(UBYTE input, bool on);
+    void SetIEMOnSwitch(UBYTE input, bool on);
+    void SetDCAGroupAssign(UBYTE dca, UBYTE input, bool on);
+    // Pan values are position x 256; frames 0 sets the value at once, otherwise a ramp
+    // runs on the tick. Nothing for the right input of a stereo pair: it follows its left.
+    void SetImageControl1(UBYTE input, UWORD value, UWORD frames);
+    void SetImageControl2(UBYTE input, UWORD value, UWORD frames);
+    void SetLCRMode(UBYTE input, eLCRMode mode);
+    void SetMainDivergence(UBYTE input, UWORD value);
+
 protected:
+    // Which of the per-bus switch arrays a setter works on.
+    enum eBusSwitch
+    {
+        BS_GROUP_ON,
+        BS_AUX_ON,
+        BS_AUX_PRE,
+        BS_MATRIX_ON,
+        BS_MATRIX_PRE,
+    };
+
+    // Setters' shared steps.
+    bool CheckInput(UBYTE input) const;
+    bool CheckInputAndBus(UBYTE input, UBYTE bus) const;
+    // The input and, for the left of a stereo pair, its partner.
+    int GetPartnerCount(UBYTE input) const;
+    bool IsStereoLeftLeg(UBYTE bus, bool matrix) const;
+    void StoreBusSwitch(UBYTE input, UBYTE bus, eBusSwitch which, bool value);
+    void SetBusSwitch(UBYTE input, UBYTE bus, eBusSwitch which, bool value);
+    void SetSendGain(UBYTE input, UBYTE bus, SWORD gain, bool matrix);
+    void RecalculateBus(UBYTE input, UBYTE bus, bool matrix);
+    void SetImageControl(sPanXFade sInputAttributes::*field, UBYTE input, UWORD value, UWORD frames);
+    static bool* BusSwitchArray(sInputAttributes& record, eBusSwitch which);
+    // A PAFL select by message: applied when the bus exists and the state changes; the
+    // other subscribers are told the resulting select, and every subscriber of the other
+    // view (first view: GetPAFLStateMessageBase) the same byte.
+    void ReceivePAFL(cVQNetMessage& message, UBYTE input, UBYTE bus, bool secondView, UWORD secondViewBase);
+    // A set-all switch: every input whose switch to the bus differs takes the value and its
+    // own parameter (inputBase + 56 input + bus) is announced; then the message is echoed.
+    void ReceiveSetAll(cVQNetMessage& message, UBYTE bus, eBusSwitch which, UWORD inputBase);
+
     sInputAttributes* GetRecords() { return mRecords; }
     sInputAttributes* GetRecordForChange(UBYTE input);
     // A setter that gave a crossfade a new target calls this so the tick moves it.

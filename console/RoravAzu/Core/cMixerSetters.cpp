@@ -1,12 +1,14 @@
 // The plain setters: store (with the stereo partner and the right leg of a stereo mix),
 // mark the change-tracking flag, recompute the sends. The message handlers build on them.
-#include "cInputMixer.h"
+#include "cMixer.h"
 
 #include "DebugTrace.h"
 #include "MixerConfigurationSettings.h"
 #include "cDCALevelsAndMutesInterface.h"
+#include "MixerAnnouncements.h"
+#include "VQConvert.h"
 
-bool cInputMixer::CheckInput(UBYTE input) const
+bool cMixer::CheckInput(UBYTE input) const
 {
     if (IsValidInput(input))
         return true;
@@ -14,7 +16,7 @@ bool cInputMixer::CheckInput(UBYTE input) const
     return false;
 }
 
-bool cInputMixer::CheckInputAndBus(UBYTE input, UBYTE bus) const
+bool cMixer::CheckInputAndBus(UBYTE input, UBYTE bus) const
 {
     if (IsValidInput(input) && IsValidBus(bus))
         return true;
@@ -22,12 +24,12 @@ bool cInputMixer::CheckInputAndBus(UBYTE input, UBYTE bus) const
     return false;
 }
 
-int cInputMixer::GetPartnerCount(UBYTE input) const
+int cMixer::GetPartnerCount(UBYTE input) const
 {
     return HasPartner(GetRecord(0), input) ? 2 : 1;
 }
 
-bool cInputMixer::IsStereoLeftLeg(UBYTE bus, bool matrix) const
+bool cMixer::IsStereoLeftLeg(UBYTE bus, bool matrix) const
 {
     const UBYTE type = GetMixType(bus);
     if (matrix)
@@ -35,7 +37,7 @@ bool cInputMixer::IsStereoLeftLeg(UBYTE bus, bool matrix) const
     return type == MT_STEREO_AUX_LEFT || type == MT_STEREO_GROUP_LEFT;
 }
 
-bool* cInputMixer::BusSwitchArray(sInputAttributes& record, eBusSwitch which)
+bool* cMixer::BusSwitchArray(sInputAttributes& record, eBusSwitch which)
 {
     switch (which)
     {
@@ -47,7 +49,7 @@ bool* cInputMixer::BusSwitchArray(sInputAttributes& record, eBusSwitch which)
     }
 }
 
-void cInputMixer::StoreBusSwitch(UBYTE input, UBYTE bus, eBusSwitch which, bool value)
+void cMixer::StoreBusSwitch(UBYTE input, UBYTE bus, eBusSwitch which, bool value)
 {
     const bool matrix = which == BS_MATRIX_ON || which == BS_MATRIX_PRE;
     const bool rightLeg = IsStereoLeftLeg(bus, matrix) && IsValidBus(bus + 1u);
@@ -71,12 +73,12 @@ void cInputMixer::StoreBusSwitch(UBYTE input, UBYTE bus, eBusSwitch which, bool 
     }
 }
 
-void cInputMixer::RecalculateBus(UBYTE input, UBYTE bus, bool matrix)
+void cMixer::RecalculateBus(UBYTE input, UBYTE bus, bool matrix)
 {
     CalculateAndSetGains(input, bus, HasPartner(GetRecord(0), input), IsStereoLeftLeg(bus, matrix));
 }
 
-void cInputMixer::SetBusSwitch(UBYTE input, UBYTE bus, eBusSwitch which, bool value)
+void cMixer::SetBusSwitch(UBYTE input, UBYTE bus, eBusSwitch which, bool value)
 {
     if (!CheckInputAndBus(input, bus))
         return;
@@ -84,7 +86,7 @@ void cInputMixer::SetBusSwitch(UBYTE input, UBYTE bus, eBusSwitch which, bool va
     RecalculateBus(input, bus, which == BS_MATRIX_ON || which == BS_MATRIX_PRE);
 }
 
-void cInputMixer::SetSendGain(UBYTE input, UBYTE bus, SWORD gain, bool matrix)
+void cMixer::SetSendGain(UBYTE input, UBYTE bus, SWORD gain, bool matrix)
 {
     if (!CheckInputAndBus(input, bus))
         return;
@@ -102,7 +104,7 @@ void cInputMixer::SetSendGain(UBYTE input, UBYTE bus, SWORD gain, bool matrix)
     RecalculateBus(input, bus, matrix);
 }
 
-void cInputMixer::SetMainGain(UBYTE input, SWORD gain)
+void cMixer::SetMainGain(UBYTE input, SWORD gain)
 {
     if (!CheckInput(input))
         return;
@@ -115,7 +117,7 @@ void cInputMixer::SetMainGain(UBYTE input, SWORD gain)
     SetThisInputsGains(input);
 }
 
-void cInputMixer::SetMainMute(UBYTE input, bool mute)
+void cMixer::SetMainMute(UBYTE input, bool mute)
 {
     if (!CheckInput(input))
         return;
@@ -128,7 +130,7 @@ void cInputMixer::SetMainMute(UBYTE input, bool mute)
     SetThisInputsGains(input);
 }
 
-void cInputMixer::SetMainOnSwitch(UBYTE input, bool on)
+void cMixer::SetMainOnSwitch(UBYTE input, bool on)
 {
     if (!CheckInput(input))
         return;
@@ -141,7 +143,7 @@ void cInputMixer::SetMainOnSwitch(UBYTE input, bool on)
     SetThisInputsGains(input);
 }
 
-void cInputMixer::SetMainMonoOnSwitch(UBYTE input, bool on)
+void cMixer::SetMainMonoOnSwitch(UBYTE input, bool on)
 {
     if (!CheckInput(input))
         return;
@@ -154,7 +156,7 @@ void cInputMixer::SetMainMonoOnSwitch(UBYTE input, bool on)
     SetThisInputsGains(input);
 }
 
-void cInputMixer::SetMainLFESend(UBYTE input, SWORD gain)
+void cMixer::SetMainLFESend(UBYTE input, SWORD gain)
 {
     if (!CheckInput(input))
         return;
@@ -167,7 +169,7 @@ void cInputMixer::SetMainLFESend(UBYTE input, SWORD gain)
     SetThisInputsGains(input);
 }
 
-void cInputMixer::SetMainNonLFELevel(UBYTE input, SWORD gain)
+void cMixer::SetMainNonLFELevel(UBYTE input, SWORD gain)
 {
     if (!CheckInput(input))
         return;
@@ -184,18 +186,18 @@ void cInputMixer::SetMainNonLFELevel(UBYTE input, SWORD gain)
     SetThisInputsGains(input);
 }
 
-void cInputMixer::SetGroupSwitch(UBYTE input, UBYTE bus, bool on) { SetBusSwitch(input, bus, BS_GROUP_ON, on); }
-void cInputMixer::SetAuxOnSwitch(UBYTE input, UBYTE bus, bool on) { SetBusSwitch(input, bus, BS_AUX_ON, on); }
-void cInputMixer::SetAuxPreSwitch(UBYTE input, UBYTE bus, bool pre) { SetBusSwitch(input, bus, BS_AUX_PRE, pre); }
-void cInputMixer::SetMatrixOnSwitch(UBYTE input, UBYTE bus, bool on) { SetBusSwitch(input, bus, BS_MATRIX_ON, on); }
-void cInputMixer::SetMatrixPreSwitch(UBYTE input, UBYTE bus, bool pre)
+void cMixer::SetGroupSwitch(UBYTE input, UBYTE bus, bool on) { SetBusSwitch(input, bus, BS_GROUP_ON, on); }
+void cMixer::SetAuxOnSwitch(UBYTE input, UBYTE bus, bool on) { SetBusSwitch(input, bus, BS_AUX_ON, on); }
+void cMixer::SetAuxPreSwitch(UBYTE input, UBYTE bus, bool pre) { SetBusSwitch(input, bus, BS_AUX_PRE, pre); }
+void cMixer::SetMatrixOnSwitch(UBYTE input, UBYTE bus, bool on) { SetBusSwitch(input, bus, BS_MATRIX_ON, on); }
+void cMixer::SetMatrixPreSwitch(UBYTE input, UBYTE bus, bool pre)
 {
     SetBusSwitch(input, bus, BS_MATRIX_PRE, pre);
 }
-void cInputMixer::SetAuxGain(UBYTE input, UBYTE bus, SWORD gain) { SetSendGain(input, bus, gain, false); }
-void cInputMixer::SetMatrixGain(UBYTE input, UBYTE bus, SWORD gain) { SetSendGain(input, bus, gain, true); }
+void cMixer::SetAuxGain(UBYTE input, UBYTE bus, SWORD gain) { SetSendGain(input, bus, gain, false); }
+void cMixer::SetMatrixGain(UBYTE input, UBYTE bus, SWORD gain) { SetSendGain(input, bus, gain, true); }
 
-void cInputMixer::SetWedgeOnSwitch(UBYTE input, bool on)
+void cMixer::SetWedgeOnSwitch(UBYTE input, bool on)
 {
     if (!CheckInput(input))
         return;
@@ -207,7 +209,7 @@ void cInputMixer::SetWedgeOnSwitch(UBYTE input, bool on)
     }
 }
 
-void cInputMixer::SetIEMOnSwitch(UBYTE input, bool on)
+void cMixer::SetIEMOnSwitch(UBYTE input, bool on)
 {
     if (!CheckInput(input))
         return;
@@ -219,7 +221,7 @@ void cInputMixer::SetIEMOnSwitch(UBYTE input, bool on)
     }
 }
 
-void cInputMixer::SetDCAGroupAssign(UBYTE dca, UBYTE input, bool on)
+void cMixer::SetDCAGroupAssign(UBYTE dca, UBYTE input, bool on)
 {
     if (!CheckInput(input) || dca >= NUMBER_OF_DCAS)
     {
@@ -243,7 +245,7 @@ void cInputMixer::SetDCAGroupAssign(UBYTE dca, UBYTE input, bool on)
         MutedByDCAChanged(input + k, IsChannelMutedByDCAOrSIP(input + k));
 }
 
-void cInputMixer::SetImageControl(sPanXFade sInputAttributes::*field, UBYTE input, UWORD value, UWORD frames)
+void cMixer::SetImageControl(sPanXFade sInputAttributes::*field, UBYTE input, UWORD value, UWORD frames)
 {
     if (!CheckInput(input))
         return;
@@ -267,17 +269,17 @@ void cInputMixer::SetImageControl(sPanXFade sInputAttributes::*field, UBYTE inpu
         SetImageControlGains(GetRecords(), input, r.mStereo);
 }
 
-void cInputMixer::SetImageControl1(UBYTE input, UWORD value, UWORD frames)
+void cMixer::SetImageControl1(UBYTE input, UWORD value, UWORD frames)
 {
     SetImageControl(&sInputAttributes::mImageControl1, input, value, frames);
 }
 
-void cInputMixer::SetImageControl2(UBYTE input, UWORD value, UWORD frames)
+void cMixer::SetImageControl2(UBYTE input, UWORD value, UWORD frames)
 {
     SetImageControl(&sInputAttributes::mImageControl2, input, value, frames);
 }
 
-void cInputMixer::SetLCRMode(UBYTE input, eLCRMode mode)
+void cMixer::SetLCRMode(UBYTE input, eLCRMode mode)
 {
     if (!CheckInput(input))
         return;
@@ -290,7 +292,7 @@ void cInputMixer::SetLCRMode(UBYTE input, eLCRMode mode)
     SetImageControlGains(GetRecords(), input, GetRecord(input)->mStereo);
 }
 
-void cInputMixer::SetMainDivergence(UBYTE input, UWORD value)
+void cMixer::SetMainDivergence(UBYTE input, UWORD value)
 {
     if (!CheckInput(input))
         return;
@@ -301,4 +303,39 @@ void cInputMixer::SetMainDivergence(UBYTE input, UWORD value)
             flags->mImageControls = true;
     }
     SetImageControlGains(GetRecords(), input, GetRecord(input)->mStereo);
+}
+
+void cMixer::ReceivePAFL(cVQNetMessage& message, UBYTE input, UBYTE bus, bool secondView, UWORD secondViewBase)
+{
+    if (!HasPayloadLength(message, 1))
+        return;
+    const bool on = UBYTEToBool(message.GetDataBufferUBYTE(0));
+    if (bus < GetNumberOfPAFLPairs() && on != GetRecord(input)->mPAFLOn[bus])
+        SetPAFLState(input, bus, on);
+    // The views are told what the select is now, which may differ from the request (a bus
+    // that does not exist, a solo-in-place refusal).
+    const UBYTE result = BoolToUBYTE(GetRecord(input)->mPAFLOn[bus]);
+    message.SetLength(1);
+    message.SetDataBufferUBYTE(result, 0);
+    InformOtherObjects(message);
+    const UWORD other = secondView ? GetPAFLStateMessageBase() : secondViewBase;
+    nMixerAnnouncements::AnnounceByte(*this, mOutMessage, static_cast<UWORD>(other + 2 * input + bus), result);
+}
+
+void cMixer::ReceiveSetAll(cVQNetMessage& message, UBYTE bus, eBusSwitch which, UWORD inputBase)
+{
+    if (!HasPayloadLength(message, 1))
+        return;
+    const UBYTE received = message.GetDataBufferUBYTE(0);
+    const bool value = UBYTEToBool(received);
+    for (UBYTE input = 0; input < mNumberOfInputs; ++input)
+    {
+        if (BusSwitchArray(*GetRecordForChange(input), which)[bus] == value)
+            continue;
+        StoreBusSwitch(input, bus, which, value);
+        RecalculateBus(input, bus, false);
+        nMixerAnnouncements::AnnounceByte(*this, mOutMessage,
+                                          static_cast<UWORD>(inputBase + NUMBER_OF_MIXES * input + bus), received);
+    }
+    InformOtherObjects(message);
 }
