@@ -276,7 +276,7 @@ void cApplication::NewMixerConfiguration(bool showRecall, bool changed)
 {
     if (mSurface)
         mSurface->NewMixerConfiguration(showRecall, changed);
-    // The surface engine, histogram manager, surface-side managers and show file manager
+    // The histogram manager, surface-side managers and show file manager
     // hear of a new mixer configuration here once they exist. The holder moves the call
     // to the GUI thread itself.
     if (cUIManagerHolder* holder = cUIManagerHolder::Instance())

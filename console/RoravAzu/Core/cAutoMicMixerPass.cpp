@@ -170,7 +170,7 @@ void cAutoMicMixerPass::NOMCalc(sAMMCrossThreadMembers& record, int amm)
             }
         }
     }
-    const UBYTE nom = bestMicOn ? CalculateBestMic(record, amm) : CalculateAdaptiveThreshold(record, amm);
+    const UBYTE nom = CountOpenInputs(record, amm, bestMicOn, count);
     if (record.IsBypassed(amm))
         return;
 
@@ -219,21 +219,10 @@ void cAutoMicMixerPass::NOMCalc(sAMMCrossThreadMembers& record, int amm)
     }
 }
 
-UBYTE cAutoMicMixerPass::CalculateBestMic(sAMMCrossThreadMembers& record, int amm)
-{
-    return CountOpenInputs(record, amm, true);
-}
-
-UBYTE cAutoMicMixerPass::CalculateAdaptiveThreshold(sAMMCrossThreadMembers& record, int amm)
-{
-    return CountOpenInputs(record, amm, false);
-}
-
-UBYTE cAutoMicMixerPass::CountOpenInputs(sAMMCrossThreadMembers& record, int amm, bool bestMic)
+UBYTE cAutoMicMixerPass::CountOpenInputs(sAMMCrossThreadMembers& record, int amm, bool bestMic, int count)
 {
     UBYTE& chairs = mNumberOfOpenChairs[amm];
     chairs = 0;
-    const int count = CollectInputs(record, amm);
     if (count == 0)
         return 0;
     int nom = 0;
@@ -303,8 +292,9 @@ void cAutoMicMixerPass::DGCalc(sAMMCrossThreadMembers& record, int amm)
         mSignalLevel[i] = level;
         const double amplitude = std::pow(10.0, level / 256.0 * 0.05);
         sum += amplitude * amplitude;
-        total = 20.0 * 256.0 * std::log10(std::sqrt(sum));
     }
+    if (sum > 0.0)
+        total = 20.0 * 256.0 * std::log10(std::sqrt(sum));
     const int g = static_cast<int>(std::trunc(-total));
     const bool bypassed = record.IsBypassed(amm);
     for (int k = 0; k < count; ++k)

@@ -51,8 +51,6 @@ public:
 
     void UpdateLastOpenChannel(const sAMMCrossThreadMembers& record, int amm);
     void NOMCalc(sAMMCrossThreadMembers& record, int amm);
-    UBYTE CalculateBestMic(sAMMCrossThreadMembers& record, int amm);
-    UBYTE CalculateAdaptiveThreshold(sAMMCrossThreadMembers& record, int amm);
     void DGCalc(sAMMCrossThreadMembers& record, int amm);
 
     const SWORD* GetGainSharingGains() const { return mGainSharingGain; }
@@ -68,7 +66,8 @@ private:
     // The AMM's inputs into mInputs, in order: the first entries of its inputs-to-process
     // list, bounded by its slots, skipping any that is not an input; returns their number.
     int CollectInputs(const sAMMCrossThreadMembers& record, int amm);
-    UBYTE CountOpenInputs(sAMMCrossThreadMembers& record, int amm, bool bestMic);
+    // Counts the open inputs among the `count` collected in mInputs (and the open chairs).
+    UBYTE CountOpenInputs(sAMMCrossThreadMembers& record, int amm, bool bestMic, int count);
     void ResetWorkArea();
 
     UBYTE mHoldCount[INPUTS];

@@ -329,7 +329,6 @@ void cFXManagerNetObject::SetStatus(const cVQNetMessage& message, UWORD connecti
             mParameterChangeRequested[i] = true;
         }
     }
-    *mStatusVersion = STATUS_VERSION;
     RestoreWetDry();
 
     mReplyMessage = message;

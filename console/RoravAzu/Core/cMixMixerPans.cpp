@@ -200,7 +200,7 @@ void cMixMixer::CalculateLCRPlus(sMixAttributes* records, UBYTE mix)
     main[sMixAttributes::MAIN_GAIN_CENTRE] = g.mCentre;
     record.mPAFLPanGainL = g.mLeft;
     record.mPAFLPanGainR = g.mRight;
-    if (IsStereoLeftIn(records, mix))
+    if (stereo)
     {
         sMixAttributes& right = records[mix + 1];
         for (int c : {sMixAttributes::MAIN_GAIN_LEFT, sMixAttributes::MAIN_GAIN_RIGHT, sMixAttributes::MAIN_GAIN_CENTRE})

@@ -144,26 +144,26 @@ void cStripInputChannel::SetMatrixGain(UWORD gain, UBYTE mix)
     StoreSendLevel(true, mix, gain);
 }
 
-void cStripInputChannel::SetAuxPan(UWORD pan, UBYTE mix)
+void cStripInputChannel::StoreSendPan(bool matrix, UBYTE mix, UWORD pan)
 {
     if (mix >= NUMBER_OF_MIXES)
         return;
+    UWORD* pans = matrix ? mMatrixPan : mSendPan;
     if (mManager && mManager->IsMixNumberFollowPanOn(mix))
         mManager->SendPanInhibitedNotificationMessage();
     else
-        mSendPan[mix] = pan;
-    InformUWORD(static_cast<UWORD>(P_SEND_PAN_FIRST + mix), mSendPan[mix]);
+        pans[mix] = pan;
+    InformUWORD(static_cast<UWORD>((matrix ? P_MATRIX_PAN_FIRST : P_SEND_PAN_FIRST) + mix), pans[mix]);
+}
+
+void cStripInputChannel::SetAuxPan(UWORD pan, UBYTE mix)
+{
+    StoreSendPan(false, mix, pan);
 }
 
 void cStripInputChannel::SetMatrixPan(UWORD pan, UBYTE mix)
 {
-    if (mix >= NUMBER_OF_MIXES)
-        return;
-    if (mManager && mManager->IsMixNumberFollowPanOn(mix))
-        mManager->SendPanInhibitedNotificationMessage();
-    else
-        mMatrixPan[mix] = pan;
-    InformUWORD(static_cast<UWORD>(P_MATRIX_PAN_FIRST + mix), mMatrixPan[mix]);
+    StoreSendPan(true, mix, pan);
 }
 
 void cStripInputChannel::SetDirectOut(UWORD level)

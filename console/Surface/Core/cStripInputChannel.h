@@ -136,6 +136,7 @@ private:
     bool Permitted(nPermissions::eUserPermissions permission) const;
     // Stores a send or matrix level of mix `mix` and informs it.
     void StoreSendLevel(bool matrix, UBYTE mix, UWORD value);
+    void StoreSendPan(bool matrix, UBYTE mix, UWORD pan);
     void ChoosePreAmp(UBYTE remove, std::string& partner);
     void LinkDigitalTrim();
     bool IsSelectedMix(UBYTE mix) const;

@@ -232,6 +232,11 @@ void cSurfaceChannels::CreateChannels()
     RePopulateAllChannelStripsVector();
     for (cChannelStripControl* strip : mAllStrips)
         strip->SelectMixChannel(mSelectedMix, mSelectedBus);
+    LinkPAFLAndPreAmps();
+}
+
+void cSurfaceChannels::LinkPAFLAndPreAmps()
+{
     for (cChannelStripControl* strip : mAllStrips)
         strip->CreatePAFLAssignments(0, mPAFLNumber);
     // Each input's gain rotary drives its source's preamp or trim from the start: the
@@ -326,13 +331,7 @@ void cSurfaceChannels::PAFLNumberChanged(UBYTE number)
     for (cChannelStripControl* strip : mAllStrips)
         strip->CreatePAFLAssignments(1, mPAFLNumber);
     mPAFLNumber = number;
-    for (cChannelStripControl* strip : mAllStrips)
-        strip->CreatePAFLAssignments(0, mPAFLNumber);
-    // Each input's gain rotary drives its source's preamp or trim from the start: the
-    // patch changes later re-link it.
-    for (UBYTE input = 0; input < NUMBER_OF_INPUTS; ++input)
-        if (cStripInputChannel* strip = GetInputStrip(input))
-            strip->LinkInputPreAmp(0);
+    LinkPAFLAndPreAmps();
 }
 
 void cSurfaceChannels::NewInputConfiguration()

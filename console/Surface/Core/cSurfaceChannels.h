@@ -75,6 +75,8 @@ public:
     UBYTE GetPAFLNumber() const { return mPAFLNumber; }
 
     void LinkInputPreAmp(UBYTE input, UBYTE remove);
+    // The PAFL links of every strip and each input's preamp link, after the strips changed.
+    void LinkPAFLAndPreAmps();
     void UpdateInputPreAmps();
     void UpdateInputPreAmp(UBYTE input);
     void PortBInputSocketTypeChanging(UBYTE slot, UBYTE socket) { CreatePortBAssignments(slot, socket, 1); }

@@ -123,10 +123,8 @@ void cChannelManager::CreateLists()
     mMonitorChannels = AddList(all, Category(cChannel::MONITOR_CATEGORY));
     mMonitorAudioChannels = AddList(all, Category(cChannel::MONITOR_CATEGORY));
     mMIDIStrips = AddList(all, Category(cChannel::MIDI_CATEGORY));
-    mAllFXSends = AddList(all, [](cChannel* channel) { return nChannelTypeTexts::IsFXSend(channel->GetChannelStripType()); });
-    mAllFX = AddList(all, [](cChannel* channel) {
-        return nChannelTypeTexts::IsFXSend(channel->GetChannelStripType()) || channel->isFXReturn();
-    });
+    mAllFXSends = AddList(all, [](cChannel* channel) { return channel->IsFXSend(); });
+    mAllFX = AddList(all, [](cChannel* channel) { return channel->isFX(); });
     mAllStereoGroups = AddList(all, OfType(STEREO_GROUP_CHANNEL));
     mAllStereoAuxes = AddList(all, OfType(STEREO_AUX_CHANNEL));
     mAllStereoMatrices = AddList(all, OfType(STEREO_MATRIX_CHANNEL));
@@ -136,12 +134,12 @@ void cChannelManager::CreateLists()
     mMonoInputChannels = AddList(mVisibleInputChannels, Stereo(false));
     mVisibleMixOutputChannels = AddList(mMixOutputChannels, Visible());
     mMixOutputsWithoutFXSends = AddList(mMixOutputChannels, [](cChannel* channel) {
-        return channel->GetChannelStripType() != UNUSED_CHANNEL && !nChannelTypeTexts::IsFXSend(channel->GetChannelStripType());
+        return channel->GetChannelStripType() != UNUSED_CHANNEL && !channel->IsFXSend();
     });
     mVisibleMixOutputChannelsWithoutFXSends =
-        AddList(mVisibleMixOutputChannels, [](cChannel* channel) { return !nChannelTypeTexts::IsFXSend(channel->GetChannelStripType()); });
+        AddList(mVisibleMixOutputChannels, [](cChannel* channel) { return !channel->IsFXSend(); });
     mVisibleMixOutputChannelsWithMonitorsButNotFXSends = AddList(all, [](cChannel* channel) {
-        const bool mix = channel->isMixOutput() && !nChannelTypeTexts::IsFXSend(channel->GetChannelStripType());
+        const bool mix = channel->isMixOutput() && !channel->IsFXSend();
         return channel->isVisible() && (mix || channel->isMonitor());
     });
     mVisibleFXReturnChannels = AddList(mFXReturnChannels, Visible());

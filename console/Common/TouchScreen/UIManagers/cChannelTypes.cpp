@@ -1,18 +1,9 @@
 #include "cChannelTypes.h"
 
+#include "ChannelTypeTexts.h"
 #include "DebugTrace.h"
 
 cChannelTypes* gChannelTypes = nullptr;
-
-namespace
-{
-// Compared as unsigned numbers: a value outside the enumeration is never inside a range.
-bool InRange(cChannelTypes::eChannelStripTypeCopy type, unsigned first, unsigned last)
-{
-    const unsigned value = static_cast<unsigned>(type);
-    return value >= first && value <= last;
-}
-} // namespace
 
 cChannelTypes::cChannelTypes()
     : QObject(nullptr)
@@ -43,7 +34,7 @@ bool cChannelTypes::isInputChannelType(eChannelStripTypeCopy type) const
 
 bool cChannelTypes::isMixOutputChannelType(eChannelStripTypeCopy type) const
 {
-    return InRange(type, MONO_GROUP_CHANNEL, STEREO_MATRIX_CHANNEL);
+    return nChannelTypeTexts::IsMix(static_cast<eChannelStripType>(type));
 }
 
 bool cChannelTypes::isFXType(eChannelStripTypeCopy type) const
@@ -53,22 +44,22 @@ bool cChannelTypes::isFXType(eChannelStripTypeCopy type) const
 
 bool cChannelTypes::isFXSendType(eChannelStripTypeCopy type) const
 {
-    return InRange(type, MONO_FX_SEND_CHANNEL, STEREO_FX_SEND_CHANNEL);
+    return nChannelTypeTexts::IsFXSend(static_cast<eChannelStripType>(type));
 }
 
 bool cChannelTypes::isGroupType(eChannelStripTypeCopy type) const
 {
-    return InRange(type, MONO_GROUP_CHANNEL, STEREO_GROUP_CHANNEL);
+    return nChannelTypeTexts::IsGroup(static_cast<eChannelStripType>(type));
 }
 
 bool cChannelTypes::isAuxType(eChannelStripTypeCopy type) const
 {
-    return InRange(type, MONO_AUX_CHANNEL, STEREO_AUX_CHANNEL);
+    return nChannelTypeTexts::IsAux(static_cast<eChannelStripType>(type));
 }
 
 bool cChannelTypes::isMatrixType(eChannelStripTypeCopy type) const
 {
-    return InRange(type, MONO_MATRIX_CHANNEL, STEREO_MATRIX_CHANNEL);
+    return nChannelTypeTexts::IsMatrix(static_cast<eChannelStripType>(type));
 }
 
 bool cChannelTypes::isDCAGroup(eChannelStripTypeCopy type) const
