@@ -39,6 +39,11 @@
 #include "cMixMixerDriver.h"
 #include "cFXMixer.h"
 #include "cFXMixerDriver.h"
+#include "cFXSendMixer.h"
+#include "cFXSendMixerDriver.h"
+#include "cNameColourManager.h"
+#include "cSendSourceSelectDriver.h"
+#include "sFXSendSceneSafeRecallFilter.h"
 #include "cGlobalGainTrackingManager.h"
 #include "cMixMixer.h"
 #include "cInputToMatrixProxy.h"
@@ -130,7 +135,10 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     mFXMixerDriver = std::make_unique<cFXMixerDriver>(mStore, mDCA.get(), mRecallFilter, mSceneUpdateFilter,
                                                       *mFPGAMixer, mFollowPanSettings.get());
     cProcessingObjectCatalog::Add(cFXMixer::OBJECT_NAME);
-    // Places of: the FX send mixer driver; the FPGA mix processor.
+    mFXSendMixerDriver = std::make_unique<cFXSendMixerDriver>(mStore, mDCA.get(), mRecallFilter, mSceneUpdateFilter,
+                                                              mFXChannelProc.get());
+    cProcessingObjectCatalog::Add(cFXSendMixer::OBJECT_NAME);
+    // Place of the FPGA mix processor.
     mMixMixerDriver = std::make_unique<cMixMixerDriver>(mStore, mDCA.get(), mChannelGanging.get(), *mFPGAMixer,
                                                         *mMixProc, mFollowPanSettings.get());
     cProcessingObjectCatalog::Add(cMixMixer::OBJECT_NAME);
@@ -138,6 +146,7 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     mDCA->SetInputMixer(mInputMixerDriver->GetInputMixer());
     mDCA->SetMixMixer(mMixMixerDriver->GetMixMixer());
     mDCA->SetFXReturnMixer(mFXMixerDriver->GetFXMixer());
+    mDCA->SetFXSendMixer(mFXSendMixerDriver->GetFXSendMixer());
     mDCA->TellMixersOfSettings();
     // Places of: the FPGA input, dynamics and monitor
     // processors and the monitor mixer driver; the two external talk-to-PAFL attenuators;
@@ -158,11 +167,11 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     // Places of: the FPGA delay unit and the monitor manager driver; the FX DSP links (the
     // FX DSPs follow) and, after them, the 16 FX engines. The channel mapper takes the
     // place of its driver.
-    // The FX send mixer joins the listen mutes once it is built.
     cMonitorManagerDriver::sSetup monitor{mInputProc.get(), mMixProc.get(), mDynProc.get(), mFPGAMixer.get(),
                                           mInputMixerDriver->GetInputMixer(), mFXChannelProc.get()};
     monitor.mMixMixer = mMixMixerDriver->GetMixMixer();
     monitor.mFXMixer = mFXMixerDriver->GetFXMixer();
+    monitor.mFXSendMixer = mFXSendMixerDriver->GetFXSendMixer();
     mMonitorManager = std::make_unique<cMonitorManagerDriver>(monitor);
     cProcessingObjectCatalog::Add(cMonitorManager::OBJECT_NAME);
     mFXRouter = std::make_unique<cFXRouterDriver>(mUSBManager);
@@ -321,6 +330,11 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     if (mDCA)
         mDCA->SetFXReturnMixer(nullptr);
     mFXMixerDriver.reset();
+    if (mFXSendMixerDriver)
+        cProcessingObjectCatalog::Remove(cFXSendMixer::OBJECT_NAME);
+    if (mDCA)
+        mDCA->SetFXSendMixer(nullptr);
+    mFXSendMixerDriver.reset();
     cProcessingObjectCatalog::Remove(cInputToMatrixProxy::OBJECT_NAME);
     cProcessingObjectCatalog::Remove(cInputMixer::OBJECT_NAME);
     if (mDCA)
@@ -517,6 +531,30 @@ void cAudioCoreDM::MixRecallFilterChanged(UBYTE mix, const sMixSceneSafeRecallFi
         mMixChannels->RecallFilterChanged(static_cast<UBYTE>(mix + 1), filter);
 }
 
+void cAudioCoreDM::FXSendRecallFilterChanged(UBYTE fxSend, const sFXSendSceneSafeRecallFilter& filter)
+{
+    sMixerConfigurationSettings mixes =
+        gKZIdentification ? gKZIdentification->GetMixerConfiguration() : sMixerConfigurationSettings();
+    mixes.UpdateCache();
+    const int mono = mixes.mMonoFXSends;
+    const int sends = mono + mixes.mStereoFXSends;
+    // Sends beyond the configuration keep only a name and colour flag, on the mono manager.
+    const bool stereo = fxSend >= mono && fxSend < sends;
+    const UBYTE number = static_cast<UBYTE>(stereo ? fxSend - mono : fxSend);
+    cNameColourManager* names =
+        mNameColourManagers
+            ? mNameColourManagers->GetManager(stereo ? STEREO_FX_SEND_CHANNEL : MONO_FX_SEND_CHANNEL)
+            : nullptr;
+    if (names)
+        names->SetChannelRecallFilter(number, filter.mNameColour);
+    if (fxSend >= sends || !mMixChannels)
+        return;
+    const UBYTE bus = mixes.GetBusNumberForMix(mixes.GetChannelStripKeyFromFXNumber(fxSend));
+    for (UBYTE leg = 0; leg < (stereo ? 2 : 1); ++leg)
+        if (cSendSourceSelectDriver* select = mMixChannels->GetSendSourceSelect(static_cast<UBYTE>(bus + leg)))
+            select->SetRecallFilter(filter.mSourcePoint);
+}
+
 void cAudioCoreDM::AssignInputInsert1(UBYTE channel, bool assigned, bool digital)
 {
     if (cInputChannel* input = GetInputChannel(channel))
@@ -618,7 +656,8 @@ void cAudioCoreDM::NewMixerConfiguration(const sMixerConfigurationSettings* old)
     // Place of the automatic mic mixer.
     mMixMixerDriver->NewMixerConfiguration(old ? *old : gKZIdentification->GetMixerConfiguration());
     mFXMixerDriver->NewMixerConfiguration();
-    // Places of: the FX PAFL channels; the FX send mixer.
+    mFXSendMixerDriver->NewMixerConfiguration(old ? *old : gKZIdentification->GetMixerConfiguration());
+    // Place of the FX PAFL channels.
     mDCA->SetPAFLActiveLEDS();
     mMonitorManager->GetMonitorManager()->ClearAllMonitorSource();
     mIntermediates->DestroyMixIntermediates();

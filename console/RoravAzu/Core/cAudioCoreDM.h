@@ -64,6 +64,7 @@ class cMonitorMixerDriver;
 class cInputMixerDriver;
 class cMixMixerDriver;
 class cFXMixerDriver;
+class cFXSendMixerDriver;
 class cGlobalGainTrackingManager;
 class cDCALevelsAndMutes;
 class cMainPAFLGains;
@@ -83,6 +84,7 @@ class cDirectOutputGlobal;
 class cPreAmpOptionManager;
 struct sInputSceneSafeRecallFilter;
 struct sFXSceneSafeRecallFilter;
+struct sFXSendSceneSafeRecallFilter;
 struct sMixSceneSafeRecallFilter;
 struct sIPStereoConfigurationData;
 struct sMixerConfigurationSettings;
@@ -142,6 +144,7 @@ public:
     cInputMixerDriver* GetInputMixerDriver() const { return mInputMixerDriver.get(); }
     cMixMixerDriver* GetMixMixerDriver() const { return mMixMixerDriver.get(); }
     cFXMixerDriver* GetFXMixerDriver() const { return mFXMixerDriver.get(); }
+    cFXSendMixerDriver* GetFXSendMixerDriver() const { return mFXSendMixerDriver.get(); }
     cGlobalGainTrackingManager* GetGainTracking() const { return mGainTracking.get(); }
     cDCALevelsAndMutes* GetDCALevelsAndMutes() const { return mDCA.get(); }
     cDynamicsManager* GetDynamicsManager() const { return mDynamicsManager.get(); }
@@ -185,6 +188,8 @@ public:
     void FXRecallFilterChanged(UBYTE fx, const sFXSceneSafeRecallFilter& filter);
     // The mix channel's record; the right half of a stereo mix takes its left's.
     void MixRecallFilterChanged(UBYTE mix, const sMixSceneSafeRecallFilter& filter);
+    // An FX send's name and colour flag, and its source flag to the send's source selects.
+    void FXSendRecallFilterChanged(UBYTE fxSend, const sFXSendSceneSafeRecallFilter& filter);
     // As the channel mapper patches an input's inserts.
     void AssignInputInsert1(UBYTE channel, bool assigned, bool digital);
     void AssignInputInsert2(UBYTE channel, bool assigned, bool digital);
@@ -236,6 +241,7 @@ private:
     std::unique_ptr<cInputMixerDriver> mInputMixerDriver;
     std::unique_ptr<cMixMixerDriver> mMixMixerDriver;
     std::unique_ptr<cFXMixerDriver> mFXMixerDriver;
+    std::unique_ptr<cFXSendMixerDriver> mFXSendMixerDriver;
     std::unique_ptr<cGlobalGainTrackingManager> mGainTracking;
     std::array<std::unique_ptr<cDigitalAttenuatorDriver>, NUMBER_OF_PAFL_OUTPUTS> mExternalTalkToPAFL;
     std::unique_ptr<cSignalGeneratorDriver> mSignalGenerator;

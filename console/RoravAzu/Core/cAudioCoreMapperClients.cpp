@@ -1,6 +1,7 @@
 #include "cAudioCoreMapperClients.h"
 
 #include "cAudioCoreDM.h"
+#include "cFXSendMixerDriver.h"
 #include "cMixChannel.h"
 #include "cMixChannelSet.h"
 
@@ -34,4 +35,10 @@ void cAudioCoreMapperClients::UnMuteExternalInput(UBYTE mix)
 {
     if (cMixChannel* channel = MixChannel(mix))
         channel->UnMuteExternalInput();
+}
+
+void cAudioCoreMapperClients::TurnOnShortSend(UBYTE unit, bool on)
+{
+    if (cFXSendMixerDriver* sends = mCore.GetFXSendMixerDriver())
+        sends->TurnOnShortSend(unit, on);
 }

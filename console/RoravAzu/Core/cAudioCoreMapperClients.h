@@ -21,6 +21,7 @@ public:
     bool HasMixChannel(UBYTE mix) const override { return MixChannel(mix) != nullptr; }
     void MuteExternalInput(UBYTE mix, SWORD gain) override;
     void UnMuteExternalInput(UBYTE mix) override;
+    void TurnOnShortSend(UBYTE unit, bool on) override;
 
 private:
     cMixChannel* MixChannel(UBYTE mix) const;

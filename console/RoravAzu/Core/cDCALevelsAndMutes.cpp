@@ -9,6 +9,7 @@
 #include "MixerConfigurationSettings.h"
 #include "VQConvert.h"
 #include "cDCAMIDIReporter.h"
+#include "cFXSendMixer.h"
 #include "cMixMixer.h"
 #include "cMixer.h"
 #include "cNonVolatileStorageManager.h"
@@ -104,6 +105,8 @@ void cDCALevelsAndMutes::TellMixersGain(UBYTE dca, SWORD gain)
     for (cMixer* mixer : mInputSideMixers)
         if (mixer)
             mixer->SetDCAGroupGain(dca, gain);
+    if (mFXSendMixer)
+        mFXSendMixer->SetDCAGroupGain(dca, gain);
     if (mMixMixer)
         mMixMixer->SetDCAGroupGain(dca, gain);
 }
@@ -113,6 +116,8 @@ void cDCALevelsAndMutes::TellMixersMute(UBYTE dca, bool mute)
     for (cMixer* mixer : mInputSideMixers)
         if (mixer)
             mixer->SetDCAGroupMute(dca, mute);
+    if (mFXSendMixer)
+        mFXSendMixer->SetDCAGroupMute(dca, mute);
     if (mMixMixer)
         mMixMixer->SetDCAGroupMute(dca, mute);
 }
@@ -133,6 +138,8 @@ void cDCALevelsAndMutes::TellMixersOfSettings()
             for (cMixer* mixer : mInputSideMixers)
                 if (mixer)
                     mixer->SetDCAGroupPAFLState(dca, bus, on);
+            if (mFXSendMixer)
+                mFXSendMixer->SetDCAGroupPAFLState(dca, bus, on);
             if (mMixMixer)
                 mMixMixer->SetDCAGroupPAFLState(dca, bus, on);
         }
@@ -146,6 +153,8 @@ void cDCALevelsAndMutes::TellMixersOfSettings()
             mMixMixer->SetInputAFLMode(mInputAFLMode[bus] != 0, bus);
             mMixMixer->SetOutputAFLMode(mOutputAFLMode[bus] != 0, bus);
         }
+        if (mFXSendMixer)
+            mFXSendMixer->SetAFLMode(mOutputAFLMode[bus] != 0, bus);
     }
     SetPAFLActiveLEDS();
 }

@@ -24,6 +24,7 @@
 #include <vector>
 
 class cDCAMIDIReporter;
+class cFXSendMixer;
 class cMixMixer;
 class cMixer;
 class cNonVolatileStorageManager;
@@ -85,6 +86,7 @@ public:
     void SetInputMixer(cMixer* mixer) { mInputSideMixers[0] = mixer; }
     void SetFXReturnMixer(cMixer* mixer) { mInputSideMixers[1] = mixer; }
     void SetMixMixer(cMixMixer* mixer) { mMixMixer = mixer; }
+    void SetFXSendMixer(cFXSendMixer* mixer) { mFXSendMixer = mixer; }
     void SetMIDIManager(cDCAMIDIReporter* manager) { mMIDIManager = manager; }
     void SetMonitorMixer(cMonitorMixer* mixer) override { mMonitorMixer = mixer; }
     // Every DCA's level, mute and PAFL states and the AFL modes to the mixers, then the
@@ -169,6 +171,7 @@ private:
         return false;
     }
     cMixMixer* mMixMixer;
+    cFXSendMixer* mFXSendMixer = nullptr;
     cDCAMIDIReporter* mMIDIManager;
     cMonitorMixer* mMonitorMixer;
 

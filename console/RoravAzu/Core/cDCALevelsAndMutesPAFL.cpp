@@ -6,6 +6,7 @@
 #include "DebugTrace.h"
 #include "MixerConfigurationSettings.h"
 #include "VQConvert.h"
+#include "cFXSendMixer.h"
 #include "cMixMixer.h"
 #include "cMixer.h"
 #include "cMonitorMixer.h"
@@ -19,6 +20,8 @@ void cDCALevelsAndMutes::CancelPAFLs(bool stash, UBYTE bus)
         mPAFLOverride[bus] = true;
         if (mMixMixer)
             mMixMixer->StashAndClearMixPAFLS(bus);
+        if (mFXSendMixer)
+            mFXSendMixer->StashAndClearMixPAFLS(bus);
     }
     if (!mPAFLAddMode[bus])
         ClearPAFLs(bus);
@@ -58,6 +61,8 @@ void cDCALevelsAndMutes::ClearPAFLs(UBYTE bus)
     for (cMixer* mixer : mInputSideMixers)
         if (mixer)
             mixer->CancelPAFLs(bus, false, recompute);
+    if (mFXSendMixer)
+        mFXSendMixer->CancelPAFLs(bus, false);
     if (mMixMixer)
         mMixMixer->CancelPAFLs(bus, false, recompute);
 }
@@ -81,6 +86,8 @@ bool cDCALevelsAndMutes::SetDCAGroupPAFLState(UBYTE dca, UBYTE bus, bool on)
             mPAFLOverride[bus] = true;
             if (mMixMixer)
                 mMixMixer->StashAndClearMixPAFLS(bus);
+            if (mFXSendMixer)
+                mFXSendMixer->StashAndClearMixPAFLS(bus);
         }
         if (!mPAFLAddMode[bus])
             ClearPAFLs(bus);
@@ -89,6 +96,8 @@ bool cDCALevelsAndMutes::SetDCAGroupPAFLState(UBYTE dca, UBYTE bus, bool on)
     for (cMixer* mixer : mInputSideMixers)
         if (mixer)
             mixer->SetDCAGroupPAFLState(dca, bus, on);
+    if (mFXSendMixer)
+        mFXSendMixer->SetDCAGroupPAFLState(dca, bus, on);
     if (mMixMixer)
         mMixMixer->SetDCAGroupPAFLState(dca, bus, on);
     SetPAFLActiveLEDS(bus);
@@ -130,9 +139,12 @@ void cDCALevelsAndMutes::SetPAFLActiveLEDS(UBYTE bus)
     {
         if (mMixMixer)
             mMixMixer->RestoreMixPAFLS(bus);
+        if (mFXSendMixer)
+            mFXSendMixer->RestoreMixPAFLS(bus);
         mPAFLOverride[bus] = false;
     }
-    mOutputPAFLActive[bus] = mMixMixer && mMixMixer->GetGlobalPAFLActive(bus);
+    mOutputPAFLActive[bus] = (mMixMixer && mMixMixer->GetGlobalPAFLActive(bus)) ||
+                             (mFXSendMixer && mFXSendMixer->GetGlobalPAFLActive(bus));
     const bool sip = IsSIPBus(bus);
     AnnounceByte(static_cast<UWORD>(P_PAFL_ACTIVE + bus),
                  sip ? 0 : BoolToUBYTE(mInputPAFLActive[bus] || mOutputPAFLActive[bus]));
@@ -212,6 +224,8 @@ void cDCALevelsAndMutes::ReceiveSoloInPlaceState(cVQNetMessage& message)
         mSoloInPlaceState = static_cast<eSoloInPlaceState>(value);
         InformOtherObjects(message);
         TellMixersSoloInPlaceStateChanged(nullptr);
+        if (mFXSendMixer)
+            mFXSendMixer->SoloInPlaceStateChanged();
         ClearDCAPAFLs(*mSoloInPlacePAFLNumber);
     }
     SetPAFLActiveLEDS();
@@ -281,6 +295,8 @@ void cDCALevelsAndMutes::ReceiveBusSetting(cVQNetMessage& message)
         mOutputAFLMode[bus] = BoolToUBYTE(on);
         if (IsBusInUse(bus))
         {
+            if (mFXSendMixer)
+                mFXSendMixer->SetAFLMode(on, bus);
             if (mMixMixer)
                 mMixMixer->SetOutputAFLMode(on, bus);
             if (mMonitorMixer)

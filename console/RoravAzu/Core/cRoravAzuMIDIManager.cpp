@@ -10,6 +10,8 @@
 #include "cMixMixer.h"
 #include "cMixMixerDriver.h"
 #include "cDCALevelsAndMutes.h"
+#include "cFXSendMixer.h"
+#include "cFXSendMixerDriver.h"
 #include "cKZIdentification.h"
 #include "cNonVolatileStorageManager.h"
 #include "cProcessingObjectCatalog.h"
@@ -104,6 +106,8 @@ cRoravAzuMIDIManager::~cRoravAzuMIDIManager()
         mMixMixer->SetMIDIManager(nullptr);
     if (mDCA)
         mDCA->SetMIDIManager(nullptr);
+    if (mFXSendMixer)
+        mFXSendMixer->SetMIDIManager(nullptr);
     delete mPending;
 }
 
@@ -118,6 +122,10 @@ void cRoravAzuMIDIManager::SetAsMainMIDIManager()
     mDCA = mAudioCoreDM ? mAudioCoreDM->GetDCALevelsAndMutes() : nullptr;
     if (mDCA)
         mDCA->SetMIDIManager(this);
+    cFXSendMixerDriver* fxSendDriver = mAudioCoreDM ? mAudioCoreDM->GetFXSendMixerDriver() : nullptr;
+    mFXSendMixer = fxSendDriver ? fxSendDriver->GetFXSendMixer() : nullptr;
+    if (mFXSendMixer)
+        mFXSendMixer->SetMIDIManager(this);
 }
 
 void cRoravAzuMIDIManager::CreateAssignments(const char* sceneManagerName)
@@ -324,6 +332,7 @@ void cRoravAzuMIDIManager::UpdateSettingsFromMIDI()
     ApplyInputs();
     ApplyMixes();
     ApplyDCAs();
+    ApplyFXSends();
     DropUnbuiltMixers();
 }
 
@@ -428,15 +437,34 @@ void cRoravAzuMIDIManager::ApplyDCAs()
     }
 }
 
+void cRoravAzuMIDIManager::ApplyFXSends()
+{
+    // Without an FX send mixer what MIDI asked is cleared, so that it cannot apply later.
+    sPendingTables& p = *mPending;
+    for (UBYTE send = 0; send < NUMBER_OF_FX; ++send)
+    {
+        if (p.mFXSendMute.mChanged[send] && mFXSendMixer)
+            mFXSendMixer->MIDISetMainMute(send, p.mFXSendMute.mValue[send] != 0);
+        p.mFXSendMute.mChanged[send] = false;
+        if (p.mFXSendGain.mChanged[send] && mFXSendMixer)
+            mFXSendMixer->MIDISetMainGain(send, LevelToGain(p.mFXSendGain.mValue[send]));
+        p.mFXSendGain.mChanged[send] = false;
+        for (UBYTE dca = 0; dca < NUMBER_OF_DCA_SLOTS; ++dca)
+        {
+            const size_t index = send * NUMBER_OF_DCA_SLOTS + dca;
+            if (p.mFXSendDCAAssign.mChanged[index] && mFXSendMixer)
+                mFXSendMixer->MIDISetDCAGroupAssign(dca, send, p.mFXSendDCAAssign.mValue[index] != 0);
+            p.mFXSendDCAAssign.mChanged[index] = false;
+        }
+    }
+}
+
 void cRoravAzuMIDIManager::DropUnbuiltMixers()
 {
     // The FX mixers are not part of this engine yet: what MIDI asked of them is cleared so
     // that it cannot apply later by surprise.
     sPendingTables& p = *mPending;
     auto clear = [](auto& table) { std::memset(table.mChanged, 0, sizeof(table.mChanged)); };
-    clear(p.mFXSendMute);
-    clear(p.mFXSendGain);
-    clear(p.mFXSendDCAAssign);
     clear(p.mFXReturnMute);
     clear(p.mFXReturnGain);
     clear(p.mFXReturnDCAAssign);

@@ -25,6 +25,7 @@
 // message handlers on the same thread, so nothing locks.
 #include "ChannelStripTypes.h"
 #include "cDCAMIDIReporter.h"
+#include "cFXSendMixerMIDIReporter.h"
 #include "cInputMixerMIDIReporter.h"
 #include "cMixMixerMIDIReporter.h"
 #include "cMIDIManager.h"
@@ -33,6 +34,7 @@
 
 class cAudioCoreDM;
 class cDCALevelsAndMutes;
+class cFXSendMixer;
 class cGlobalTapTempoInterface;
 class cInputDriverBase;
 class cInputMixer;
@@ -43,7 +45,8 @@ struct sMixerConfigurationSettings;
 class cRoravAzuMIDIManager : public cMIDIManager,
                              public cInputMixerMIDIReporter,
                              public cMixMixerMIDIReporter,
-                             public cDCAMIDIReporter
+                             public cDCAMIDIReporter,
+                             public cFXSendMixerMIDIReporter
 {
 public:
     static constexpr const char* NAME = "MIDI Manager";
@@ -124,9 +127,9 @@ public:
     void SendMixSendGain(UBYTE mix, UBYTE destination, UWORD gain) override;
     void SendDCAMute(UBYTE dca, bool mute) override;
     void SendDCAGain(UBYTE dca, UWORD gain) override;
-    void SendFXSendMute(UBYTE send, bool mute);
-    void SendFXSendGain(UBYTE send, UWORD gain);
-    void SendFXSendDCAGroupAssign(UBYTE send, UBYTE dca, bool on);
+    void SendFXSendMute(UBYTE send, bool mute) override;
+    void SendFXSendGain(UBYTE send, UWORD gain) override;
+    void SendFXSendDCAGroupAssign(UBYTE send, UBYTE dca, bool on) override;
     void SendFXReturnMute(UBYTE fxReturn, bool mute);
     void SendFXReturnGain(UBYTE fxReturn, UWORD gain);
     void SendFXReturnMainOn(UBYTE fxReturn, bool on);
@@ -165,6 +168,7 @@ private:
     void ApplyInputs();
     void ApplyMixes();
     void ApplyDCAs();
+    void ApplyFXSends();
     void DropUnbuiltMixers();
     void CurrentSceneNumber(const cVQNetMessage& message);
     void SetMIDIChannelNumber(const cVQNetMessage& message);
@@ -206,6 +210,8 @@ private:
     cMixMixer* mMixMixer = nullptr;
     // The audio core's DCA object, once this is the main MIDI manager; null without one.
     cDCALevelsAndMutes* mDCA = nullptr;
+    // The audio core's FX send mixer, once this is the main MIDI manager; null without one.
+    cFXSendMixer* mFXSendMixer = nullptr;
     const sMixerConfigurationSettings* mMixerConfiguration;
     cInputDriverBase* mLocalInputDriver;
     cInputDriverBase* mExpanderInputDriver;

@@ -111,6 +111,12 @@ sInputSceneSafeRecallFilterBase* cRoravAzuSceneSafesOrRecallFilter::GetFXReturnF
     return &mFXReturns[fxReturn];
 }
 
+const sFXSendSceneSafeRecallFilter& cRoravAzuSceneSafesOrRecallFilter::GetFXSendFilter(UBYTE fxSend) const
+{
+    static const sFXSendSceneSafeRecallFilter NO_FX_SEND_FILTERS;
+    return fxSend < NUMBER_OF_FX_SENDS ? mFXSends[fxSend] : NO_FX_SEND_FILTERS;
+}
+
 const sInputSceneSafeRecallFilterBase& cRoravAzuSceneSafesOrRecallFilter::GetFXReturnFilter(UBYTE fxReturn) const
 {
     if (fxReturn >= NUMBER_OF_FX_RETURNS)

@@ -66,6 +66,8 @@ public:
     // Null (logged) beyond their counts.
     sFXSceneSafeRecallFilter* GetFXFilterForChange(UBYTE fx);
     sFXSendSceneSafeRecallFilter* GetFXSendFilterForChange(UBYTE fxSend);
+    // A send beyond the 16 has every flag clear.
+    const sFXSendSceneSafeRecallFilter& GetFXSendFilter(UBYTE fxSend) const;
     sInputSceneSafeRecallFilterBase* GetFXReturnFilterForChange(UBYTE fxReturn);
     const sInputSceneSafeRecallFilterBase& GetFXReturnFilter(UBYTE fxReturn) const;
     sRoravAzuOtherSceneSafeRecallFilter& GetOtherFilter() { return mOther; }
