@@ -155,6 +155,7 @@ public:
     bool GetDirty() const;
     bool IsTrackingChanges() const { return mTrackingChanges; }
     bool IsCrossFadeActive() const { return mCrossFadeActive; }
+    bool IsPAFLBussMuted(UBYTE bus) const { return bus < NUMBER_OF_PAFL_BUSES && mPAFLBusMute[bus]; }
     void MuteChanged(UBYTE n);
     void MutedByDCAChanged(UBYTE n, bool muted);
 

@@ -13,6 +13,8 @@
 #include "cInputMixerDriver.h"
 #include "cMIDIMMCMediatorNetObj.h"
 #include "cDCALevelsAndMutes.h"
+#include "cFXSendMixer.h"
+#include "cFXSendMixerDriver.h"
 #include "cMixMixer.h"
 #include "cMixMixerDriver.h"
 #include "cNetworkSettings.h"
@@ -530,3 +532,31 @@ TEST(RackMIDIManagerStore, TheStoredBaseChannelIsRestoredAndAnInvalidOneGivesEle
     UninitialiseSyscall();
 }
 } // namespace
+
+TEST_F(RackMIDIManagerTest, FXSendChangesGoOutAsMIDIAndMIDIReachesTheFXSendMixer)
+{
+    sMixerConfigurationSettings configuration;
+    configuration.mMonoGroups = 2;
+    configuration.mMonoFXSends = 2;
+    configuration.mMainMixMode = nMixerConfig::LR;
+    configuration.mMainStereo = true;
+    configuration.UpdateCache();
+    SendMixerConfiguration(configuration);
+    cFXSendMixer* mixer = mBox->GetAudioCore()->GetFXSendMixerDriver()->GetFXSendMixer();
+    const UBYTE noteOn = static_cast<UBYTE>(0x90 | mManager->GetMIDIChannelForChannelType(MONO_FX_SEND_CHANNEL));
+    const UBYTE first = cRoravAzuMIDIManager::GetNoteNumberForChannel(sChannelStripKey(MONO_FX_SEND_CHANNEL, 0));
+    const UBYTE second = cRoravAzuMIDIManager::GetNoteNumberForChannel(sChannelStripKey(MONO_FX_SEND_CHANNEL, 1));
+
+    Sent();
+    cVQNetMessage message = Message(mixer->GetHandle(), INVALID_HANDLE, cFXSendMixer::P_MUTE + 1, 1);
+    message.SetDataBufferUBYTE(1, 0);
+    Post(message);
+    Pump();
+    EXPECT_EQ(Sent(), (tBytes{noteOn, second, 0x7F, second, 0x00}));
+
+    Block({noteOn, first, 0x64});
+    EXPECT_FALSE(mixer->GetRecord(0).mMute) << "applied on the tick, not before";
+    Tick();
+    EXPECT_TRUE(mixer->GetRecord(0).mMute);
+    EXPECT_TRUE(Sent().empty()) << "a change made by MIDI sends no MIDI";
+}
