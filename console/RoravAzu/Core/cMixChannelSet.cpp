@@ -26,10 +26,17 @@ namespace
 const char* const SELECT_PATTERN = "Send Source Select, %s %02d %s";
 const char* const SELECT_PREFIX = "Send Source Select, ";
 
+bool SameText(const char* a, const char* b)
+{
+    return a == b || (a && b && std::strcmp(a, b) == 0);
+}
+
+// FX sends have no mix channel of their own: their selects tell one send from another.
 bool SamePosition(const nMixChannelLayout::sPosition& a, const nMixChannelLayout::sPosition& b)
 {
-    return std::strcmp(a.mKind, b.mKind) == 0 && a.mTypeNumber == b.mTypeNumber
-           && std::strcmp(a.mSuffix, b.mSuffix) == 0;
+    return SameText(a.mKind, b.mKind) && a.mTypeNumber == b.mTypeNumber && SameText(a.mSuffix, b.mSuffix)
+           && SameText(a.mSelectorKind, b.mSelectorKind) && a.mSelectorNumber == b.mSelectorNumber
+           && SameText(a.mSelectorSuffix, b.mSelectorSuffix);
 }
 } // namespace
 

@@ -8,13 +8,14 @@
 
 namespace
 {
-sMixerConfigurationSettings Layout(UBYTE monoGroups, UBYTE monoFXSends, UBYTE stereoFXSends, UBYTE stereoPAFLs)
+sMixerConfigurationSettings Layout(UBYTE monoGroups, UBYTE monoFXSends, UBYTE stereoFXSends, UBYTE stereoPAFLs,
+                                   UBYTE monoAuxes = 4)
 {
     sMixerConfigurationSettings c{};
     c.mMonoGroups = monoGroups;
     c.mMonoFXSends = monoFXSends;
     c.mStereoFXSends = stereoFXSends;
-    c.mMonoAuxes = 4;
+    c.mMonoAuxes = monoAuxes;
     c.mStereoAuxes = 2;
     c.mMainMixMode = nMixerConfig::LR;
     c.mMainStereo = true;
@@ -38,6 +39,8 @@ TEST(MixResetThreshold, TheFirstChangedStripDecidesWhichMixesKeepTheirSettings)
         {"twelve to ten mono groups", Layout(12, 0, 0, 1), Layout(10, 0, 0, 1), 10},
         {"only the mono FX send count", Layout(10, 1, 0, 1), Layout(10, 2, 0, 1), 11},
         {"only the stereo FX send count", Layout(10, 0, 1, 1), Layout(10, 0, 0, 1), 14},
+        {"two mono FX sends fewer: a stereo FX send takes their mixes", Layout(10, 4, 1, 1, 0),
+         Layout(10, 2, 1, 1, 0), 12},
         {"only the PAFL count", Layout(10, 0, 0, 1), Layout(10, 0, 0, 2), 22},
         {"nothing changed", Layout(10, 0, 0, 1), Layout(10, 0, 0, 1), 56},
     };
