@@ -11,6 +11,12 @@
 #include "cFXSendMixerDriver.h"
 #include "cMonitorManager.h"
 #include "cMonitorManagerDriver.h"
+#include "cMixChannelSet.h"
+#include "cNameColourManager.h"
+#include "cNameColourManagerSet.h"
+#include "cSendSourceSelect.h"
+#include "cSendSourceSelectDriver.h"
+#include "sFXSendSceneSafeRecallFilter.h"
 
 class AudioCoreFXSendMixerTest : public AudioCoreTest
 {
@@ -110,4 +116,39 @@ TEST_F(AudioCoreFXSendMixerTest, ChangingOnlyTheFXSendCountResetsFromTheFirstCha
     ASSERT_EQ(gKZIdentification->GetMixerConfiguration().mMonoGroups, 12);
     EXPECT_EQ(mMixer->GetRecord(0).mGain.mCurrent, cFXSendMixer::OFF) << "two more groups move every send";
     EXPECT_EQ(mMixer->GetRecord(1).mGain.mCurrent, cFXSendMixer::OFF);
+}
+
+TEST_F(AudioCoreFXSendMixerTest, AnFXSendsRecallFilterReachesItsSelectsAndItsNameAndColourManager)
+{
+    SendMixerConfiguration(WithSends(10, 2, 1));
+    cAudioCoreDM& core = *mBox->GetAudioCore();
+    cNameColourManager* mono = core.GetNameColourManagers()->GetManager(MONO_FX_SEND_CHANNEL);
+    cNameColourManager* stereo = core.GetNameColourManagers()->GetManager(STEREO_FX_SEND_CHANNEL);
+    ASSERT_TRUE(mono && stereo);
+    const auto filtered = [&](UBYTE row) {
+        return core.GetMixChannels()->GetSendSourceSelect(row)->GetSelect()->GetRecallFilter();
+    };
+    sFXSendSceneSafeRecallFilter filter;
+    filter.mSourcePoint = true;
+    filter.mNameColour = true;
+
+    // The stereo send takes mixes 16 and 17, after the two mono sends and four mono auxes.
+    core.FXSendRecallFilterChanged(2, filter);
+    EXPECT_TRUE(filtered(16));
+    EXPECT_TRUE(filtered(17));
+    EXPECT_FALSE(filtered(15));
+    EXPECT_FALSE(filtered(18));
+    EXPECT_TRUE(stereo->GetChannelNameFilter(0, 0));
+    EXPECT_FALSE(mono->GetChannelNameFilter(0, 2));
+
+    core.FXSendRecallFilterChanged(1, filter);
+    EXPECT_TRUE(filtered(11));
+    EXPECT_TRUE(mono->GetChannelNameFilter(0, 1));
+
+    // Beyond the configured sends only the mono manager's flag is set.
+    core.FXSendRecallFilterChanged(14, filter);
+    EXPECT_TRUE(mono->GetChannelNameFilter(0, 14));
+    filter.mSourcePoint = false;
+    core.FXSendRecallFilterChanged(2, filter);
+    EXPECT_FALSE(filtered(16));
 }
