@@ -106,40 +106,37 @@ bool cFXSendMixer::CheckSend(UBYTE n) const
     return false;
 }
 
-bool cFXSendMixer::GetFilterFlag(const sFXSendSceneSafeRecallFilter& filter, int flag)
+namespace
+{
+// The flag at a position of a send's filter record; null beyond the DCAs.
+template <typename tFilter> auto FilterFlag(tFilter& filter, int flag) -> decltype(&filter.mLevel)
 {
     switch (flag)
     {
-    case FF_LEVEL: return filter.mLevel;
-    case FF_MUTE: return filter.mMute;
-    case FF_WEDGE_AND_IEM: return filter.mEngineerOns;
+    case cFXSendMixer::FF_LEVEL: return &filter.mLevel;
+    case cFXSendMixer::FF_MUTE: return &filter.mMute;
+    case cFXSendMixer::FF_WEDGE_AND_IEM: return &filter.mEngineerOns;
     default: break;
     }
-    const int dca = flag - FF_FIRST_DCA;
-    if (dca < 0 || dca >= NUMBER_OF_DCAS)
-        return false;
+    const int dca = flag - cFXSendMixer::FF_FIRST_DCA;
+    if (dca < 0 || dca >= cFXSendMixer::NUMBER_OF_DCAS)
+        return nullptr;
     // DCAs 1 to 16, then the mute groups.
-    return dca < sFXSendSceneSafeRecallFilter::NUMBER_OF_DCA_FLAGS
-               ? filter.mDCA[dca]
-               : filter.mMuteGroup[dca - sFXSendSceneSafeRecallFilter::NUMBER_OF_DCA_FLAGS];
+    const int dcaFlags = sFXSendSceneSafeRecallFilter::NUMBER_OF_DCA_FLAGS;
+    return dca < dcaFlags ? &filter.mDCA[dca] : &filter.mMuteGroup[dca - dcaFlags];
+}
+} // namespace
+
+bool cFXSendMixer::GetFilterFlag(const sFXSendSceneSafeRecallFilter& filter, int flag)
+{
+    const bool* at = FilterFlag(filter, flag);
+    return at && *at;
 }
 
 void cFXSendMixer::SetFilterFlag(sFXSendSceneSafeRecallFilter& filter, int flag)
 {
-    switch (flag)
-    {
-    case FF_LEVEL: filter.mLevel = true; return;
-    case FF_MUTE: filter.mMute = true; return;
-    case FF_WEDGE_AND_IEM: filter.mEngineerOns = true; return;
-    default: break;
-    }
-    const int dca = flag - FF_FIRST_DCA;
-    if (dca < 0 || dca >= NUMBER_OF_DCAS)
-        return;
-    if (dca < sFXSendSceneSafeRecallFilter::NUMBER_OF_DCA_FLAGS)
-        filter.mDCA[dca] = true;
-    else
-        filter.mMuteGroup[dca - sFXSendSceneSafeRecallFilter::NUMBER_OF_DCA_FLAGS] = true;
+    if (bool* at = FilterFlag(filter, flag))
+        *at = true;
 }
 
 void cFXSendMixer::MarkChange(UBYTE n, int flag)

@@ -7,7 +7,7 @@
 #include "VQConvert.h"
 #include "cDCALevelsAndMutesInterface.h"
 #include "cFXSendMixerDriver.h"
-#include "cMixer.h"
+#include "DCALevelSum.h"
 
 bool cFXSendMixer::IsBusInUse(UBYTE bus) const
 {
@@ -25,19 +25,8 @@ SWORD cFXSendMixer::CalculateTotalMainGain(UBYTE n) const
 {
     if (!IsValidSend(n))
         return OFF;
-    const sFXSendAttributes& record = mRecords[n];
-    if (record.mGain.mCurrent <= OFF)
-        return OFF;
-    SLONG sum = record.mGain.mCurrent;
-    for (UBYTE dca = 0; dca < NUMBER_OF_DCAS; ++dca)
-    {
-        if (!record.mDCAAssign[dca])
-            continue;
-        if (mDCAGain[dca] <= OFF || mDCAMute[dca])
-            return OFF;
-        sum += mDCAGain[dca];
-    }
-    return cMixer::SaturateGain(sum);
+    return nDCALevelSum::Total(mRecords[n].mGain.mCurrent, mRecords[n].mDCAAssign, mDCAGain, mDCAMute,
+                               NUMBER_OF_DCAS);
 }
 
 SWORD cFXSendMixer::TotalLevel(UBYTE n) const

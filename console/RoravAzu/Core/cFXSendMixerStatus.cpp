@@ -68,13 +68,8 @@ void cFXSendMixer::WriteStatus(const sFXSendAttributes* records, cVQNetMessage& 
 
 void cFXSendMixer::ReplyWithStatus(const cVQNetMessage& request, const sFXSendAttributes* records)
 {
-    cVQNetMessage& reply = mAnnounceMessage;
-    WriteStatus(records, reply);
-    reply.mConnectionId = request.mConnectionId;
-    reply.mDestination = request.mSource;
-    reply.mSource = GetHandle();
-    reply.mMethod = M_REPLY_OK;
-    SendMessage(reply);
+    WriteStatus(records, mAnnounceMessage);
+    AnswerNewSubscriber(mAnnounceMessage, request.mConnectionId, request.mSource, M_REPLY_OK);
 }
 
 void cFXSendMixer::GetStatus(const cVQNetMessage& request)

@@ -3,6 +3,7 @@
 // mutes and DCA groups.
 #include "cMixMixer.h"
 
+#include "DCALevelSum.h"
 #include "DebugTrace.h"
 #include "MixerConfigurationSettings.h"
 #include "VQConvert.h"
@@ -47,24 +48,10 @@ SWORD cMixMixer::CalculateTotalMainGain(UBYTE mix) const
     if (!IsValidMix(mix))
         return OFF;
     const sMixAttributes& record = mRecords[mix];
-    if (record.mMixGain.mCurrent <= OFF)
-        return OFF;
-    for (UBYTE dca = 0; dca < NUMBER_OF_DCAS; ++dca)
-        if (record.mDCAAssign[dca] && mDCAMute[dca])
-            return OFF;
     if (mDCA && mDCA->GetSoloInPlaceState() == SIP_STATE_ACTIVE && mix < mFirstMonoAux &&
         !record.mPAFLOn[mDCA->GetSoloInPlacePAFLNumber() % NUMBER_OF_PAFL_BUSES])
         return OFF;
-    SLONG total = record.mMixGain.mCurrent;
-    for (UBYTE dca = 0; dca < NUMBER_OF_DCAS; ++dca)
-    {
-        if (!record.mDCAAssign[dca])
-            continue;
-        if (mDCAGain[dca] <= OFF)
-            return OFF;
-        total += mDCAGain[dca];
-    }
-    return cMixer::SaturateGain(total);
+    return nDCALevelSum::Total(record.mMixGain.mCurrent, record.mDCAAssign, mDCAGain, mDCAMute, NUMBER_OF_DCAS);
 }
 
 SWORD cMixMixer::GroupToMonoSend(const sMixAttributes& source, UBYTE destination, SWORD total) const

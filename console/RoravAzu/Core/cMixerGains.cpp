@@ -2,6 +2,7 @@
 // full refresh.
 #include "cMixer.h"
 
+#include "DCALevelSum.h"
 #include "DebugTrace.h"
 #include "cDCALevelsAndMutesInterface.h"
 #include "cMixerDriver.h"
@@ -74,19 +75,7 @@ SWORD cMixer::CalculateTotalMainGain(UBYTE input)
     SWORD total = OFF;
     if (record.mMainGain.mCurrent > OFF && !IsMutedByDCA(input) && !IsMutedBySIP(input))
     {
-        // Summed in 32 bits: many DCAs at high levels must saturate, not wrap.
-        SLONG sum = record.mMainGain.mCurrent;
-        bool off = false;
-        for (UBYTE dca = 0; dca < NUMBER_OF_DCAS && !off; ++dca)
-        {
-            if (!record.mDCAAssign[dca])
-                continue;
-            if (mDCAGain[dca] <= OFF)
-                off = true;
-            else
-                sum += mDCAGain[dca];
-        }
-        total = off ? OFF : SaturateGain(sum);
+        total = nDCALevelSum::Total(record.mMainGain.mCurrent, record.mDCAAssign, mDCAGain, nullptr, NUMBER_OF_DCAS);
     }
     if (total != record.mTotalMainGain)
     {
