@@ -225,3 +225,37 @@ TEST(FXSendMixerConfigurationTest, OnlySendsBeforeTheFirstChangedMixWithTheSameS
         EXPECT_EQ(kept, c.mKept) << c.mWhat;
     }
 }
+
+TEST_F(FXSendMixerStatusTest, ANewConfigurationKeepsASendBeforeTheChangeButNotItsListenOnALostBus)
+{
+    BuildFXSends(2);
+    sMixerConfigurationSettings withSends = Configuration(2);
+    withSends.mMonoFXSends = 2;
+    withSends.UpdateCache();
+    ASSERT_TRUE(gKZIdentification->SetMixerConfiguration(withSends));
+    mFXSendDriver->NewMixerConfiguration(Configuration(2));
+    ToFXSend(Level(0), Gain(-5 * DB));
+    ToFXSend(Level(1), Gain(-6 * DB));
+    ToFXSend(SendPAFL(0, 1), {1});
+    ASSERT_TRUE(mFXSend->GetRecord(0).mPAFLOn[1]);
+
+    sMixerConfigurationSettings onePAFL = withSends;
+    onePAFL.mStereoPAFLs = 1;
+    onePAFL.UpdateCache();
+    ASSERT_TRUE(gKZIdentification->SetMixerConfiguration(onePAFL));
+    ClearWrites();
+    mFXSendDriver->NewMixerConfiguration(withSends);
+    EXPECT_EQ(mFXSend->GetRecord(0).mGain.mCurrent, -5 * DB) << "its mix comes before the PAFL buses";
+    EXPECT_EQ(mFXSend->GetRecord(1).mGain.mCurrent, -6 * DB);
+    EXPECT_FALSE(mFXSend->GetRecord(0).mPAFLOn[1]);
+    EXPECT_EQ(FXWord(0, PAFL_2), 0);
+    EXPECT_EQ(FXWord(0, SEND_LEFT), SendWord(-5 * DB)) << "every word is written again";
+
+    sMixerConfigurationSettings moreGroups = onePAFL;
+    moreGroups.mMonoGroups = 4;
+    moreGroups.UpdateCache();
+    ASSERT_TRUE(gKZIdentification->SetMixerConfiguration(moreGroups));
+    mFXSendDriver->NewMixerConfiguration(onePAFL);
+    EXPECT_EQ(mFXSend->GetRecord(0).mGain.mCurrent, cFXSendMixer::OFF);
+    EXPECT_EQ(FXWord(0, SEND_LEFT), 0);
+}
