@@ -51,6 +51,7 @@
 #include "cCompressorDriver.h"
 #include "cProcessingObjectCatalog.h"
 #include "cRoleManager.h"
+#include "cSceneSafeManager.h"
 #include "cDigitalInputSetupDriver.h"
 #include "cDigitalOutputSetupDriver.h"
 #include "cDelaySettings.h"
@@ -213,7 +214,8 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     mMetering->CreateSourcesGlobal();
     mPreAmpOptions = std::make_unique<cPreAmpOptionManager>(mStore);
     cProcessingObjectCatalog::Add(cPreAmpOptionManager::OBJECT_NAME);
-    // Places of: gain tracking and "Scene safe manager".
+    mSceneSafeManager = std::make_unique<cSceneSafeManager>(cSceneSafeManager::GLOBAL_NAME, mStore);
+    cProcessingObjectCatalog::Add(cSceneSafeManager::GLOBAL_NAME);
     mTalkbackAttenuator = std::make_unique<cDigitalAttenuatorDriver>(
         TALKBACK_ATTENUATOR_NAME, mStore, mMonitorProc.get(), cFPGAMonitorProc::GetTalkbackTrimParamAddress(0), false,
         true);
@@ -230,6 +232,7 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     cProcessingObjectCatalog::Add(cAutoMicMixer::OBJECT_NAME);
     cInputMixer::QueueAutomaticMicMixerLinks();
     mRoleManager = std::make_unique<cRoleManager>(mStore);
+    cProcessingObjectCatalog::Add(cSceneSafeManager::ROLE_NAME_PREFIX);
     mExternalDeviceManager = std::make_unique<cExternalDeviceManager>(mStore);
     mExternalDeviceController = std::make_unique<cExternalDeviceController>(*mExternalDeviceManager);
     mExternalDeviceManager->AddNamesToCatalog(true);
@@ -247,10 +250,13 @@ cAudioCoreDM::~cAudioCoreDM()
 
 void cAudioCoreDM::DestroyAudioCoreObjects()
 {
-    // Place of: the source selectors; the scene safe manager and gain tracking (the
-    // repeater and metering global go first).
+    // Place of: the source selectors; gain tracking (the repeater and metering global go
+    // first).
     if (mMetering)
         mMetering->DestroyRepeaterAndGlobal();
+    if (mSceneSafeManager)
+        cProcessingObjectCatalog::Remove(cSceneSafeManager::GLOBAL_NAME);
+    mSceneSafeManager.reset();
     DestroyInputGlobals();
     cProcessingObjectCatalog::Remove(VIRTUAL_SOUND_CHECK_INTERMEDIATES);
     mIntermediates->DestroyInputIntermediates();
@@ -359,6 +365,8 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
             gSystemBuilder->RemovePendingLinks({cAutoMicMixer::OBJECT_NAME});
     }
     mAutoMicMixer.reset();
+    if (mRoleManager)
+        cProcessingObjectCatalog::Remove(cSceneSafeManager::ROLE_NAME_PREFIX);
     mRoleManager.reset();
     mExternalDeviceController.reset();
     if (mExternalDeviceManager)
@@ -627,8 +635,9 @@ void cAudioCoreDM::NewMixerConfiguration(const sMixerConfigurationSettings* old)
     mIntermediates->CreateMixIntermediates(gKZIdentification->GetMixerConfiguration());
     for (auto& channel : mInputChannels)
         channel->NewMixerConfiguration();
-    // Places of: the scene safe and role managers (the role manager
-    // fits its filters once it keeps them); the channel selectors, part 1.
+    mSceneSafeManager->NewMixerConfiguration();
+    mRoleManager->NewMixerConfiguration();
+    // Place of the channel selectors, part 1.
     mChannelGanging->NewMixerConfiguration(gKZIdentification->GetMixerConfiguration());
     mFollowPanSettings->NewMixerConfiguration();
     mAutoMicMixer->NewMixConfiguration();
