@@ -202,6 +202,47 @@ TEST_F(SceneSafeManagerTest, ProtectingAGroupProtectsWhatEveryChannelSendsIt)
     EXPECT_FALSE(mManager->IsMixAllSafe(static_cast<UBYTE>(group + 1)));
 }
 
+TEST_F(SceneSafeManagerTest, EachWholeChannelRequestSendsItsSectionsInOrder)
+{
+    for (UWORD section = tManager::P_INPUT_SECTION; section <= tManager::P_OTHER_SECTION; ++section)
+        Subscribe(*mClient, section);
+    const UBYTE group = gKZIdentification->GetMixerConfiguration().GetNumberOfMixChannel(MONO_GROUP_CHANNEL, 1);
+    const struct
+    {
+        UWORD mMethod;
+        std::vector<UWORD> mSections;
+    } cases[] = {
+        {4104 + 11, {4097}},
+        {static_cast<UWORD>(4200 + group), {4097, 4101, 4098}},
+        {4256 + 2, {4097, 4100, 4101, 4098}},
+        {4272 + 6, {4101}},
+        {4304 + 17, {4097, 4098, 4100, 4101, 4102}},
+    };
+    for (const auto& c : cases)
+    {
+        mClient->mReceived.clear();
+        Send(*mOther, c.mMethod, {1});
+        std::vector<UWORD> sections;
+        for (const cVQNetMessage& message : mClient->mReceived)
+            if (message.mMethod >= tManager::P_INPUT_SECTION && message.mMethod <= tManager::P_OTHER_SECTION)
+                sections.push_back(message.mMethod);
+        EXPECT_EQ(sections, c.mSections) << c.mMethod;
+    }
+    // The odd FX return took its even partner's flags; the mute group's flag reached every
+    // channel that can be a member.
+    EXPECT_TRUE(mManager->GetSet().GetFXReturnFilter(7).mLevel);
+    EXPECT_TRUE(mManager->GetSet().GetInputFilter(90).mMuteGroup[1]);
+    EXPECT_TRUE(mManager->GetSet().GetMixFilter(40).IsSet(sMixSceneSafeRecallFilter::DCA + 17));
+}
+
+TEST_F(SceneSafeManagerTest, AWholeMixRequestOnABusWithoutAMixSetsOnlyItsOwnFlags)
+{
+    Send(*mClient, 4200 + 50, {1});
+    EXPECT_EQ(mTrace.Count("Unhandled Channel Type for Mix Channel 50"), 1);
+    EXPECT_TRUE(mManager->GetSet().GetMixFilter(50).IsSet(sMixSceneSafeRecallFilter::LEVEL));
+    EXPECT_FALSE(mManager->GetSet().GetInputFilter(0).mSendOn[50]);
+}
+
 TEST_F(SceneSafeManagerTest, ASocketFlagSendsTheOtherSectionAndLeavesTheAllSafeValues)
 {
     Subscribe(*mClient, tManager::P_OTHER_SECTION);
