@@ -290,29 +290,29 @@ void cSceneSafeManager::StoreSocketFlag(UWORD parameter, bool protect)
     SendSections({P_OTHER_SECTION});
 }
 
-void cSceneSafeManager::SetPreampSafe(UBYTE socket, bool protect)
+void cSceneSafeManager::StoreSocketFlag(UWORD base, int count, UBYTE socket, bool protect)
 {
-    if (socket >= tSet::NUMBER_OF_LOCAL_SOCKETS)
+    if (socket >= count)
     {
-        DEBUG_ERR("%s : local socket %d out of range", GetName(), socket);
+        DEBUG_ERR("%s : socket %d out of range", GetName(), socket);
         return;
     }
-    StoreSocketFlag(static_cast<UWORD>(P_LOCAL_SOCKET + socket), protect);
+    StoreSocketFlag(static_cast<UWORD>(base + socket), protect);
+}
+
+void cSceneSafeManager::SetPreampSafe(UBYTE socket, bool protect)
+{
+    StoreSocketFlag(P_LOCAL_SOCKET, tSet::NUMBER_OF_LOCAL_SOCKETS, socket, protect);
 }
 
 void cSceneSafeManager::SetVorlixPreampSafe(UBYTE socket, bool protect)
 {
-    if (socket >= tSet::NUMBER_OF_PORT_SOCKETS)
-    {
-        DEBUG_ERR("%s : expander socket %d out of range", GetName(), socket);
-        return;
-    }
-    StoreSocketFlag(static_cast<UWORD>(P_NPATH_SOCKET + socket), protect);
+    StoreSocketFlag(P_NPATH_SOCKET, tSet::NUMBER_OF_PORT_SOCKETS, socket, protect);
 }
 
 void cSceneSafeManager::SetPortBPlusVorlixPreampSafe(UBYTE socket, bool protect)
 {
-    StoreSocketFlag(static_cast<UWORD>(P_IO_PORT_1_SOCKET + socket), protect);
+    StoreSocketFlag(P_IO_PORT_1_SOCKET, 2 * tSet::NUMBER_OF_PORT_SOCKETS, socket, protect);
 }
 
 void cSceneSafeManager::GetStatus(cVQNetMessage& request)

@@ -189,6 +189,7 @@ private:
     // The socket flag of a parameter, or null.
     bool* SocketFlag(UWORD parameter);
     void StoreSocketFlag(UWORD parameter, bool protect);
+    void StoreSocketFlag(UWORD base, int count, UBYTE socket, bool protect);
     // The section of the parameter (4097 to 4103) in mMessage.
     void PackSection(UWORD parameter);
     void SendSections(std::initializer_list<UWORD> parameters);

@@ -61,37 +61,39 @@ template <class tRecord> void SetDCAAssign(tRecord& record, int index, bool prot
 }
 } // namespace
 
-template <class tAction> void cSceneSafeManager::ForInput(UBYTE input, tAction action)
+namespace
 {
-    sInputSceneSafeRecallFilter* record = mSet->GetInputChannelFilterForChange(input);
+// The record and, when there is one, its partner; a missing record (logged by its getter)
+// changes nothing.
+template <class tRecord, class tAction> void ForPair(tRecord* record, tRecord* partner, tAction action)
+{
     if (!record)
         return;
     action(*record);
+    if (partner)
+        action(*partner);
+}
+} // namespace
+
+template <class tAction> void cSceneSafeManager::ForInput(UBYTE input, tAction action)
+{
     const int partner = InputPartner(input);
-    if (partner >= 0)
-        action(*mSet->GetInputChannelFilterForChange(static_cast<UBYTE>(partner)));
+    ForPair(mSet->GetInputChannelFilterForChange(input),
+            partner >= 0 ? mSet->GetInputChannelFilterForChange(static_cast<UBYTE>(partner)) : nullptr, action);
 }
 
 template <class tAction> void cSceneSafeManager::ForMix(UBYTE mix, tAction action)
 {
-    tMix* record = mSet->GetMixFilterForChange(mix);
-    if (!record)
-        return;
-    action(*record);
     const int partner = MixPartner(mix);
-    if (partner >= 0)
-        action(*mSet->GetMixFilterForChange(static_cast<UBYTE>(partner)));
+    ForPair(mSet->GetMixFilterForChange(mix),
+            partner >= 0 ? mSet->GetMixFilterForChange(static_cast<UBYTE>(partner)) : nullptr, action);
 }
 
 template <class tAction> void cSceneSafeManager::ForFXReturn(UBYTE fxReturn, tAction action)
 {
-    tBase* record = mSet->GetFXReturnFilterForChange(fxReturn);
-    if (!record)
-        return;
-    action(*record);
     const int partner = FXReturnPartner(fxReturn);
-    if (partner >= 0)
-        action(*mSet->GetFXReturnFilterForChange(static_cast<UBYTE>(partner)));
+    ForPair(mSet->GetFXReturnFilterForChange(fxReturn),
+            partner >= 0 ? mSet->GetFXReturnFilterForChange(static_cast<UBYTE>(partner)) : nullptr, action);
 }
 
 void cSceneSafeManager::SetMixFlag(UBYTE mix, int flag, bool protect)
