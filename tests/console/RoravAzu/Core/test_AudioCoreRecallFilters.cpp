@@ -90,6 +90,11 @@ TEST_F(AudioCoreRecallFiltersTest, ARecallMergesTheGlobalSafesTheScenesFilterAnd
     EXPECT_FALSE(mCore->GetRecallFilter().GetInputFilter(1).mMute);
     EXPECT_FALSE(mCore->GetRecallFilter().GetInputChannelFilter(2).mParametricEQ);
     EXPECT_FALSE(mCore->GetChannelGanging()->IsRecallSafe());
+    // A role id beyond the five is logged and merges nothing.
+    mBox->SetRecallFiltersAndRoleID(scene, 5);
+    EXPECT_EQ(mTrace.Count("No role filters for role 5"), 1);
+    EXPECT_TRUE(mCore->GetRecallFilter().GetInputFilter(1).mMute);
+    mBox->SetRecallFiltersAndRoleID(SceneFilter(), 0);
     // The global set itself is untouched by any recall.
     EXPECT_FALSE(Global().GetSet().GetInputFilter(1).mMute);
 }

@@ -288,6 +288,51 @@ TEST_F(SceneSafeManagerTest, ARestartKeepsTheSetAndRebuildsTheAllSafeValues)
     EXPECT_FALSE(mManager->IsDCAAllSafe(3));
 }
 
+// A kept block is read through a second image of its own, whose first blocks are the
+// manager's: start sentinel, set, end sentinel.
+TEST_F(SceneSafeManagerTest, AKeptBlockIsCleanedAndOneWithAnInvalidLayoutIsReset)
+{
+    const QString path = mDir.filePath("Kept SRAM");
+    const size_t configuration = tSet::NUMBER_OF_INPUTS * sizeof(sInputSceneSafeRecallFilter);
+    const auto build = [&path]() {
+        cNonVolatileStorageManager storage(path, 0x40000, false, true);
+        tManager manager("Kept Scene Safes", storage);
+        return manager.GetSet();
+    };
+    const auto poke = [&path](size_t offset, UBYTE value) {
+        cNonVolatileStorageManager storage(path, 0x40000, false, true);
+        storage.AllocateBBSRAM(sizeof(UWORD));
+        storage.AllocateBBSRAM(sizeof(tSet))[offset] = value;
+    };
+    build();
+    poke(0, 7); // input 0's level flag, neither 0 nor 1
+    tSet kept = build();
+    EXPECT_TRUE(kept.GetInputFilter(0).mLevel);
+    cVQNetMessage section;
+    kept.AddInputSceneSafesOrRecallFilterToVQNetMessage(section);
+    EXPECT_EQ(section.GetDataBufferUBYTE(10), 1);
+
+    poke(configuration, 60); // 60 mono groups
+    const tSet reset = build();
+    EXPECT_EQ(mTrace.Count("invalid mixer configuration"), 1);
+    EXPECT_FALSE(reset.GetInputFilter(0).mLevel);
+    EXPECT_TRUE(reset.GetOtherFilter().mVirtualSoundCheck);
+    EXPECT_TRUE(reset.GetMixerConfiguration() == gKZIdentification->GetMixerConfiguration());
+}
+
+TEST_F(SceneSafeManagerTest, ASectionFromAClientBringsTheAllSafeValuesUpToDate)
+{
+    Subscribe(*mOther, 4104 + 30);
+    tManager source("Source Scene Safes", *mStorage);
+    source.SetInputChannelAllSceneSafe(30, true);
+    cVQNetMessage section;
+    source.GetSet().AddInputSceneSafesOrRecallFilterToVQNetMessage(section);
+    section.mMethod = tManager::P_INPUT_SECTION;
+    SendMessage(*mClient, section);
+    EXPECT_TRUE(mManager->IsInputAllSafe(30));
+    EXPECT_EQ(Values(mOther->Received(4104 + 30)), std::vector<UBYTE>({1}));
+}
+
 TEST_F(SceneSafeManagerTest, AnInterruptedSetStatusThenAFreshOneEndsWithTheFreshSetWhole)
 {
     tSet stale = SetForCurrentLayout();
