@@ -7,7 +7,10 @@
 #include "cNameColourManagerSet.h"
 #include "cProcessingObjectCatalog.h"
 #include "cRoleManager.h"
+#include "cMixChannelSet.h"
 #include "cSceneSafeManager.h"
+#include "cSendSourceSelect.h"
+#include "cSendSourceSelectDriver.h"
 
 #include <string>
 
@@ -97,6 +100,40 @@ TEST_F(AudioCoreRecallFiltersTest, ARecallMergesTheGlobalSafesTheScenesFilterAnd
     mBox->SetRecallFiltersAndRoleID(SceneFilter(), 0);
     // The global set itself is untouched by any recall.
     EXPECT_FALSE(Global().GetSet().GetInputFilter(1).mMute);
+}
+
+TEST_F(AudioCoreRecallFiltersTest, MixFXSendAndDCARecordsReachTheirSelectorsAndNameManagers)
+{
+    sMixerConfigurationSettings layout = gKZIdentification->GetMixerConfiguration();
+    layout.mMonoFXSends = 2;
+    layout.mStereoFXSends = 1;
+    layout.UpdateCache();
+    ASSERT_TRUE(layout.IsValid());
+    SendMixerConfiguration(layout);
+    const UBYTE aux = layout.GetNumberOfMixChannel(MONO_AUX_CHANNEL, 2);
+    const UBYTE stereoSend = layout.GetNumberOfMixChannel(layout.GetChannelStripKeyFromFXNumber(2));
+    ASSERT_LT(stereoSend, 55);
+    tSet filter = SceneFilter();
+    filter.GetMixFilterForChange(aux)->Set(372);
+    filter.GetFXSendFilterForChange(2)->mSourcePoint = true;
+    filter.GetFXSendFilterForChange(2)->mNameColour = true;
+    filter.GetDCAFilterForChange(3)->mOther = 1;
+
+    mBox->SetRecallFiltersAndRoleID(filter, 0);
+
+    const auto selected = [this](UBYTE row) {
+        cSendSourceSelectDriver* driver = mCore->GetMixChannels()->GetSendSourceSelect(row);
+        return driver && driver->GetSelect() && driver->GetSelect()->GetRecallFilter();
+    };
+    EXPECT_TRUE(selected(aux));
+    EXPECT_FALSE(selected(static_cast<UBYTE>(aux + 1)));
+    EXPECT_TRUE(selected(stereoSend));
+    EXPECT_TRUE(selected(static_cast<UBYTE>(stereoSend + 1)));
+    cNameColourManagerSet& names = *mCore->GetNameColourManagers();
+    EXPECT_TRUE(names.GetManager(STEREO_FX_SEND_CHANNEL)->GetChannelNameFilter(0, 0));
+    EXPECT_FALSE(names.GetManager(MONO_FX_SEND_CHANNEL)->GetChannelNameFilter(0, 0));
+    EXPECT_TRUE(names.GetManager(DCA_CHANNEL)->GetChannelNameFilter(0, 3));
+    EXPECT_FALSE(names.GetManager(DCA_CHANNEL)->GetChannelNameFilter(0, 4));
 }
 
 TEST_F(AudioCoreRecallFiltersTest, AStereoInputsRightLegTakesItsLeftsNameFilterForARecallButNotForAnUpdate)
