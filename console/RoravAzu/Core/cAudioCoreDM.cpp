@@ -56,6 +56,7 @@
 #include "cCompressorDriver.h"
 #include "cProcessingObjectCatalog.h"
 #include "cRoleManager.h"
+#include "cSceneSafeManager.h"
 #include "cDigitalInputSetupDriver.h"
 #include "cDigitalOutputSetupDriver.h"
 #include "cDelaySettings.h"
@@ -222,7 +223,8 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     mMetering->CreateSourcesGlobal();
     mPreAmpOptions = std::make_unique<cPreAmpOptionManager>(mStore);
     cProcessingObjectCatalog::Add(cPreAmpOptionManager::OBJECT_NAME);
-    // Places of: gain tracking and "Scene safe manager".
+    mSceneSafeManager = std::make_unique<cSceneSafeManager>(cSceneSafeManager::GLOBAL_NAME, mStore);
+    cProcessingObjectCatalog::Add(cSceneSafeManager::GLOBAL_NAME);
     mTalkbackAttenuator = std::make_unique<cDigitalAttenuatorDriver>(
         TALKBACK_ATTENUATOR_NAME, mStore, mMonitorProc.get(), cFPGAMonitorProc::GetTalkbackTrimParamAddress(0), false,
         true);
@@ -239,6 +241,7 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     cProcessingObjectCatalog::Add(cAutoMicMixer::OBJECT_NAME);
     cInputMixer::QueueAutomaticMicMixerLinks();
     mRoleManager = std::make_unique<cRoleManager>(mStore);
+    cProcessingObjectCatalog::Add(cSceneSafeManager::ROLE_NAME_PREFIX);
     mExternalDeviceManager = std::make_unique<cExternalDeviceManager>(mStore);
     mExternalDeviceController = std::make_unique<cExternalDeviceController>(*mExternalDeviceManager);
     mExternalDeviceManager->AddNamesToCatalog(true);
@@ -256,10 +259,13 @@ cAudioCoreDM::~cAudioCoreDM()
 
 void cAudioCoreDM::DestroyAudioCoreObjects()
 {
-    // Place of: the source selectors; the scene safe manager and gain tracking (the
-    // repeater and metering global go first).
+    // Place of: the source selectors; gain tracking (the repeater and metering global go
+    // first).
     if (mMetering)
         mMetering->DestroyRepeaterAndGlobal();
+    if (mSceneSafeManager)
+        cProcessingObjectCatalog::Remove(cSceneSafeManager::GLOBAL_NAME);
+    mSceneSafeManager.reset();
     DestroyInputGlobals();
     cProcessingObjectCatalog::Remove(VIRTUAL_SOUND_CHECK_INTERMEDIATES);
     mIntermediates->DestroyInputIntermediates();
@@ -373,6 +379,8 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
             gSystemBuilder->RemovePendingLinks({cAutoMicMixer::OBJECT_NAME});
     }
     mAutoMicMixer.reset();
+    if (mRoleManager)
+        cProcessingObjectCatalog::Remove(cSceneSafeManager::ROLE_NAME_PREFIX);
     mRoleManager.reset();
     mExternalDeviceController.reset();
     if (mExternalDeviceManager)
@@ -531,30 +539,6 @@ void cAudioCoreDM::MixRecallFilterChanged(UBYTE mix, const sMixSceneSafeRecallFi
         mMixChannels->RecallFilterChanged(static_cast<UBYTE>(mix + 1), filter);
 }
 
-void cAudioCoreDM::FXSendRecallFilterChanged(UBYTE fxSend, const sFXSendSceneSafeRecallFilter& filter)
-{
-    sMixerConfigurationSettings mixes =
-        gKZIdentification ? gKZIdentification->GetMixerConfiguration() : sMixerConfigurationSettings();
-    mixes.UpdateCache();
-    const int mono = mixes.mMonoFXSends;
-    const int sends = mono + mixes.mStereoFXSends;
-    // Sends beyond the configuration keep only a name and colour flag, on the mono manager.
-    const bool stereo = fxSend >= mono && fxSend < sends;
-    const UBYTE number = static_cast<UBYTE>(stereo ? fxSend - mono : fxSend);
-    cNameColourManager* names =
-        mNameColourManagers
-            ? mNameColourManagers->GetManager(stereo ? STEREO_FX_SEND_CHANNEL : MONO_FX_SEND_CHANNEL)
-            : nullptr;
-    if (names)
-        names->SetChannelRecallFilter(number, filter.mNameColour);
-    if (fxSend >= sends || !mMixChannels)
-        return;
-    const UBYTE bus = mixes.GetBusNumberForMix(mixes.GetChannelStripKeyFromFXNumber(fxSend));
-    for (UBYTE leg = 0; leg < (stereo ? 2 : 1); ++leg)
-        if (cSendSourceSelectDriver* select = mMixChannels->GetSendSourceSelect(static_cast<UBYTE>(bus + leg)))
-            select->SetRecallFilter(filter.mSourcePoint);
-}
-
 void cAudioCoreDM::AssignInputInsert1(UBYTE channel, bool assigned, bool digital)
 {
     if (cInputChannel* input = GetInputChannel(channel))
@@ -666,8 +650,9 @@ void cAudioCoreDM::NewMixerConfiguration(const sMixerConfigurationSettings* old)
     mIntermediates->CreateMixIntermediates(gKZIdentification->GetMixerConfiguration());
     for (auto& channel : mInputChannels)
         channel->NewMixerConfiguration();
-    // Places of: the scene safe and role managers (the role manager
-    // fits its filters once it keeps them); the channel selectors, part 1.
+    mSceneSafeManager->NewMixerConfiguration();
+    mRoleManager->NewMixerConfiguration();
+    // Place of the channel selectors, part 1.
     mChannelGanging->NewMixerConfiguration(gKZIdentification->GetMixerConfiguration());
     mFollowPanSettings->NewMixerConfiguration();
     mAutoMicMixer->NewMixConfiguration();

@@ -13,8 +13,8 @@
 // channels with their complete chains (their gate and compressor keys patched through the
 // channel mapper), the per-channel input intermediates, the FX return EQ intermediates, the
 // mix intermediates, "Global Direct Outputs", "PreAmp Option Manager", the talkback and
-// external talk-to-PAFL trims, "AutoMicMixer" (with the input mixer's links from it), the
-// role manager, the external device manager with its 50
+// external talk-to-PAFL trims, "Scene safe manager", "AutoMicMixer" (with the input mixer's
+// links from it), the role manager with its five role filter sets, the external device manager with its 50
 // slots and its worker thread's controller, and the metering at its steps (meter
 // lookup, RTA filters, driver with "Metering Sources", "Global Metering Sources", "Metering
 // Repeater"; see cAudioCoreMetering). Of the FX engine: "FX Global Tap Tempo" after the
@@ -73,6 +73,7 @@ class cNonVolatileStorageManager;
 class cPEQAttributesNetObject;
 class cParametricEQDriver;
 class cRoleManager;
+class cSceneSafeManager;
 class cExternalDeviceController;
 class cExternalDeviceManager;
 class cSignalGeneratorDriver;
@@ -86,6 +87,9 @@ struct sInputSceneSafeRecallFilter;
 struct sFXSceneSafeRecallFilter;
 struct sFXSendSceneSafeRecallFilter;
 struct sMixSceneSafeRecallFilter;
+struct sFXSendSceneSafeRecallFilter;
+struct sDCASceneSafeRecallFilter;
+struct sRoravAzuOtherSceneSafeRecallFilter;
 struct sIPStereoConfigurationData;
 struct sMixerConfigurationSettings;
 
@@ -140,6 +144,8 @@ public:
     cNameColourManagerSet* GetNameColourManagers() const { return mNameColourManagers.get(); }
     cChannelIntermediates& GetIntermediates() const { return *mIntermediates; }
     cRoleManager* GetRoleManager() const { return mRoleManager.get(); }
+    // "Scene safe manager": the global scene safes.
+    cSceneSafeManager* GetSceneSafeManager() const { return mSceneSafeManager.get(); }
     cExternalDeviceManager* GetExternalDeviceManager() const { return mExternalDeviceManager.get(); }
     cInputMixerDriver* GetInputMixerDriver() const { return mInputMixerDriver.get(); }
     cMixMixerDriver* GetMixMixerDriver() const { return mMixMixerDriver.get(); }
@@ -188,14 +194,31 @@ public:
     void FXRecallFilterChanged(UBYTE fx, const sFXSceneSafeRecallFilter& filter);
     // The mix channel's record; the right half of a stereo mix takes its left's.
     void MixRecallFilterChanged(UBYTE mix, const sMixSceneSafeRecallFilter& filter);
+    // The effective recall filter of a recall: the global safes, `filter` and, for a role
+    // other than 0, that role's filters, merged at the current layout's bus indexes; each
+    // part then goes to the objects that apply it.
+    void SetRecallFilters(const cRoravAzuSceneSafesOrRecallFilter& filter, UBYTE role);
+    // The update filter of a manual scene update, to the mixers and the name managers.
+    void SetUpdateFilters(const cRoravAzuSceneSafesOrRecallFilter& filter);
+    const cRoravAzuSceneSafesOrRecallFilter& GetRecallFilter() const { return mRecallFilter; }
+    const cRoravAzuSceneSafesOrRecallFilter& GetUpdateFilter() const { return mSceneUpdateFilter; }
     // An FX send's name and colour flag, and its source flag to the send's source selects.
     void FXSendRecallFilterChanged(UBYTE fxSend, const sFXSendSceneSafeRecallFilter& filter);
+    // Odd legs are ignored.
+    void FXReturnRecallFilterChanged(UBYTE leg, const sInputSceneSafeRecallFilterBase& filter);
+    // Mute groups (16 to 23) have no names.
+    void DCARecallFilterChanged(UBYTE dca, const sDCASceneSafeRecallFilter& filter);
+    void OtherRecallFilterChanged(const sRoravAzuOtherSceneSafeRecallFilter& filter);
+    void DynamicsProcessorFilterChanged(cRoravAzuSceneSafesOrRecallFilter& filter);
     // As the channel mapper patches an input's inserts.
     void AssignInputInsert1(UBYTE channel, bool assigned, bool digital);
     void AssignInputInsert2(UBYTE channel, bool assigned, bool digital);
 
 private:
     void CreateAudioCoreObjects();
+    const sMixerConfigurationSettings& CurrentMixerConfiguration() const;
+    // A mix record to its channels and send-source selectors.
+    void ApplyMixRecallFilter(UBYTE mix, const sMixSceneSafeRecallFilter& record, eChannelStripType type, bool stereo);
     void DestroyAudioCoreObjects();
     void CreateTalkbackHPF();
     void AttachFXPAFLChannels();
@@ -267,6 +290,7 @@ private:
     std::unique_ptr<cDirectOutputGlobal> mDirectOutputGlobal;
     std::unique_ptr<cPreAmpOptionManager> mPreAmpOptions;
     std::unique_ptr<cDigitalAttenuatorDriver> mTalkbackAttenuator;
+    std::unique_ptr<cSceneSafeManager> mSceneSafeManager;
     std::unique_ptr<cRoleManager> mRoleManager;
     std::unique_ptr<cExternalDeviceManager> mExternalDeviceManager;
     std::unique_ptr<cExternalDeviceController> mExternalDeviceController;

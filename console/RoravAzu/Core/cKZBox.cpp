@@ -184,3 +184,23 @@ void cKZBox::CreateFindMe()
     const QString unitName = gKZIdentification ? QString::fromUtf8(gKZIdentification->GetUnitName()) : QString();
     mFindMe = std::make_unique<cFindMe>(QString::fromLatin1(FIND_STRING), unitName, FindMeDetails(), nullptr, true);
 }
+
+void cKZBox::SetRecallFiltersAndRoleID(const cRoravAzuSceneSafesOrRecallFilter& filter, UBYTE role)
+{
+    if (!mAudioCore)
+    {
+        DEBUG_ERR("SetRecallFiltersAndRoleID, mAudioCoreDM is NULL");
+        return;
+    }
+    mAudioCore->SetRecallFilters(filter, role);
+}
+
+void cKZBox::SetUpdateFilters(const cRoravAzuSceneSafesOrRecallFilter& filter)
+{
+    if (!mAudioCore)
+    {
+        DEBUG_ERR("SetUpdateFilters, mAudioCoreDM is NULL");
+        return;
+    }
+    mAudioCore->SetUpdateFilters(filter);
+}

@@ -34,6 +34,7 @@ class cRoravAzuMIDIManager;
 class cTCPMidiServerThread;
 class cNameColourManagerSet;
 class cNonVolatileStorageManager;
+class cRoravAzuSceneSafesOrRecallFilter;
 class cUserProfileManager;
 
 class cKZBox
@@ -68,6 +69,10 @@ public:
     // The audio core's answer; 255 with an error while there is no audio core.
     UBYTE GetInputAudioBoardID() const;
     void SetScenePreviewMode(bool) {}
+    // The filters of a recall (the scene's recall filter and the recalling role) and of a
+    // manual scene update, to the audio core; logged without one.
+    void SetRecallFiltersAndRoleID(const cRoravAzuSceneSafesOrRecallFilter& filter, UBYTE role);
+    void SetUpdateFilters(const cRoravAzuSceneSafesOrRecallFilter& filter);
     // Stops the MIDI-over-TCP server thread (quit, then an unbounded wait) and deletes it.
     // The application calls it before it takes the poll lock to delete the root, so that
     // the wait cannot block against a message in flight.

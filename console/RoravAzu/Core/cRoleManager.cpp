@@ -4,7 +4,9 @@
 #include "NetObjectSend.h"
 #include "Syscall.h"
 #include "cNonVolatileStorageManager.h"
+#include "cSceneSafeManager.h"
 
+#include <cstdio>
 #include <cstring>
 
 cRoleManager::cRoleManager(cNonVolatileStorageManager& storage)
@@ -31,11 +33,30 @@ cRoleManager::cRoleManager(cNonVolatileStorageManager& storage)
             StoreRole(role, sRoleProfile());
     *mStartSentinel = START_SENTINEL;
     *mEndSentinel = END_SENTINEL;
+    for (UBYTE role = 0; role < NUMBER_OF_ROLES; ++role)
+    {
+        char name[64];
+        std::snprintf(name, sizeof(name), cSceneSafeManager::ROLE_NAME_FORMAT, role + 1);
+        mSceneSafeManagers[role] = std::make_unique<cSceneSafeManager>(name, storage);
+    }
 }
 
 cRoleManager::~cRoleManager()
 {
     Unregister();
+    for (auto& manager : mSceneSafeManagers)
+        manager.reset();
+}
+
+cSceneSafeManager* cRoleManager::GetRoleSceneSafeManager(UBYTE role) const
+{
+    return role < NUMBER_OF_ROLES ? mSceneSafeManagers[role].get() : nullptr;
+}
+
+void cRoleManager::NewMixerConfiguration()
+{
+    for (auto& manager : mSceneSafeManagers)
+        manager->NewMixerConfiguration();
 }
 
 sRoleProfile cRoleManager::GetRoleProfile(UBYTE role) const

@@ -5,12 +5,19 @@
 // 4 can be edited. Whole-object status: method 10 sets roles 1 to 4 from a status block,
 // method 11 answers with the 66-byte block of all five.
 //
+// It owns the five role filter sets, the scene safe managers "Role Scene Safe Manager 1" to
+// "5": the one numbered n + 1 holds the filters of role n, so every caller indexes them by
+// role id (0 to 4), as the touch screen and the show files do.
+//
 // Thread: the message thread owns it. It is constructed while the engine is built, on the
 // thread that allocates the memory image's blocks.
 #include "cNetObject.h"
 #include "sRoleProfile.h"
 
+#include <memory>
+
 class cNonVolatileStorageManager;
+class cSceneSafeManager;
 
 class cRoleManager : public cNetObject
 {
@@ -40,6 +47,12 @@ public:
     void SetStatus(cVQNetMessage& message);
     void GetStatus(cVQNetMessage& message);
 
+    // The filter set of role id `role` ("Role Scene Safe Manager <role + 1>"); null beyond
+    // role id 4.
+    cSceneSafeManager* GetRoleSceneSafeManager(UBYTE role) const;
+    // Fits the five role filter sets to the rack's current mixer configuration.
+    void NewMixerConfiguration();
+
     // The role message form; its length is the name length plus 5.
     static void PackRoleMessage(const sRoleProfile& role, cVQNetMessage& message);
 
@@ -58,4 +71,5 @@ private:
     UBYTE mFallback[2 + ROLE_BLOCK_SIZE + 2];
     cVQNetMessage mRoleMessage;
     cVQNetMessage mStatusMessage;
+    std::unique_ptr<cSceneSafeManager> mSceneSafeManagers[NUMBER_OF_ROLES];
 };
