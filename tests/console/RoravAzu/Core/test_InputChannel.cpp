@@ -195,7 +195,9 @@ TEST_F(InputChannelTest, AKeptImageBringsEveryBlockOfEveryChannelBackWithoutAMes
             ASSERT_FALSE(status.empty()) << Numbered(CHAIN[b], n);
             changed[Numbered(CHAIN[b], n)] = status;
             if (n == 1)
+            {
                 EXPECT_NE(status, fresh[CHAIN[b]]) << CHAIN[b] << " took its change";
+            }
         }
 
     mChannels.clear();
