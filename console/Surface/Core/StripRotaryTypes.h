@@ -102,5 +102,30 @@ struct sRotaryState
     }
 };
 
+// One fader's state; mValid false means the fader has no function for the present
+// selection (shown as range 0 to 0xFFFF, value 0). mRangeFlag goes with the range to the
+// bank fader; mFaderLaw marks a level that the bank fader turns into a fader position.
+struct sFaderState
+{
+    bool mValid = false;
+    UWORD mLow = 0;
+    UWORD mHigh = 0xFFFF;
+    UWORD mValue = 0;
+    bool mRangeFlag = false;
+    bool mFaderLaw = true;
+
+    static sFaderState Make(UWORD low, UWORD high, UWORD value, bool rangeFlag, bool faderLaw)
+    {
+        sFaderState state;
+        state.mValid = true;
+        state.mLow = low;
+        state.mHigh = high;
+        state.mValue = value;
+        state.mRangeFlag = rangeFlag;
+        state.mFaderLaw = faderLaw;
+        return state;
+    }
+};
+
 // The number of rotaries of a strip.
 static constexpr UBYTE NUMBER_OF_STRIP_ROTARIES = 6;

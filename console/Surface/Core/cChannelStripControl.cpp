@@ -5,6 +5,7 @@
 #include "NetObjectSend.h"
 #include "SoftControlLinks.h"
 #include "cRoravAzuDiscoveryObjectBase.h"
+#include "cFaderLookup.h"
 #include "cStripBankInterface.h"
 
 #include <cstdio>
@@ -79,6 +80,12 @@ cChannelStripControl::cChannelStripControl(const char* name, UWORD numberOfParam
 cChannelStripControl::~cChannelStripControl()
 {
     Unregister();
+    // A slot still showing this strip would call into freed memory: the banks move their
+    // slots to other controllers first.
+    if (GetNumberOfRotaryListeners() + GetNumberOfSwitchesListeners() + GetNumberOfFaderListeners() +
+            GetNumberOfChannelListeners() !=
+        0)
+        DEBUG_ERR("\"%s\" destroyed while physical strips still show it", GetName());
 }
 
 const char* cChannelStripControl::GetRackPrefix() const
@@ -144,6 +151,154 @@ void cChannelStripControl::SelectMixChannel(const sChannelStripKey& mix, UBYTE b
 {
     mMixChannelStrip = mix;
     mMixChannelBus = bus;
+    // Every rotary and fader may change its meaning with the mix: each is shown whole.
+    ShowChanges(nullptr, nullptr, true);
+}
+
+void cChannelStripControl::NewRotaryMode(UBYTE rotary)
+{
+    if (rotary >= NUMBER_OF_STRIP_ROTARIES)
+        return;
+    const sRotaryState state = GetRotaryState(rotary);
+    mShown.mRotaries[rotary] = state;
+    UpdateRotaryState(nullptr, rotary, state);
+}
+
+void cChannelStripControl::NoSendsOnFadersChanged(eFaderType fader)
+{
+    const sFaderState state = GetFaderState(fader);
+    mShown.mFaders[fader == FADER_SENDS ? 1 : 0] = state;
+    UpdateFaderState(nullptr, fader, state);
+}
+
+sFaderResetValues cChannelStripControl::ResetValues() const
+{
+    sFaderResetValues values;
+    if (IsUnused())
+        return values;
+    values.mUp = cFaderLookup::FADER_LAW_UNITY_INDEX;
+    values.mDown = 0;
+    values.mEnabled = true;
+    return values;
+}
+
+void cChannelStripControl::SurfaceRotaryValue(UBYTE rotary, UWORD value, cStripListenerRotary* origin)
+{
+    SurfaceRotaryValue(rotary, value);
+    ShowChanges(origin, nullptr);
+}
+
+void cChannelStripControl::SurfaceMute(bool pressed, cStripListenerSwitches*)
+{
+    SurfaceMute(pressed);
+    ShowChanges();
+}
+
+void cChannelStripControl::SurfacePAFL(bool pressed, cStripListenerSwitches*)
+{
+    SurfacePAFL(pressed);
+    ShowChanges();
+}
+
+void cChannelStripControl::SurfaceMix(bool, cStripListenerSwitches*)
+{
+    SurfaceMix();
+    ShowChanges();
+}
+
+void cChannelStripControl::SurfaceMixAssign(cStripListenerSwitches*)
+{
+    ToggleOn();
+    ShowChanges();
+}
+
+void cChannelStripControl::SurfaceFader(eFaderType fader, UWORD value, UWORD, cStripListenerFader* origin)
+{
+    SurfaceFader(fader, value);
+    ShowChanges(nullptr, origin);
+}
+
+void cChannelStripControl::ShowChanges(cStripListenerRotary* rotaryOrigin, cStripListenerFader* faderOrigin,
+                                       bool force)
+{
+    ShowRotaryChanges(rotaryOrigin, force);
+    ShowFaderChanges(faderOrigin, force);
+    ShowSwitchesChanges(force);
+    const bool peaks[2] = {mPeakLeft, mPeakRight};
+    if (force || peaks[0] != mShown.mPeaks[0])
+        UpdatePeakingLeft(peaks[0]);
+    if (force || peaks[1] != mShown.mPeaks[1])
+        UpdatePeakingRight(peaks[1]);
+    if (force || mMixChannelStrip != mShown.mMix)
+        UpdateMixChannelStrip(mMixChannelStrip);
+    mShown.mPeaks[0] = peaks[0];
+    mShown.mPeaks[1] = peaks[1];
+    mShown.mMix = mMixChannelStrip;
+}
+
+void cChannelStripControl::ShowRotaryChanges(cStripListenerRotary* origin, bool force)
+{
+    for (UBYTE rotary = 0; rotary < NUMBER_OF_STRIP_ROTARIES; ++rotary)
+    {
+        const sRotaryState state = GetRotaryState(rotary);
+        sRotaryState& shown = mShown.mRotaries[rotary];
+        const bool same = state.mValid == shown.mValid && state.mType == shown.mType && state.mLow == shown.mLow &&
+                          state.mHigh == shown.mHigh && state.mLaw == shown.mLaw;
+        if (force || !same)
+            UpdateRotaryState(origin, rotary, state);
+        else if (state.mValid)
+        {
+            if (state.mValue != shown.mValue)
+                UpdateRotaryValue(origin, rotary, state.mValue);
+            if (state.mColour != shown.mColour)
+                UpdateRotaryColour(origin, rotary, state.mColour);
+        }
+        shown = state;
+    }
+}
+
+void cChannelStripControl::ShowFaderChanges(cStripListenerFader* origin, bool force)
+{
+    for (eFaderType fader : {FADER_MAIN, FADER_SENDS})
+    {
+        const sFaderState state = GetFaderState(fader);
+        sFaderState& shown = mShown.mFaders[fader == FADER_SENDS ? 1 : 0];
+        const bool same = state.mValid == shown.mValid && state.mLow == shown.mLow && state.mHigh == shown.mHigh &&
+                          state.mRangeFlag == shown.mRangeFlag && state.mFaderLaw == shown.mFaderLaw;
+        if (force || !same)
+            UpdateFaderState(origin, fader, state);
+        else if (state.mValid && state.mValue != shown.mValue)
+            UpdateFaderValue(origin, fader, state.mValue, state.mFaderLaw);
+        shown = state;
+    }
+}
+
+void cChannelStripControl::ShowSwitchesChanges(bool force)
+{
+    using tUpdate = void (cStripListenerSwitchesInterface::*)(bool);
+    struct sSwitch
+    {
+        bool mValue;
+        tUpdate mUpdate;
+    };
+    const sSwitch switches[10] = {
+        {IsMuted(), &cStripListenerSwitchesInterface::UpdateMuted},
+        {IsPAFLd(), &cStripListenerSwitchesInterface::UpdatePAFLd},
+        {IsMutedByDCA(), &cStripListenerSwitchesInterface::UpdateMutedByDCA},
+        {GetMixLEDOn(), &cStripListenerSwitchesInterface::UpdateMixLEDOn},
+        {IsStereo(), &cStripListenerSwitchesInterface::UpdateStereo},
+        {GetOnIcon(), &cStripListenerSwitchesInterface::UpdateOnIcon},
+        {GetPreIcon(), &cStripListenerSwitchesInterface::UpdatePreIcon},
+        {GetInDCAGroup(), &cStripListenerSwitchesInterface::UpdateInDCAGroup},
+        {GetAMMInputActive(), &cStripListenerSwitchesInterface::UpdateAMMInputActive},
+        {GetSafeIcon(), &cStripListenerSwitchesInterface::UpdateSafeIcon},
+    };
+    for (size_t i = 0; i < 10; ++i)
+    {
+        if (force || switches[i].mValue != mShown.mSwitches[i])
+            (this->*switches[i].mUpdate)(switches[i].mValue);
+        mShown.mSwitches[i] = switches[i].mValue;
+    }
 }
 
 void cChannelStripControl::SetMainGain(UWORD gain)
@@ -482,4 +637,5 @@ void cChannelStripControl::EntrypointMessage(cVQNetMessage& message)
         break;
     }
     }
+    ShowChanges();
 }

@@ -13,18 +13,32 @@
 // and 4128 IEM assign (b), 4129 preamp (w), 4131 colour (byte, in), 4132 preamp scene safe
 // (b, in), 4134 compressor type (byte, in), 4135 mix flash (b, out).
 //
+// The strip is also the model behind the physical controls that show it: it implements
+// the four strip listener interfaces, and every change of what a control shows (from the
+// rack or from a control) reaches each slot that displays the strip. The slot whose own
+// fader or rotary made a change only updates its display.
+//
 // Thread rules: every operation on the message thread (or under the registry's poll
-// lock); construction and destruction under the poll lock. No lock of its own.
+// lock); construction and destruction under the poll lock. No lock of its own. Every
+// listener must be moved to another controller before its strip is destroyed.
 #include "ChannelStripTypes.h"
 #include "StripRotaryTypes.h"
 #include "cNetObject.h"
+#include "cStripListenerChannel.h"
+#include "cStripListenerFader.h"
+#include "cStripListenerRotary.h"
+#include "cStripListenerSwitches.h"
 
 class cRoravAzuDiscoveryObjectBase;
 class cStripBankInterface;
 struct sMixerConfigurationSettings;
 struct sInputConfigurationSettings;
 
-class cChannelStripControl : public cNetObject
+class cChannelStripControl : public cNetObject,
+                             public cStripListenerRotaryInterface,
+                             public cStripListenerSwitchesInterface,
+                             public cStripListenerFaderInterface,
+                             public cStripListenerChannelInterface
 {
 public:
     static constexpr UWORD P_MAIN_GAIN = PARAMETER_BASE + 0;
@@ -76,12 +90,30 @@ public:
     const sMixerConfigurationSettings& GetMixerConfiguration() const;
     const sInputConfigurationSettings& GetInputConfiguration() const;
 
-    virtual void SelectMixChannel(const sChannelStripKey& mix, UBYTE bus);
+    void SelectMixChannel(const sChannelStripKey& mix, UBYTE bus) override;
     virtual void ChannelColoursChanged() {}
     virtual void CreatePAFLAssignments(UBYTE /*remove*/, UBYTE /*paflNumber*/) {}
-    virtual void NewRotaryMode(UBYTE /*rotary*/) {}
-    virtual sRotaryState GetRotaryState(UBYTE /*rotary*/) const { return sRotaryState(); }
-    virtual sRotaryState GetFaderState(eFaderType /*fader*/) const { return sRotaryState(); }
+    void NewRotaryMode(UBYTE rotary) override;
+    sRotaryState GetRotaryState(UBYTE /*rotary*/) const override { return sRotaryState(); }
+    sFaderState GetFaderState(eFaderType /*fader*/) const override { return sFaderState(); }
+    // A surface rotary move; false when it was refused (permission, range or mode).
+    virtual bool SurfaceRotaryValue(UBYTE /*rotary*/, UWORD /*value*/) { return false; }
+    void SurfaceRotaryValue(UBYTE rotary, UWORD value, cStripListenerRotary* origin) override;
+    void NoSendsOnFadersChanged(eFaderType fader) override;
+    // Fader positions 196 (0 dB) upward and 0 (off) downward, for every strip but the
+    // unused one.
+    sFaderResetValues ResetValues() const override;
+    void SurfaceMute(bool pressed, cStripListenerSwitches* origin) override;
+    void SurfacePAFL(bool pressed, cStripListenerSwitches* origin) override;
+    void SurfaceMix(bool pressed, cStripListenerSwitches* origin) override;
+    void SurfaceMixAssign(cStripListenerSwitches* origin) override;
+    void SurfaceFader(eFaderType fader, UWORD value, UWORD position, cStripListenerFader* origin) override;
+    // Shows on every connected slot what changed since the last call; the origins (the
+    // slots whose own control made the change) only update their displays. `force`
+    // shows every rotary's and fader's whole state again.
+    void ShowChanges(cStripListenerRotary* rotaryOrigin = nullptr, cStripListenerFader* faderOrigin = nullptr,
+                     bool force = false);
+    bool IsUnused() const { return mChannelStripKey.mChannelStripType == UNUSED_CHANNEL; }
     virtual bool HasGate() const { return false; }
     virtual bool HasCompressor() const { return false; }
     virtual bool HasPEQ() const { return false; }
@@ -90,20 +122,24 @@ public:
     virtual void ToggleOn() {}
     virtual void UpdateMainOn() {}
 
-    const sChannelStripKey& GetChannelStrip() const { return mChannelStripKey; }
-    const sChannelStripKey& GetMixChannelStrip() const { return mMixChannelStrip; }
+    const sChannelStripKey& GetChannelStrip() const override { return mChannelStripKey; }
+    const sChannelStripKey& GetMixChannelStrip() const override { return mMixChannelStrip; }
     UBYTE GetMixChannelBus() const { return mMixChannelBus; }
     UBYTE GetChannelNumber() const { return mChannelNumber; }
-    bool IsPeakingLeft() const { return mPeakLeft; }
-    bool IsPeakingRight() const { return mPeakRight; }
-    bool IsPeaking() const { return mPeakLeft || mPeakRight; }
-    bool IsMuted() const { return mMute; }
-    bool IsPAFLd() const { return mPAFL; }
-    bool IsMutedByDCA() const { return mMutedByDCA; }
-    bool IsStereo() const { return mIsStereo; }
-    bool GetInDCAGroup() const { return mMemberOfDCAGroup; }
-    bool GetSafeIcon() const { return mMainSceneSafe && mPreAmpSceneSafe; }
-    bool GetMixLEDOn() const { return mChannelStripKey == mMixChannelStrip; }
+    UBYTE GetMixNumber() const { return mMixNumber; }
+    bool IsPeakingLeft() const override { return mPeakLeft; }
+    bool IsPeakingRight() const override { return mPeakRight; }
+    bool IsPeaking() const override { return mPeakLeft || mPeakRight; }
+    bool IsMuted() const override { return mMute; }
+    bool IsPAFLd() const override { return mPAFL; }
+    bool IsMutedByDCA() const override { return mMutedByDCA; }
+    bool IsStereo() const override { return mIsStereo; }
+    bool GetInDCAGroup() const override { return mMemberOfDCAGroup; }
+    bool GetSafeIcon() const override { return mMainSceneSafe && mPreAmpSceneSafe; }
+    bool GetMixLEDOn() const override { return mChannelStripKey == mMixChannelStrip; }
+    bool GetOnIcon() const override { return false; }
+    bool GetPreIcon() const override { return false; }
+    bool GetAMMInputActive() const override { return false; }
     bool GetDCAAssign(UBYTE dca) const { return dca < NUMBER_OF_DCAS && mDCAAssign[dca]; }
     UWORD GetMainGain() const { return mMainGain; }
     bool GetMainAssign() const { return mMainAssign; }
@@ -200,5 +236,19 @@ protected:
     bool mNoExternalInput;
 
 private:
+    // What the connected slots were last shown, so that a change shows only what moved.
+    struct sShown
+    {
+        sRotaryState mRotaries[NUMBER_OF_STRIP_ROTARIES];
+        sFaderState mFaders[2];
+        bool mSwitches[10] = {};
+        bool mPeaks[2] = {};
+        sChannelStripKey mMix;
+    };
+    void ShowRotaryChanges(cStripListenerRotary* origin, bool force);
+    void ShowFaderChanges(cStripListenerFader* origin, bool force);
+    void ShowSwitchesChanges(bool force);
+
     cVQNetMessage mStripInform;
+    sShown mShown;
 };

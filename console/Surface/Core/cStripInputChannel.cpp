@@ -359,18 +359,18 @@ bool cStripInputChannel::SurfaceRotaryValue(UBYTE rotary, UWORD value)
     }
 }
 
-sRotaryState cStripInputChannel::GetFaderState(eFaderType fader) const
+sFaderState cStripInputChannel::GetFaderState(eFaderType fader) const
 {
     const eChannelStripType selected = mMixChannelStrip.mChannelStripType;
     if (selected > STEREO_IEM_CHANNEL)
-        return sRotaryState();
+        return sFaderState();
     if (fader == FADER_MAIN)
-        return sRotaryState::Make(LEVEL_LOW, LEVEL_HIGH, mMainGain, true, RGB_LED_OFF, nChannelLCD::ROTARY_TYPE_LEVEL);
+        return sFaderState::Make(LEVEL_LOW, LEVEL_HIGH, mMainGain, true, true);
     UBYTE mix = 0;
     if (fader != FADER_SENDS || (!IsSendMix(selected) && !IsMatrixMix(selected)) || !SelectedMix(mix))
-        return sRotaryState();
-    return sRotaryState::Make(LEVEL_LOW, LEVEL_HIGH, IsMatrixMix(selected) ? mMatrixLevel[mix] : mSendLevel[mix],
-                              true, RGB_LED_OFF, nChannelLCD::ROTARY_TYPE_SEND);
+        return sFaderState();
+    return sFaderState::Make(LEVEL_LOW, LEVEL_HIGH, IsMatrixMix(selected) ? mMatrixLevel[mix] : mSendLevel[mix],
+                             true, true);
 }
 
 void cStripInputChannel::SurfaceFader(eFaderType fader, UWORD value)
@@ -493,6 +493,13 @@ void cStripInputChannel::TogglePre()
 }
 
 void cStripInputChannel::EntrypointMessage(cVQNetMessage& message)
+{
+    HandleMessage(message);
+    if (message.mMethod >= PARAMETER_BASE)
+        ShowChanges();
+}
+
+void cStripInputChannel::HandleMessage(cVQNetMessage& message)
 {
     const UWORD method = message.mMethod;
     auto word = [&](UWORD& target) {

@@ -98,15 +98,16 @@ public:
     void SetAMMPriorityGain(UWORD gain);
 
     sRotaryState GetRotaryState(UBYTE rotary) const override;
-    // A surface rotary move; false when it was refused (permission, range or mode).
-    bool SurfaceRotaryValue(UBYTE rotary, UWORD value);
-    sRotaryState GetFaderState(eFaderType fader) const override;
+    using cChannelStripControl::SurfaceRotaryValue;
+    bool SurfaceRotaryValue(UBYTE rotary, UWORD value) override;
+    sFaderState GetFaderState(eFaderType fader) const override;
+    using cChannelStripControl::SurfaceFader;
     void SurfaceFader(eFaderType fader, UWORD value) override;
-    bool GetOnIcon() const;
-    bool GetPreIcon() const;
+    bool GetOnIcon() const override;
+    bool GetPreIcon() const override;
     void ToggleOn() override;
     void TogglePre() override;
-    bool GetAMMInputActive() const { return mAMMActiveInput; }
+    bool GetAMMInputActive() const override { return mAMMActiveInput; }
     bool HasGate() const override { return true; }
     bool HasCompressor() const override { return true; }
     bool HasPEQ() const override { return true; }
@@ -127,6 +128,7 @@ public:
     UWORD GetMatrixLevel(UBYTE mix) const { return mix < NUMBER_OF_MIXES ? mMatrixLevel[mix] : 0; }
 
 private:
+    void HandleMessage(cVQNetMessage& message);
     std::string RackName(const char* name) const;
     std::string ChannelObject(const char* format, int channel) const;
     void LinkRack(const std::string& rackObject, UWORD rackParameter, UWORD ownParameter, bool bidirect,

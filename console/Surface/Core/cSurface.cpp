@@ -6,6 +6,7 @@
 #include "StripRotaryTypes.h"
 #include "SurfaceImageLayout.h"
 #include "cAudioDriver.h"
+#include "cBankSwitcherManager.h"
 #include "cHomeKeyManager.h"
 #include "cNameColourManager.h"
 #include "cNonVolatileStorageManager.h"
@@ -15,6 +16,7 @@
 #include "cSurfaceHardwareDiscovery.h"
 #include "cSurfaceIdentification.h"
 #include "cSurfaceMIDIManager.h"
+#include "cSurfacePermissionSource.h"
 #include "cSurfacePortBSocketType.h"
 #include "cSurfaceRoleManager.h"
 #include "cSurfaceSceneSafeManager.h"
@@ -126,9 +128,8 @@ void cSurface::Construct()
 
 cSurface::~cSurface()
 {
-    // The strips go first: they belong to the bank code, which uses the objects below.
-    mChannelColours.reset();
-    mChannels.reset();
+    // The banks and strips go first: they use the objects below.
+    mBankSwitcherManager.reset();
     mSoftControls.reset();
     mSwitchManager.reset();
     mUserIdentification.reset();
@@ -147,6 +148,16 @@ cSurface::~cSurface()
     mHardwareDiscovery.reset();
     mProcessorManager.reset();
     mStorage.reset();
+}
+
+cSurfaceChannels* cSurface::GetSurfaceChannels() const
+{
+    return mBankSwitcherManager ? mBankSwitcherManager->GetSurfaceChannels() : nullptr;
+}
+
+cSurfaceChannelColours* cSurface::GetChannelColours() const
+{
+    return mBankSwitcherManager ? mBankSwitcherManager->GetChannelColours() : nullptr;
 }
 
 cUSBManager* cSurface::GetMotorFaderManager(int side) const
@@ -176,17 +187,17 @@ void cSurface::InitialEnquiryComplete(const cRoravAzuDiscoveryObjectBase* rack, 
     mUserIdentification->Init();
     mMixerConfiguration = rack->GetMixerConfiguration();
     mInputConfiguration = rack->GetInputConfiguration();
-    // Places of: the expander status managers; the bank switcher manager, which will own
-    // the channel set and take the image area reserved for it; "Channel Mapper Discovery".
+    // Places of: the expander status managers; "Channel Mapper Discovery".
     Enter(*mStorage, BANK_SWITCHER_MANAGER);
     const cPortBSocketType* socketTypes[2] = {mPortBSocketTypes[0].get(), mPortBSocketTypes[1].get()};
-    mChannels = std::make_unique<cSurfaceChannels>(nullptr, rack, *mStorage, 0, socketTypes, "", mSetup.mPermissions);
-    mChannels->InitialEnquiryComplete(mapper);
+    cBankSwitcherManager::sSetup banks;
+    banks.mRack = rack;
+    banks.mPortBSocketTypes = socketTypes;
+    banks.mHardware = mHardwareDiscovery.get();
+    banks.mPermissions = mSetup.mPermissions;
+    mBankSwitcherManager = std::make_unique<cBankSwitcherManager>(banks, *mStorage);
     Leave(*mStorage, BANK_SWITCHER_MANAGER);
-    mChannelColours = std::make_unique<cSurfaceChannelColours>(rack, [this] {
-        if (mChannels)
-            mChannels->ChannelColoursChanged();
-    });
+    mBankSwitcherManager->InitialEnquiryComplete(mapper);
     CreatePortBSocketTypeAssignments(rackPrefix.c_str());
     // Place of the preamp option discovery.
     mSwitchManager = std::make_unique<cSurfaceSwitchManager>(SURFACE_SWITCH_MANAGER);
@@ -241,14 +252,14 @@ void cSurface::NewMixerConfiguration(bool showRecalling, bool configurationChang
     if (configurationChanged)
     {
         // Place of the channel mapper copy.
-        mChannels->NewMixerConfiguration(showRecalling);
+        mBankSwitcherManager->NewMixerConfiguration(showRecalling);
         if (mSoftControls)
             mSoftControls->MixerConfigurationChanged(showRecalling);
         // Places of the copy-paste-reset manager and the remote-controller holder.
         mMixerConfiguration = mRack->GetMixerConfiguration();
     }
     else if (showRecalling)
-        mChannels->ShowRecalling();
+        mBankSwitcherManager->ShowRecalling();
     // Place of the show file manager's wait for both configurations.
 }
 
@@ -256,7 +267,7 @@ void cSurface::NewInputConfiguration()
 {
     if (!mInitialEnquiryComplete || !mRack)
         return;
-    mChannels->NewInputConfiguration();
+    mBankSwitcherManager->NewInputConfiguration();
     mInputConfiguration = mRack->GetInputConfiguration();
     if (mSoftControls)
         mSoftControls->InputConfigurationChanged();
@@ -279,7 +290,8 @@ void cSurface::SetRecallFiltersAndRoleID(const cSurfaceSceneSafesOrRecallFilter&
         if (const cSurfaceSceneSafeManager* role = mRoleManager->GetRoleSceneSafeManager(roleId))
             combined.Or(role->GetRecord());
     mRecallFilter = combined;
-    // Place of the bank switcher manager, which hands the MIDI strips their flags.
+    if (mBankSwitcherManager)
+        mBankSwitcherManager->SetRecallFilters(combined);
     if (mMIDIStripNameColours)
         for (UBYTE strip = 0; strip < NUMBER_OF_MIDI_STRIPS; ++strip)
             mMIDIStripNameColours->SetChannelRecallFilter(
@@ -326,14 +338,14 @@ void cSurface::SetSurfaceLock(bool locked)
 
 void cSurface::PortBInputSocketTypeChanging(UBYTE slot, UBYTE socket)
 {
-    if (mChannels)
-        mChannels->PortBInputSocketTypeChanging(slot, socket);
+    if (cSurfaceChannels* channels = GetSurfaceChannels())
+        channels->PortBInputSocketTypeChanging(slot, socket);
 }
 
 void cSurface::PortBInputSocketTypeChanged(UBYTE slot, UBYTE socket)
 {
-    if (mChannels)
-        mChannels->PortBInputSocketTypeChanged(slot, socket);
+    if (cSurfaceChannels* channels = GetSurfaceChannels())
+        channels->PortBInputSocketTypeChanged(slot, socket);
 }
 
 void cSurface::RoleChanged(UBYTE roleId)
@@ -345,9 +357,11 @@ void cSurface::RoleChanged(UBYTE roleId)
 
 void cSurface::UserChanged()
 {
-    if (!mChannels)
+    if (!mBankSwitcherManager)
         return;
     for (UBYTE rotary = 0; rotary < NUMBER_OF_STRIP_ROTARIES; ++rotary)
-        mChannels->NewRotaryMode(rotary);
-    // Place of the bank switcher manager's strip reload and GEQ-on-faders permission check.
+        mBankSwitcherManager->GetSurfaceChannels()->NewRotaryMode(rotary);
+    mBankSwitcherManager->ReloadAllStrips();
+    if (mSetup.mPermissions && !mSetup.mPermissions->GetCurrentUserPermission(nPermissions::MIX_GEQ))
+        mBankSwitcherManager->CancelFlipFaderGEQ();
 }

@@ -27,6 +27,7 @@
 #include <functional>
 #include <memory>
 
+class cBankSwitcherManager;
 class cChannelMapperBase;
 class cHomeKeyManager;
 class cNameColourManager;
@@ -111,8 +112,9 @@ public:
     cNonVolatileStorageManager* GetStorage() const { return mStorage.get(); }
     cSurfaceHardwareDiscovery* GetSurfaceHardwareDiscovery() const { return mHardwareDiscovery.get(); }
     cSurfaceIdentification* GetIdentification() const { return mIdentification.get(); }
-    cSurfaceChannels* GetSurfaceChannels() const { return mChannels.get(); }
-    cSurfaceChannelColours* GetChannelColours() const { return mChannelColours.get(); }
+    cBankSwitcherManager* GetBankSwitcherManager() const { return mBankSwitcherManager.get(); }
+    cSurfaceChannels* GetSurfaceChannels() const;
+    cSurfaceChannelColours* GetChannelColours() const;
     cSurfaceRoleManager* GetRoleManager() const { return mRoleManager.get(); }
     cSurfaceSoftControlManager* GetSoftControlManager() const { return mSoftControls.get(); }
     cUSBManager* GetProcessorManager() const { return mProcessorManager.get(); }
@@ -148,8 +150,7 @@ private:
     std::unique_ptr<cSurfaceRoleManager> mRoleManager;
     std::unique_ptr<cSurfacePortBSocketType> mPortBSocketTypes[2];
     std::unique_ptr<cSurfaceUserIdentification> mUserIdentification;
-    std::unique_ptr<cSurfaceChannels> mChannels;
-    std::unique_ptr<cSurfaceChannelColours> mChannelColours;
+    std::unique_ptr<cBankSwitcherManager> mBankSwitcherManager;
     std::unique_ptr<cSurfaceSwitchManager> mSwitchManager;
     std::unique_ptr<cSurfaceSoftControlManager> mSoftControls;
     sMixerConfigurationSettings mMixerConfiguration;

@@ -280,11 +280,12 @@ void cSurfaceChannels::DestroyChannels()
         delete strip;
     mAllStrips.clear();
     mMixStrips.clear();
-    for (size_t i = 0; i < TABLE_SIZE; ++i)
-    {
-        if (mTable[i] && mTable[i]->GetChannelStrip().mChannelStripType != MIDI_STRIP)
-            mTable[i] = nullptr;
-    }
+    // The MIDI strips stay; every other slot held a strip deleted above, so it is cleared
+    // by its place in the table, never by reading the strip.
+    cChannelStripControl** firstMIDI = Slot(MIDI_STRIP, 0);
+    for (cChannelStripControl*& slot : mTable)
+        if (&slot < firstMIDI)
+            slot = nullptr;
 }
 
 void cSurfaceChannels::InitialEnquiryComplete(const cChannelMapperBase* mapper)

@@ -1,0 +1,548 @@
+#include "cBankSwitcherManager.h"
+
+#include "DebugTrace.h"
+#include "NetObjectSend.h"
+#include "SoftControlLinks.h"
+#include "Syscall.h"
+#include "VQConvert.h"
+#include "cBankSwitcher.h"
+#include "cChannelStripControl.h"
+#include "cNonVolatileStorageManager.h"
+#include "cProcessingObjectCatalog.h"
+#include "cRoravAzuDiscoveryObjectBase.h"
+#include "cSurfaceChannelColours.h"
+#include "cSurfaceChannels.h"
+#include "cSurfaceFollowPanSettings.h"
+#include "cSurfaceHardwareDiscoveryBase.h"
+#include "cSurfaceSceneSafesOrRecallFilter.h"
+
+#include <cstdio>
+#include <string>
+
+namespace
+{
+const char* const ENCODER_FUNCTION_MANAGER = "Control Surface Encoder Function Switch Manager";
+const char* const CHANNEL_SELECTOR_FORMAT = "Control Surface Channel Selector %02d";
+const char* const CHANNEL_MAPPER = "Channel Mapper";
+const char* const RACK_FOLLOW_PAN_SETTINGS = "Follow Pan Settings";
+const char* const LEFT_BANK = "Channel Left Bank Switcher";
+const char* const RIGHT_BANK = "Channel Right Bank Switcher";
+const UWORD CHANNEL_SELECTOR_PAFL_NUMBER = 4245;
+const UWORD CHANNEL_MAPPER_PAFL_NUMBER = 4373;
+const UWORD FOLLOW_PAN_SETTINGS = 4096;
+const UBYTE STRIPS_PER_BANK = 12;
+const UBYTE MIX_BUSES = 56;
+const UBYTE INPUTS = 96;
+const UBYTE FX_RETURN_CHANNELS = 32;
+const UBYTE DCAS = 16;
+
+struct sDefaultDefinition
+{
+    nRotaryMode::eRotaryMode mMode;
+    eChannelStripType mSendType;
+    UBYTE mSendNumber;
+    SLONG mFourth;
+};
+const sDefaultDefinition DEFAULT_DEFINITIONS[cBankSwitcherManager::NUMBER_OF_ROTARY_DEFINITIONS] = {
+    {nRotaryMode::GAIN_TRIM, UNUSED_CHANNEL, 0, 1},        {nRotaryMode::PAN_BALANCE, UNUSED_CHANNEL, 0, 3},
+    {nRotaryMode::SEND_ON_ROTARIES, UNUSED_CHANNEL, 0, 4}, {nRotaryMode::PEQ_CONTROLS, UNUSED_CHANNEL, 0, 0},
+    {nRotaryMode::SEND_LEVEL, MONO_AUX_CHANNEL, 0, 6},     {nRotaryMode::CHANNEL_LEVEL, UNUSED_CHANNEL, 0, 0},
+};
+
+template <typename T> T* Field(cNonVolatileStorageManager& storage, size_t count, bool& ok)
+{
+    T* field = reinterpret_cast<T*>(storage.AllocateBBSRAM(sizeof(T) * count));
+    ok = ok && field;
+    return field;
+}
+} // namespace
+
+cBankSwitcherManager::cBankSwitcherManager(const sSetup& setup, cNonVolatileStorageManager& storage)
+    : cNetObject(OBJECT_NAME, NUMBER_OF_PARAMETERS, false, false),
+      mRack(setup.mRack),
+      mPermissions(setup.mPermissions),
+      mSelectedBus(0),
+      mDefaultBus(0),
+      mGEQChannel(nullptr),
+      mGEQStripByte(0),
+      mInform(4)
+{
+    AllocateImage(storage);
+    if (!storage.AreSentinelsCorrect(mImage.mStartSentinel, START_SENTINEL, mImage.mEndSentinel, END_SENTINEL,
+                                     GetName()))
+        LoadDefaults();
+    mChannels = std::make_unique<cSurfaceChannels>(this, mRack, storage, *mImage.mPAFLNumber, setup.mPortBSocketTypes,
+                                                   setup.mPrefix, mPermissions);
+    for (UBYTE bank = 0; bank < NUMBER_OF_BANKS; ++bank)
+    {
+        const eBank which = static_cast<eBank>(bank);
+        cBankSwitcher::sSetup bankSetup;
+        bankSetup.mName = bank == BANK_LEFT ? LEFT_BANK : RIGHT_BANK;
+        if (setup.mHardware && setup.mHardware->GetBankSwitcherName(which)[0] != '\0')
+            bankSetup.mName = setup.mHardware->GetBankSwitcherName(which);
+        bankSetup.mManager = this;
+        bankSetup.mBank = which;
+        bankSetup.mFirstStrip = static_cast<UBYTE>(bank * STRIPS_PER_BANK);
+        bankSetup.mStrips = STRIPS_PER_BANK;
+        bankSetup.mDisplays = setup.mDisplays ? setup.mDisplays + bankSetup.mFirstStrip : nullptr;
+        bankSetup.mLayers = NUMBER_OF_LAYERS;
+        bankSetup.mChannels = mChannels.get();
+        bankSetup.mMasterStripsMode = GetMasterStripsMode();
+        bankSetup.mPermissions = mPermissions;
+        mBanks[bank] = std::make_unique<cBankSwitcher>(bankSetup, storage);
+        cProcessingObjectCatalog::Add(mBanks[bank]->GetName());
+    }
+    // Place of the spill manager.
+    mFollowPan = std::make_unique<cSurfaceFollowPanSettings>();
+    cProcessingObjectCatalog::Add(OBJECT_NAME);
+    cProcessingObjectCatalog::Add(cSurfaceFollowPanSettings::OBJECT_NAME);
+    PushPAFLFollows();
+    CreateAssignments();
+}
+
+cBankSwitcherManager::~cBankSwitcherManager()
+{
+    Unregister();
+    cProcessingObjectCatalog::Remove(OBJECT_NAME);
+    cProcessingObjectCatalog::Remove(cSurfaceFollowPanSettings::OBJECT_NAME);
+    for (auto& bank : mBanks)
+    {
+        cProcessingObjectCatalog::Remove(bank->GetName());
+        bank.reset();
+    }
+    mChannels.reset();
+    mChannelColours.reset();
+    mFollowPan.reset();
+}
+
+void cBankSwitcherManager::AllocateImage(cNonVolatileStorageManager& storage)
+{
+    bool ok = true;
+    sImage& image = mImage;
+    image.mStartSentinel = Field<UWORD>(storage, 1, ok);
+    image.mSelectFollowsPAFL = Field<UBYTE>(storage, 1, ok);
+    image.mMixFollowsInputPAFL = Field<UBYTE>(storage, 1, ok);
+    image.mMixFollowsMixPAFL = Field<UBYTE>(storage, 1, ok);
+    image.mSpare = Field<UBYTE>(storage, 1, ok);
+    image.mRTAPeakBand = Field<UBYTE>(storage, 1, ok);
+    image.mRotaryDefinitions = Field<sRotaryDefinition>(storage, NUMBER_OF_ROTARY_DEFINITIONS, ok);
+    image.mActiveRotary = Field<UBYTE>(storage, 1, ok);
+    image.mLayersLinked = Field<UBYTE>(storage, NUMBER_OF_BANKS, ok);
+    image.mNoSendsOnFaders = Field<UBYTE>(storage, 1, ok);
+    image.mPAFLNumber = Field<UBYTE>(storage, 1, ok);
+    image.mGEQStrip = Field<UBYTE>(storage, 1, ok);
+    image.mGEQBank = Field<SLONG>(storage, 1, ok);
+    image.mSpillActive = Field<UBYTE>(storage, 1, ok);
+    image.mSpillOrder = Field<SLONG>(storage, 1, ok);
+    image.mSpillLayout = Field<SLONG>(storage, 1, ok);
+    image.mSpillBanks = Field<UBYTE>(storage, NUMBER_OF_BANKS, ok);
+    image.mSpillDirection = Field<UBYTE>(storage, 1, ok);
+    image.mMasterStrips = Field<UBYTE>(storage, 1, ok);
+    image.mSingleSelect = Field<UBYTE>(storage, 1, ok);
+    image.mParameterOnDisplay = Field<UBYTE>(storage, 1, ok);
+    image.mFaderTouch = Field<UBYTE>(storage, 1, ok);
+    image.mEndSentinel = Field<UWORD>(storage, 1, ok);
+    if (ok)
+        return;
+    // No room anywhere: the settings live for this run only, in one block of our own laid
+    // out like the image (every field 8 bytes apart, the definitions 96 bytes).
+    DEBUG_ERR("No memory image for \"%s\"", GetName());
+    mFallbackImage.assign(512, 0);
+    UBYTE* next = mFallbackImage.data();
+    auto take = [&next](size_t size) {
+        UBYTE* field = next;
+        next += (size + 7) / 8 * 8;
+        return field;
+    };
+    image.mStartSentinel = reinterpret_cast<UWORD*>(take(2));
+    for (UBYTE** field : {&image.mSelectFollowsPAFL, &image.mMixFollowsInputPAFL, &image.mMixFollowsMixPAFL,
+                          &image.mSpare, &image.mRTAPeakBand})
+        *field = take(1);
+    image.mRotaryDefinitions = reinterpret_cast<sRotaryDefinition*>(take(sizeof(sRotaryDefinition) * 6));
+    image.mActiveRotary = take(1);
+    image.mLayersLinked = take(2);
+    image.mNoSendsOnFaders = take(1);
+    image.mPAFLNumber = take(1);
+    image.mGEQStrip = take(1);
+    image.mGEQBank = reinterpret_cast<SLONG*>(take(4));
+    image.mSpillActive = take(1);
+    image.mSpillOrder = reinterpret_cast<SLONG*>(take(4));
+    image.mSpillLayout = reinterpret_cast<SLONG*>(take(4));
+    image.mSpillBanks = take(2);
+    for (UBYTE** field : {&image.mSpillDirection, &image.mMasterStrips, &image.mSingleSelect,
+                          &image.mParameterOnDisplay, &image.mFaderTouch})
+        *field = take(1);
+    image.mEndSentinel = reinterpret_cast<UWORD*>(take(2));
+}
+
+void cBankSwitcherManager::LoadDefaults()
+{
+    *mImage.mSelectFollowsPAFL = 0;
+    *mImage.mMixFollowsInputPAFL = 0;
+    *mImage.mMixFollowsMixPAFL = 0;
+    *mImage.mSpare = 0;
+    *mImage.mRTAPeakBand = 1;
+    for (UBYTE i = 0; i < NUMBER_OF_ROTARY_DEFINITIONS; ++i)
+    {
+        sRotaryDefinition& definition = mImage.mRotaryDefinitions[i];
+        definition = sRotaryDefinition();
+        definition.mMode = DEFAULT_DEFINITIONS[i].mMode;
+        definition.mSendType = DEFAULT_DEFINITIONS[i].mSendType;
+        definition.mSendNumber = DEFAULT_DEFINITIONS[i].mSendNumber;
+        definition.mFourth = DEFAULT_DEFINITIONS[i].mFourth;
+    }
+    *mImage.mActiveRotary = 0;
+    mImage.mLayersLinked[0] = mImage.mLayersLinked[1] = 0;
+    *mImage.mNoSendsOnFaders = 0;
+    *mImage.mPAFLNumber = 0;
+    *mImage.mGEQStrip = 0;
+    *mImage.mGEQBank = 0;
+    *mImage.mSpillActive = 0;
+    *mImage.mSpillOrder = 0;
+    *mImage.mSpillLayout = 0;
+    mImage.mSpillBanks[0] = mImage.mSpillBanks[1] = 1;
+    *mImage.mSpillDirection = 0;
+    *mImage.mMasterStrips = 1;
+    *mImage.mSingleSelect = 0;
+    *mImage.mParameterOnDisplay = 0;
+    *mImage.mFaderTouch = 1;
+    *mImage.mStartSentinel = START_SENTINEL;
+    *mImage.mEndSentinel = END_SENTINEL;
+}
+
+void cBankSwitcherManager::CreateAssignments()
+{
+    const std::string prefix = mRack ? mRack->GetHostPrefix() : "";
+    QueueSoftControlLink(GetName(), GetName(), P_ACTIVE_ROTARY, ENCODER_FUNCTION_MANAGER, PARAMETER_BASE, 1, true);
+    // This program is the editor: its channel selectors carry no prefix.
+    char selector[64];
+    std::snprintf(selector, sizeof(selector), CHANNEL_SELECTOR_FORMAT,
+                  (mRack ? mRack->GetChannelSelectorInstanceNumber() : 0) + 1);
+    QueueSoftControlLink(GetName(), GetName(), P_PAFL_NUMBER, selector, CHANNEL_SELECTOR_PAFL_NUMBER, 1, false);
+    QueueSoftControlLink(GetName(), GetName(), P_PAFL_NUMBER_OUT, (prefix + CHANNEL_MAPPER).c_str(),
+                         CHANNEL_MAPPER_PAFL_NUMBER, 1, false);
+    QueueSoftControlLink(cSurfaceFollowPanSettings::OBJECT_NAME, (prefix + RACK_FOLLOW_PAN_SETTINGS).c_str(),
+                         FOLLOW_PAN_SETTINGS, cSurfaceFollowPanSettings::OBJECT_NAME, FOLLOW_PAN_SETTINGS, 1, false);
+}
+
+cBankSwitcher* cBankSwitcherManager::GetBankSwitcher(eBank bank) const
+{
+    return bank == BANK_LEFT || bank == BANK_RIGHT ? mBanks[bank].get() : nullptr;
+}
+
+void cBankSwitcherManager::InitialEnquiryComplete(const cChannelMapperBase* mapper)
+{
+    mChannelColours = std::make_unique<cSurfaceChannelColours>(mRack, [this] { UpdateChannelColours(); });
+    mGEQChannel = mChannels->GetChannel(UNUSED_CHANNEL, 0);
+    mChannels->InitialEnquiryComplete(mapper);
+    for (auto& bank : mBanks)
+        bank->InitialEnquiryComplete();
+    AssignDefaultMixChannel();
+    SelectDefaultMixChannel();
+    // The master strips take their place at once, not only when a screen asks for the
+    // mode.
+    mBanks[BANK_RIGHT]->SetMasterStripsMode(GetMasterStripsMode());
+}
+
+// --- what the strips ask ---------------------------------------------------------------
+
+nRotaryMode::eRotaryMode cBankSwitcherManager::GetRotaryMode(UBYTE rotary) const
+{
+    if (rotary >= NUMBER_OF_ROTARY_DEFINITIONS)
+        return nRotaryMode::NONE;
+    return static_cast<nRotaryMode::eRotaryMode>(mImage.mRotaryDefinitions[rotary].mMode);
+}
+
+sChannelStripKey cBankSwitcherManager::GetRotarySendChannel(UBYTE rotary) const
+{
+    if (rotary >= NUMBER_OF_ROTARY_DEFINITIONS)
+        return sChannelStripKey();
+    const sRotaryDefinition& definition = mImage.mRotaryDefinitions[rotary];
+    return sChannelStripKey(static_cast<eChannelStripType>(definition.mSendType), definition.mSendNumber);
+}
+
+eRGBLEDColours cBankSwitcherManager::GetChannelColour(eChannelStripType type, UBYTE number) const
+{
+    return mChannelColours ? mChannelColours->GetChannelColour(type, number) : RGB_LED_OFF;
+}
+
+bool cBankSwitcherManager::IsMixNumberFollowPanOn(UBYTE mix) const
+{
+    if (!mRack)
+        return false;
+    for (const sFollowPanSetting& setting : mFollowPan->GetSettings())
+        if (mRack->GetMixerConfiguration().GetNumberOfMixChannel(setting.mKey) == mix)
+            return setting.mFollow;
+    return false;
+}
+
+void cBankSwitcherManager::SendPanInhibitedNotificationMessage()
+{
+    InformBytes(P_PAN_INHIBITED, nullptr, 0);
+}
+
+// --- mix selection -----------------------------------------------------------------------
+
+void cBankSwitcherManager::AssignDefaultMixChannel()
+{
+    const bool mains = mRack && mRack->GetMixerConfiguration().GetNumberOfMainMixChannels() != 0;
+    mDefaultMix = mains ? sChannelStripKey(MAIN_CHANNEL, 0) : sChannelStripKey();
+    mDefaultBus = 0;
+}
+
+void cBankSwitcherManager::SelectDefaultMixChannel()
+{
+    SelectMixChannel(mDefaultMix, mDefaultBus);
+}
+
+void cBankSwitcherManager::SelectMixChannel(const sChannelStripKey& key, UBYTE bus)
+{
+    // Place of the spill manager: a DCA selected while spilling would spill instead.
+    mSelectedMix = key;
+    mSelectedBus = bus;
+    mChannels->SelectMixChannel(key, bus);
+    InformSelectedMix();
+}
+
+void cBankSwitcherManager::SpillDCA(const sChannelStripKey& key, UBYTE bus, eBank, UBYTE, UBYTE)
+{
+    SelectMixChannel(key, bus);
+}
+
+bool cBankSwitcherManager::IsValidMixSelection(const sChannelStripKey& key, UBYTE bus) const
+{
+    switch (key.mChannelStripType)
+    {
+    case UNUSED_CHANNEL:
+        return bus < MIX_BUSES;
+    case INPUT_CHANNEL:
+        return bus < INPUTS;
+    case FX_RETURN_CHANNEL:
+        return bus < FX_RETURN_CHANNELS;
+    case DCA_CHANNEL:
+        return bus < DCAS;
+    default:
+        return key.mChannelStripType <= STEREO_IEM_CHANNEL && bus < MIX_BUSES;
+    }
+}
+
+void cBankSwitcherManager::InformSelectedMix()
+{
+    const UBYTE bytes[3] = {static_cast<UBYTE>(mSelectedMix.mChannelStripType),
+                            mSelectedMix.mChannelStripTypeNumber, mSelectedBus};
+    InformBytes(P_SELECTED_MIX, bytes, 3);
+}
+
+// --- GEQ, layers, banks ------------------------------------------------------------------
+
+void cBankSwitcherManager::SelectGEQChannel(cChannelStripControl* strip)
+{
+    if (!strip)
+    {
+        DEBUG_ERR("Attempt to select non-existant channel");
+        return;
+    }
+    mGEQChannel = strip;
+    // Place of the GEQ band controls, which take the channel.
+}
+
+void cBankSwitcherManager::FlipFaderGEQ(UBYTE page, const sChannelStripKey& key)
+{
+    cChannelStripControl* strip = mChannels->GetChannel(key);
+    if (strip)
+        SelectGEQChannel(strip);
+    else
+        DEBUG_ERR("Attempt to select non-existant channel");
+    for (auto& bank : mBanks)
+        bank->FlipFaderGEQ(page);
+    UpdateLinkedLayers();
+}
+
+void cBankSwitcherManager::CancelFlipFaderGEQ()
+{
+    for (auto& bank : mBanks)
+        bank->CancelFaderGEQ();
+    UpdateLinkedLayers();
+    cSyscallPollLocker lock;
+    InformByte(P_GEQ_FLIP, mBanks[BANK_LEFT]->GetGEQPage());
+}
+
+bool cBankSwitcherManager::LayerLinked(UBYTE bank, bool spill) const
+{
+    if (bank >= NUMBER_OF_BANKS)
+        return false;
+    // Place of the spill manager: no bank is a spill bank yet.
+    return spill ? false : mImage.mLayersLinked[bank] != 0;
+}
+
+void cBankSwitcherManager::BankLayerChanged(eBank bank)
+{
+    if (bank != BANK_LEFT && bank != BANK_RIGHT)
+        return;
+    const bool spilling = LayerLinked(bank, true);
+    if (!spilling && !LayerLinked(bank, false))
+        return;
+    const UBYTE layer = mBanks[bank]->GetCurrentLayer();
+    const eBank other = bank == BANK_LEFT ? BANK_RIGHT : BANK_LEFT;
+    if (LayerLinked(other, spilling))
+        mBanks[other]->SetCurrentLayer(layer, spilling);
+}
+
+void cBankSwitcherManager::UpdateLinkedLayers()
+{
+    for (bool spill : {false, true})
+        for (UBYTE bank = 0; bank < NUMBER_OF_BANKS; ++bank)
+            if (LayerLinked(bank, spill) && LayerLinked(bank, true) == spill)
+            {
+                BankLayerChanged(static_cast<eBank>(bank));
+                break;
+            }
+}
+
+void cBankSwitcherManager::PushPAFLFollows()
+{
+    for (auto& bank : mBanks)
+    {
+        bank->LinkPAFLToSel(*mImage.mSelectFollowsPAFL != 0);
+        bank->LinkInputPAFLToMix(*mImage.mMixFollowsInputPAFL != 0);
+        bank->LinkMixPAFLToMix(*mImage.mMixFollowsMixPAFL != 0);
+    }
+}
+
+void cBankSwitcherManager::LinkPAFLToSel(bool on)
+{
+    *mImage.mSelectFollowsPAFL = BoolToUBYTE(on);
+    PushPAFLFollows();
+}
+
+void cBankSwitcherManager::LinkInputPAFLToMix(bool on)
+{
+    *mImage.mMixFollowsInputPAFL = BoolToUBYTE(on);
+    PushPAFLFollows();
+}
+
+void cBankSwitcherManager::LinkMixPAFLToMix(bool on)
+{
+    *mImage.mMixFollowsMixPAFL = BoolToUBYTE(on);
+    PushPAFLFollows();
+}
+
+void cBankSwitcherManager::HideSendsOnFadersChanged(bool hide)
+{
+    for (auto& bank : mBanks)
+        bank->HideSendsOnFadersChanged(hide);
+}
+
+bool cBankSwitcherManager::SendsOnFadersHidden() const
+{
+    return *mImage.mNoSendsOnFaders != 0 || GetRotaryMode(GetActiveRotary()) == nRotaryMode::SEND_ON_ROTARIES;
+}
+
+void cBankSwitcherManager::ActiveRotaryChange(UBYTE rotary)
+{
+    for (auto& bank : mBanks)
+        bank->ActiveRotaryChange(rotary);
+}
+
+void cBankSwitcherManager::HomeKeyPressed()
+{
+    // Place of the spill manager's unspill.
+    SelectDefaultMixChannel();
+    for (auto& bank : mBanks)
+        bank->SetCurrentLayer(0);
+}
+
+void cBankSwitcherManager::ResetFreezeInLayers()
+{
+    for (auto& bank : mBanks)
+    {
+        for (UBYTE s = 0; s < bank->GetNumberOfStrips(); ++s)
+            bank->UnfreezeStrip(s);
+        bank->ReloadStrips();
+    }
+}
+
+void cBankSwitcherManager::ReloadAllStrips()
+{
+    for (auto& bank : mBanks)
+        bank->ReloadStrips();
+}
+
+void cBankSwitcherManager::SelectChannel(cChannelStripControl* strip)
+{
+    for (auto& bank : mBanks)
+        bank->SelectChannel(strip);
+}
+
+void cBankSwitcherManager::UpdateChannelColours()
+{
+    mChannels->ChannelColoursChanged();
+}
+
+void cBankSwitcherManager::SetMasterStripsMode(bool on)
+{
+    *mImage.mMasterStrips = BoolToUBYTE(on);
+    mBanks[BANK_RIGHT]->SetMasterStripsMode(on);
+}
+
+void cBankSwitcherManager::SetRecallFilters(const cSurfaceSceneSafesOrRecallFilter& filter)
+{
+    mBanks[BANK_LEFT]->SetSceneSafe(filter.mOther.mFlags[sSurfaceOtherSceneSafeRecallFilters::LEFT_STRIP_ASSIGNMENTS]);
+    mBanks[BANK_RIGHT]->SetSceneSafe(filter.mOther.mFlags[sSurfaceOtherSceneSafeRecallFilters::RIGHT_STRIP_ASSIGNMENTS]);
+    // Place of the MIDI strips' flags, which go to the channel set with their class.
+}
+
+void cBankSwitcherManager::PAFLNumberChanged(UBYTE number)
+{
+    mChannels->PAFLNumberChanged(number);
+    *mImage.mPAFLNumber = mChannels->GetPAFLNumber();
+    InformByte(P_PAFL_NUMBER_OUT, *mImage.mPAFLNumber);
+}
+
+// --- configuration changes ---------------------------------------------------------------
+
+void cBankSwitcherManager::NewMixerConfiguration(bool showRecalling)
+{
+    SelectGEQChannel(mChannels->GetChannel(UNUSED_CHANNEL, 0));
+    CancelFlipFaderGEQ();
+    for (auto& bank : mBanks)
+        bank->StartConfigChange();
+    mChannels->NewMixerConfiguration(showRecalling);
+    AssignDefaultMixChannel();
+    SelectDefaultMixChannel();
+    for (auto& bank : mBanks)
+        bank->FinishConfigChange();
+}
+
+void cBankSwitcherManager::NewInputConfiguration()
+{
+    SelectGEQChannel(mChannels->GetChannel(UNUSED_CHANNEL, 0));
+    CancelFlipFaderGEQ();
+    for (auto& bank : mBanks)
+        bank->StartConfigChange();
+    mChannels->NewInputConfiguration();
+    SelectDefaultMixChannel();
+    for (auto& bank : mBanks)
+        bank->FinishConfigChange();
+}
+
+void cBankSwitcherManager::ShowRecalling()
+{
+    mChannels->ShowRecalling();
+}
+
+// --- informs -----------------------------------------------------------------------------
+
+void cBankSwitcherManager::InformByte(UWORD parameter, UBYTE value)
+{
+    InformBytes(parameter, &value, 1);
+}
+
+void cBankSwitcherManager::InformBytes(UWORD parameter, const UBYTE* bytes, UWORD length)
+{
+    mInform.SetLength(length);
+    mInform.mMethod = parameter;
+    for (UWORD i = 0; i < length; ++i)
+        mInform.SetDataBufferUBYTE(bytes[i], i);
+    InformAllSubscribers(*this, mInform);
+}
