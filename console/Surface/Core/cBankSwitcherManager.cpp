@@ -15,6 +15,7 @@
 #include "cSurfaceFollowPanSettings.h"
 #include "cSurfaceHardwareDiscoveryBase.h"
 #include "cSurfaceSceneSafesOrRecallFilter.h"
+#include "cSystemBuilder.h"
 
 #include <cstdio>
 #include <string>
@@ -103,6 +104,10 @@ cBankSwitcherManager::cBankSwitcherManager(const sSetup& setup, cNonVolatileStor
 cBankSwitcherManager::~cBankSwitcherManager()
 {
     Unregister();
+    // A queued link to an object that is gone would be sought for ever and hold up every
+    // link behind it.
+    if (gSystemBuilder)
+        gSystemBuilder->RemovePendingLinks(GetObjectNames());
     cProcessingObjectCatalog::Remove(OBJECT_NAME);
     cProcessingObjectCatalog::Remove(cSurfaceFollowPanSettings::OBJECT_NAME);
     for (auto& bank : mBanks)
@@ -113,6 +118,18 @@ cBankSwitcherManager::~cBankSwitcherManager()
     mChannels.reset();
     mChannelColours.reset();
     mFollowPan.reset();
+}
+
+std::unordered_set<std::string> cBankSwitcherManager::GetObjectNames() const
+{
+    std::unordered_set<std::string> names = {GetName(), cSurfaceFollowPanSettings::OBJECT_NAME};
+    for (const auto& bank : mBanks)
+    {
+        const std::string name = bank->GetName();
+        for (const char* suffix : {"", " Fader", " Rotaries", " Switches"})
+            names.insert(name + suffix);
+    }
+    return names;
 }
 
 void cBankSwitcherManager::AllocateImage(cNonVolatileStorageManager& storage)

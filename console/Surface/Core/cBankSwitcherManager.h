@@ -25,6 +25,8 @@
 #include "cStripBankInterface.h"
 
 #include <memory>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 class cBankSwitcher;
@@ -161,6 +163,8 @@ public:
     const sChannelStripKey& GetSelectedMixChannel() const { return mSelectedMix; }
     UBYTE GetSelectedMixBus() const { return mSelectedBus; }
     const sChannelStripKey& GetDefaultMixChannel() const { return mDefaultMix; }
+    // The names of the manager's own objects (not the strips), for links to drop.
+    std::unordered_set<std::string> GetObjectNames() const;
     // The status block as get status (11) answers it.
     void PackStatus(cVQNetMessage& message) const;
 
