@@ -110,7 +110,8 @@ public:
     void SurfaceFader(eFaderType fader, UWORD value, UWORD position, cStripListenerFader* origin) override;
     // Shows on every connected slot what changed since the last call; the origins (the
     // slots whose own control made the change) only update their displays. `force`
-    // shows every rotary's and fader's whole state again.
+    // shows every rotary's and fader's whole state again. The listener paths and the rack's
+    // messages call it; code that changes a strip through its setters calls it afterwards.
     void ShowChanges(cStripListenerRotary* rotaryOrigin = nullptr, cStripListenerFader* faderOrigin = nullptr,
                      bool force = false);
     bool IsUnused() const { return mChannelStripKey.mChannelStripType == UNUSED_CHANNEL; }

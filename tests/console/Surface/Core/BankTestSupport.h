@@ -9,6 +9,7 @@
 #include "cChannelStripControl.h"
 #include "cNonVolatileStorageManager.h"
 #include "cSurfaceChannels.h"
+#include "cSurfacePermissionSource.h"
 
 #include <QTemporaryDir>
 
@@ -46,6 +47,7 @@ protected:
                                                                     false, true);
             cBankSwitcherManager::sSetup setup;
             setup.mRack = mRack.get();
+            setup.mPermissions = mPermissions;
             mManager = std::make_unique<cBankSwitcherManager>(setup, *mStorage);
         }
         if (initialEnquiry)
@@ -109,4 +111,5 @@ protected:
     std::unique_ptr<cRecordingObject> mWatcher;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
     std::unique_ptr<cBankSwitcherManager> mManager;
+    cSurfacePermissionSource* mPermissions = nullptr;
 };
