@@ -3,6 +3,8 @@
 #include "SurfaceStripCensus.h"
 #include "SurfaceStripTestSupport.h"
 #include "SurfaceImageLayout.h"
+#include "cBankSwitcher.h"
+#include "cBankSwitcherManager.h"
 #include "cChannelStripControl.h"
 #include "cNonVolatileStorageManager.h"
 #include "cRegistryRouter.h"
@@ -312,4 +314,36 @@ TEST_F(SurfaceRootTest, TheRecallFilterCombinesTheSurfaceSafesTheScenesFilterAnd
     EXPECT_TRUE(surface.GetRecallFilter().mSoftKeys[3].mFlags[0]);
     EXPECT_TRUE(surface.GetRecallFilter().mMIDIStrips[4].mFlags[1]);
     EXPECT_FALSE(surface.GetRecallFilter().mMIDIStrips[5].mFlags[1]);
+}
+
+TEST_F(SurfaceRootTest, TheBankSwitcherManagerOwnsTheStripsAndTheBanksTakeTheRecallFilter)
+{
+    cSurface& surface = Build();
+    surface.InitialEnquiryComplete(mRack.get());
+    Settle();
+    cBankSwitcherManager* manager = surface.GetBankSwitcherManager();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(surface.GetSurfaceChannels(), manager->GetSurfaceChannels());
+    cBankSwitcher* left = manager->GetBankSwitcher(BANK_LEFT);
+    ASSERT_NE(left, nullptr);
+    EXPECT_STREQ(left->GetName(), "Channel Left Bank Switcher");
+    EXPECT_EQ(left->GetChannelStripControl(0), surface.GetSurfaceChannels()->GetInputStrip(0));
+    // A scene-safe left bank keeps its layout through a scene recall.
+    cSurfaceSceneSafesOrRecallFilter scene;
+    scene.mOther.mFlags[sSurfaceOtherSceneSafeRecallFilters::LEFT_STRIP_ASSIGNMENTS] = true;
+    surface.SetRecallFiltersAndRoleID(scene, 0);
+    const std::vector<sChannelStripKey> before = left->GetStripConfigs();
+    cVQNetMessage block = Message(left->GetHandle(), INVALID_HANDLE, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, 146);
+    for (int i = 2; i < 146; ++i)
+        block.SetDataBufferUBYTE(0, i);
+    block.SetDataBufferUBYTE(1, 0);
+    block.SetDataBufferUBYTE(12, 1);
+    Post(block);
+    Pump();
+    EXPECT_EQ(left->GetStripConfigs(), before);
+    // A show recall sets it all the same.
+    block.mMethod = M_ALL_SET_CURRENT_STORE;
+    Post(block);
+    Pump();
+    EXPECT_EQ(left->GetStripConfigs(), std::vector<sChannelStripKey>(72));
 }
