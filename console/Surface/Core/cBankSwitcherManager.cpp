@@ -19,6 +19,7 @@
 
 #include <cstdio>
 #include <string>
+#include <type_traits>
 
 namespace
 {
@@ -50,12 +51,6 @@ const sDefaultDefinition DEFAULT_DEFINITIONS[cBankSwitcherManager::NUMBER_OF_ROT
     {nRotaryMode::SEND_LEVEL, MONO_AUX_CHANNEL, 0, 6},     {nRotaryMode::CHANNEL_LEVEL, UNUSED_CHANNEL, 0, 0},
 };
 
-template <typename T> T* Field(cNonVolatileStorageManager& storage, size_t count, bool& ok)
-{
-    T* field = reinterpret_cast<T*>(storage.AllocateBBSRAM(sizeof(T) * count));
-    ok = ok && field;
-    return field;
-}
 } // namespace
 
 cBankSwitcherManager::cBankSwitcherManager(const sSetup& setup, cNonVolatileStorageManager& storage)
@@ -132,64 +127,60 @@ std::unordered_set<std::string> cBankSwitcherManager::GetObjectNames() const
     return names;
 }
 
-void cBankSwitcherManager::AllocateImage(cNonVolatileStorageManager& storage)
+namespace
+{
+// Lays the block's fields out one by one, in their fixed order, each from `allocate`;
+// false when any allocation failed.
+template <typename tAllocate> bool LayOutImage(cBankSwitcherManager::sImage& image, tAllocate allocate)
 {
     bool ok = true;
-    sImage& image = mImage;
-    image.mStartSentinel = Field<UWORD>(storage, 1, ok);
-    image.mSelectFollowsPAFL = Field<UBYTE>(storage, 1, ok);
-    image.mMixFollowsInputPAFL = Field<UBYTE>(storage, 1, ok);
-    image.mMixFollowsMixPAFL = Field<UBYTE>(storage, 1, ok);
-    image.mSpare = Field<UBYTE>(storage, 1, ok);
-    image.mRTAPeakBand = Field<UBYTE>(storage, 1, ok);
-    image.mRotaryDefinitions = Field<sRotaryDefinition>(storage, NUMBER_OF_ROTARY_DEFINITIONS, ok);
-    image.mActiveRotary = Field<UBYTE>(storage, 1, ok);
-    image.mLayersLinked = Field<UBYTE>(storage, NUMBER_OF_BANKS, ok);
-    image.mNoSendsOnFaders = Field<UBYTE>(storage, 1, ok);
-    image.mPAFLNumber = Field<UBYTE>(storage, 1, ok);
-    image.mGEQStrip = Field<UBYTE>(storage, 1, ok);
-    image.mGEQBank = Field<SLONG>(storage, 1, ok);
-    image.mSpillActive = Field<UBYTE>(storage, 1, ok);
-    image.mSpillOrder = Field<SLONG>(storage, 1, ok);
-    image.mSpillLayout = Field<SLONG>(storage, 1, ok);
-    image.mSpillBanks = Field<UBYTE>(storage, NUMBER_OF_BANKS, ok);
-    image.mSpillDirection = Field<UBYTE>(storage, 1, ok);
-    image.mMasterStrips = Field<UBYTE>(storage, 1, ok);
-    image.mSingleSelect = Field<UBYTE>(storage, 1, ok);
-    image.mParameterOnDisplay = Field<UBYTE>(storage, 1, ok);
-    image.mFaderTouch = Field<UBYTE>(storage, 1, ok);
-    image.mEndSentinel = Field<UWORD>(storage, 1, ok);
-    if (ok)
-        return;
-    // No room anywhere: the settings live for this run only, in one block of our own laid
-    // out like the image (every field 8 bytes apart, the definitions 96 bytes).
-    DEBUG_ERR("No memory image for \"%s\"", GetName());
-    mFallbackImage.assign(512, 0);
-    UBYTE* next = mFallbackImage.data();
-    auto take = [&next](size_t size) {
-        UBYTE* field = next;
-        next += (size + 7) / 8 * 8;
-        return field;
+    auto field = [&](auto*& pointer, size_t count) {
+        using tField = std::remove_reference_t<decltype(*pointer)>;
+        pointer = reinterpret_cast<tField*>(allocate(sizeof(tField) * count));
+        ok = ok && pointer;
     };
-    image.mStartSentinel = reinterpret_cast<UWORD*>(take(2));
-    for (UBYTE** field : {&image.mSelectFollowsPAFL, &image.mMixFollowsInputPAFL, &image.mMixFollowsMixPAFL,
-                          &image.mSpare, &image.mRTAPeakBand})
-        *field = take(1);
-    image.mRotaryDefinitions = reinterpret_cast<sRotaryDefinition*>(take(sizeof(sRotaryDefinition) * 6));
-    image.mActiveRotary = take(1);
-    image.mLayersLinked = take(2);
-    image.mNoSendsOnFaders = take(1);
-    image.mPAFLNumber = take(1);
-    image.mGEQStrip = take(1);
-    image.mGEQBank = reinterpret_cast<SLONG*>(take(4));
-    image.mSpillActive = take(1);
-    image.mSpillOrder = reinterpret_cast<SLONG*>(take(4));
-    image.mSpillLayout = reinterpret_cast<SLONG*>(take(4));
-    image.mSpillBanks = take(2);
-    for (UBYTE** field : {&image.mSpillDirection, &image.mMasterStrips, &image.mSingleSelect,
-                          &image.mParameterOnDisplay, &image.mFaderTouch})
-        *field = take(1);
-    image.mEndSentinel = reinterpret_cast<UWORD*>(take(2));
+    field(image.mStartSentinel, 1);
+    field(image.mSelectFollowsPAFL, 1);
+    field(image.mMixFollowsInputPAFL, 1);
+    field(image.mMixFollowsMixPAFL, 1);
+    field(image.mSpare, 1);
+    field(image.mRTAPeakBand, 1);
+    field(image.mRotaryDefinitions, cBankSwitcherManager::NUMBER_OF_ROTARY_DEFINITIONS);
+    field(image.mActiveRotary, 1);
+    field(image.mLayersLinked, cBankSwitcherManager::NUMBER_OF_BANKS);
+    field(image.mNoSendsOnFaders, 1);
+    field(image.mPAFLNumber, 1);
+    field(image.mGEQStrip, 1);
+    field(image.mGEQBank, 1);
+    field(image.mSpillActive, 1);
+    field(image.mSpillOrder, 1);
+    field(image.mSpillLayout, 1);
+    field(image.mSpillBanks, cBankSwitcherManager::NUMBER_OF_BANKS);
+    field(image.mSpillDirection, 1);
+    field(image.mMasterStrips, 1);
+    field(image.mSingleSelect, 1);
+    field(image.mParameterOnDisplay, 1);
+    field(image.mFaderTouch, 1);
+    field(image.mEndSentinel, 1);
+    return ok;
+}
+
+const size_t FALLBACK_IMAGE_SIZE = 512;
+} // namespace
+
+void cBankSwitcherManager::AllocateImage(cNonVolatileStorageManager& storage)
+{
+    if (LayOutImage(mImage, [&storage](size_t size) { return storage.AllocateBBSRAM(size); }))
+        return;
+    // No room anywhere: the settings live for this run only, in a block of our own.
+    DEBUG_ERR("No memory image for \"%s\"", GetName());
+    mFallbackImage.assign(FALLBACK_IMAGE_SIZE, 0);
+    size_t used = 0;
+    LayOutImage(mImage, [this, &used](size_t size) {
+        UBYTE* field = mFallbackImage.data() + used;
+        used += (size + 7) / 8 * 8;
+        return field;
+    });
 }
 
 void cBankSwitcherManager::LoadDefaults()

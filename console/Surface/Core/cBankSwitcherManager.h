@@ -105,6 +105,34 @@ public:
         SLONG mFourth;
     };
 
+    // Pointers to the fields of the memory-image block, each its own allocation.
+    struct sImage
+    {
+        UWORD* mStartSentinel = nullptr;
+        UBYTE* mSelectFollowsPAFL = nullptr;
+        UBYTE* mMixFollowsInputPAFL = nullptr;
+        UBYTE* mMixFollowsMixPAFL = nullptr;
+        UBYTE* mSpare = nullptr;
+        UBYTE* mRTAPeakBand = nullptr;
+        sRotaryDefinition* mRotaryDefinitions = nullptr;
+        UBYTE* mActiveRotary = nullptr;
+        UBYTE* mLayersLinked = nullptr;
+        UBYTE* mNoSendsOnFaders = nullptr;
+        UBYTE* mPAFLNumber = nullptr;
+        UBYTE* mGEQStrip = nullptr;
+        SLONG* mGEQBank = nullptr;
+        UBYTE* mSpillActive = nullptr;
+        SLONG* mSpillOrder = nullptr;
+        SLONG* mSpillLayout = nullptr;
+        UBYTE* mSpillBanks = nullptr;
+        UBYTE* mSpillDirection = nullptr;
+        UBYTE* mMasterStrips = nullptr;
+        UBYTE* mSingleSelect = nullptr;
+        UBYTE* mParameterOnDisplay = nullptr;
+        UBYTE* mFaderTouch = nullptr;
+        UWORD* mEndSentinel = nullptr;
+    };
+
     cBankSwitcherManager(const sSetup& setup, cNonVolatileStorageManager& storage);
     ~cBankSwitcherManager() override;
 
@@ -169,33 +197,6 @@ public:
     void PackStatus(cVQNetMessage& message) const;
 
 private:
-    // Pointers to the fields of the memory-image block, each its own allocation.
-    struct sImage
-    {
-        UWORD* mStartSentinel = nullptr;
-        UBYTE* mSelectFollowsPAFL = nullptr;
-        UBYTE* mMixFollowsInputPAFL = nullptr;
-        UBYTE* mMixFollowsMixPAFL = nullptr;
-        UBYTE* mSpare = nullptr;
-        UBYTE* mRTAPeakBand = nullptr;
-        sRotaryDefinition* mRotaryDefinitions = nullptr;
-        UBYTE* mActiveRotary = nullptr;
-        UBYTE* mLayersLinked = nullptr;
-        UBYTE* mNoSendsOnFaders = nullptr;
-        UBYTE* mPAFLNumber = nullptr;
-        UBYTE* mGEQStrip = nullptr;
-        SLONG* mGEQBank = nullptr;
-        UBYTE* mSpillActive = nullptr;
-        SLONG* mSpillOrder = nullptr;
-        SLONG* mSpillLayout = nullptr;
-        UBYTE* mSpillBanks = nullptr;
-        UBYTE* mSpillDirection = nullptr;
-        UBYTE* mMasterStrips = nullptr;
-        UBYTE* mSingleSelect = nullptr;
-        UBYTE* mParameterOnDisplay = nullptr;
-        UBYTE* mFaderTouch = nullptr;
-        UWORD* mEndSentinel = nullptr;
-    };
 
     void AllocateImage(cNonVolatileStorageManager& storage);
     void LoadDefaults();

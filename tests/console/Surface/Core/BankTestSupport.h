@@ -61,15 +61,6 @@ protected:
         mManager.reset();
         mStorage.reset();
     }
-    void Settle()
-    {
-        for (int i = 0; i < 2000 && gSystemBuilder->IsBusy(); ++i)
-        {
-            Post(Message(REGISTRY_HANDLE, INVALID_HANDLE, M_REG_TICK));
-            Pump();
-        }
-        Pump();
-    }
     cBankSwitcher& Bank(eBank bank) const { return *mManager->GetBankSwitcher(bank); }
     // Sends a message to an object and delivers everything it leads to.
     void Send(const cNetObject& object, UWORD method, std::vector<UBYTE> bytes)

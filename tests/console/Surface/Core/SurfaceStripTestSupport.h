@@ -91,6 +91,16 @@ protected:
         return found;
     }
     static void DropLinks() { gSystemBuilder->AbortAllLinksAndExitbusy(); }
+    // Ticks the registry until the system builder has made every link it can.
+    static void Settle()
+    {
+        for (int i = 0; i < 2000 && gSystemBuilder->IsBusy(); ++i)
+        {
+            Post(Message(REGISTRY_HANDLE, INVALID_HANDLE, M_REG_TICK));
+            Pump();
+        }
+        Pump();
+    }
     static cVQNetMessage Value(UWORD destination, UWORD method, std::vector<UBYTE> bytes)
     {
         cVQNetMessage message = Message(destination, INVALID_HANDLE, method, static_cast<UWORD>(bytes.size()));

@@ -72,17 +72,6 @@ protected:
         cSyscallPollLocker lock;
         mSurface.reset();
     }
-    void Settle()
-    {
-        for (int i = 0; i < 2000 && gSystemBuilder->IsBusy(); ++i)
-            Tick();
-        Pump();
-    }
-    static void Tick()
-    {
-        Post(Message(REGISTRY_HANDLE, INVALID_HANDLE, M_REG_TICK));
-        Pump();
-    }
     static int RegisteredObjects()
     {
         int count = 0;
