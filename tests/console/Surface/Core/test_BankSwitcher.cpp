@@ -2,6 +2,7 @@
 // surface to the rack and back to every other slot, master strips across scene and show
 // recalls, freezing and hidden FX strips.
 #include "BankTestSupport.h"
+#include "cBankRotaries.h"
 #include "cBankSwitches.h"
 #include "cStripInputChannel.h"
 
@@ -259,4 +260,35 @@ TEST_F(BankTest, AConfigurationChangeMovesEverySlotOffTheOldStrips)
     // Deleting the manager leaves no slot on a strip either.
     Destroy();
     EXPECT_EQ(mTrace.Count("still show it"), 0);
+}
+
+TEST_F(BankTest, ARotaryTurnReachesTheStripAndTheSameStripsRotaryOnTheOtherBank)
+{
+    cBankSwitcherManager& manager = Build();
+    // The right bank shows input 1 on its first strip as well; both show the channel level.
+    std::vector<sChannelStripKey> right = Bank(BANK_RIGHT).GetStripConfigs();
+    right[0] = sChannelStripKey(INPUT_CHANNEL, 0);
+    Send(Bank(BANK_RIGHT), M_ALL_SET_CURRENT_STORE, BlockOf(right));
+    Send(manager, cBankSwitcherManager::P_ACTIVE_ROTARY, {5});
+    cBankRotaries& left = *Bank(BANK_LEFT).GetRotaries();
+    cBankRotaries& rightRotaries = *Bank(BANK_RIGHT).GetRotaries();
+    const UWORD levelOfStrip0 = cBankRotaries::P_VALUE_FIRST + 5 * 12;
+    Watch(left, levelOfStrip0);
+    Watch(rightRotaries, levelOfStrip0);
+    mWatcher->mReceived.clear();
+    Send(left, levelOfStrip0, {0x70, 0x00});
+    EXPECT_EQ(mManager->GetSurfaceChannels()->GetInputStrip(0)->GetMainGain(), 0x7000);
+    ASSERT_EQ(mInputMixer->Received(9472).size(), 1u);
+    // The turning rotary is not told its own value back; the other bank's rotary is moved
+    // to it.
+    const std::vector<cVQNetMessage> heard = Heard(levelOfStrip0);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].GetDataBufferUWORD(0), 0x7000);
+    // A synchronised subscriber of a rotary's range gets the level range.
+    mWatcher->mReceived.clear();
+    Post(Subscription(left.GetHandle(), mWatcher->GetHandle(), 300, cBankRotaries::P_RANGE_FIRST + 5 * 12, true));
+    Pump();
+    ASSERT_EQ(Heard(300).size(), 1u);
+    EXPECT_EQ(Heard(300)[0].GetDataBufferUWORD(0), 0x5800);
+    EXPECT_EQ(Heard(300)[0].GetDataBufferUWORD(2), 0x8A00);
 }
