@@ -21,6 +21,8 @@
 #include <QVector>
 #include <QtGlobal>
 
+#include <algorithm>
+
 template <class T>
 class QQmlObjectListModel : public QQmlObjectListModelBase
 {
@@ -299,6 +301,25 @@ public:
         {
             insertRow(qBound(0, idx, mItems.size()), item);
         }
+    }
+
+    // Reorders the items (an unstable sort) and tells views through the layout signals,
+    // keeping their persistent indexes on the same items.
+    template <class Compare>
+    void sort(Compare lessThan)
+    {
+        QList<T*> sorted = mItems;
+        std::sort(sorted.begin(), sorted.end(), lessThan);
+        if (sorted == mItems)
+            return;
+        emit layoutAboutToBeChanged();
+        const QModelIndexList before = persistentIndexList();
+        QModelIndexList after;
+        for (const QModelIndex& index : before)
+            after << this->index(sorted.indexOf(mItems.value(index.row())), index.column());
+        mItems = sorted;
+        changePersistentIndexList(before, after);
+        emit layoutChanged();
     }
 
     // Read-only typed access; every change goes through the operations above.

@@ -1,0 +1,101 @@
+#include "cUIAudioPointNames.h"
+
+#include "cProjectConfigurationSource.h"
+#include "cProjectUIUtility.h"
+#include "cUIManagerHolder.h"
+#include "cUINameColourManager.h"
+
+const cUIAudioPointNames& cUIAudioPointNames::Instance()
+{
+    static const cUIAudioPointNames names;
+    return names;
+}
+
+cUINameColourManager* cUIAudioPointNames::NameManager()
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    return holder ? holder->GetNameColourManager() : nullptr;
+}
+
+cUINameColourManager* cUIAudioPointNames::PeekNameManager()
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    return holder ? holder->PeekNameColourManager() : nullptr;
+}
+
+QString cUIAudioPointNames::GetFullStripTypeName(eChannelStripType type) const
+{
+    return cProjectUIUtility::GetChannelTypeFullName(type, false);
+}
+
+QString cUIAudioPointNames::GetShortStripTypeName(eChannelStripType type) const
+{
+    return cProjectUIUtility::GetChannelTypeShortName(type, false);
+}
+
+QString cUIAudioPointNames::GetStereoPrefix() const
+{
+    return cProjectUIUtility::GetChannelTypeShortStereoPrefix();
+}
+
+QString cUIAudioPointNames::GetSideSuffix(bool right) const
+{
+    return cProjectUIUtility::GetStereoSideSuffix(true, !right);
+}
+
+QString cUIAudioPointNames::GetShortSideSuffix(bool right) const
+{
+    return cProjectUIUtility::GetStereoSideShortSuffix(true, !right);
+}
+
+QString cUIAudioPointNames::GetMainAudioDescription(UBYTE main) const
+{
+    return cProjectUIUtility::GetMainChannelAudioDescription(main);
+}
+
+QString cUIAudioPointNames::GetStripName(const sChannelStripKey& key) const
+{
+    if (key.mChannelStripType == UNUSED_CHANNEL)
+        return QString();
+    cUINameColourManager* names = PeekNameManager();
+    return names ? names->GetName(key) : QString();
+}
+
+sChannelStripKey cUIAudioPointNames::GetStripKey(const sAudioSource& source) const
+{
+    return cProjectUIUtility::GetChannelStripKeyForAudioSource(source);
+}
+
+sChannelStripKey cUIAudioPointNames::GetStripKey(const sAudioTarget& target) const
+{
+    return cProjectUIUtility::GetChannelStripKeyForAudioTarget(target);
+}
+
+bool cUIAudioPointNames::IsInputPairStereo(UBYTE pair) const
+{
+    const cProjectConfigurationSource* source = cProjectUIUtility::GetConfigurationSource();
+    if (!source || pair >= sInputConfigurationSettings::NUMBER_OF_INPUT_PAIRS)
+        return false;
+    return source->GetInputConfiguration().mInputPairIsStereo[pair] != 0;
+}
+
+QString cUIAudioPointNames::GetShortStripTypeNameWithPrefix(eChannelStripType type) const
+{
+    return cProjectUIUtility::GetChannelTypeShortName(type, true);
+}
+
+QString cUIAudioPointNames::GetMainTypeDescription(UBYTE stripNumber) const
+{
+    return cProjectUIUtility::GetMainChannelTypeDescription(stripNumber);
+}
+
+bool cUIAudioPointNames::IsMainStripStereo(UBYTE stripNumber) const
+{
+    const cProjectConfigurationSource* source = cProjectUIUtility::GetConfigurationSource();
+    if (!source)
+        return false;
+    sMixerConfigurationSettings mixer = source->GetMixerConfiguration();
+    mixer.UpdateCache();
+    const UBYTE mix = mixer.GetNumberOfMixChannel(MAIN_CHANNEL, stripNumber);
+    return mix < sMixerConfigurationSettings::NUMBER_OF_MIX_NUMBERS && mixer.IsMixChannelStereo(mix);
+}
