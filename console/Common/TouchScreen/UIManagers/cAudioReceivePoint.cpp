@@ -87,9 +87,18 @@ void cAudioReceivePoint::SetChannelStripKey()
     mStripKey = key;
     if (mStripKey.mChannelStripType != UNUSED_CHANNEL)
     {
-        if (cUINameColourManager* names = cUIAudioPointNames::NameManager())
+        if (cUINameColourManager* names = cUIAudioPointNames::PeekNameManager())
             names->ListenToNameChanges(this, mStripKey);
     }
+    UpdateAllDescriptions();
+}
+
+void cAudioReceivePoint::ListenToNames()
+{
+    if (mStripKey.mChannelStripType == UNUSED_CHANNEL)
+        return;
+    if (cUINameColourManager* names = cUIAudioPointNames::PeekNameManager())
+        names->ListenToNameChanges(this, mStripKey);
     UpdateAllDescriptions();
 }
 

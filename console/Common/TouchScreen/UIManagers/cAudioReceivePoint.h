@@ -47,6 +47,7 @@ public:
     void UpdateAllDescriptions();
     void UpdateDescription();
     void UpdateParentBasedName();
+    void ListenToNames();
     void StopListeningToNames();
 
     // Patches this target to the given source (never null).

@@ -89,9 +89,18 @@ void cAudioSendPoint::SetChannelStripKey()
     mStripKey = key;
     if (mStripKey.mChannelStripType != UNUSED_CHANNEL)
     {
-        if (cUINameColourManager* names = cUIAudioPointNames::NameManager())
+        if (cUINameColourManager* names = cUIAudioPointNames::PeekNameManager())
             names->ListenToNameChanges(this, mStripKey);
     }
+    UpdateAllDescriptions();
+}
+
+void cAudioSendPoint::ListenToNames()
+{
+    if (mStripKey.mChannelStripType == UNUSED_CHANNEL)
+        return;
+    if (cUINameColourManager* names = cUIAudioPointNames::PeekNameManager())
+        names->ListenToNameChanges(this, mStripKey);
     UpdateAllDescriptions();
 }
 

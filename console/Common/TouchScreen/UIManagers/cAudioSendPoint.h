@@ -60,7 +60,9 @@ public:
     void UpdateAllDescriptions();
     void UpdateDescription();
     void UpdateParentBasedName();
-    // Stops following the strip's name (before the manager goes).
+    // Starts following the strip's name once the name manager exists; stops before the
+    // manager goes.
+    void ListenToNames();
     void StopListeningToNames();
 
     void AddReceivePoint(cAudioReceivePoint* point);

@@ -74,6 +74,16 @@ cAudioSendReceivePointManager::~cAudioSendReceivePointManager()
         }
 }
 
+void cAudioSendReceivePointManager::ListenToNames()
+{
+    for (const auto& points : mSendPointsByType)
+        for (cAudioSendPoint* point : points)
+            point->ListenToNames();
+    for (const auto& points : mReceivePointsByType)
+        for (cAudioReceivePoint* point : points)
+            point->ListenToNames();
+}
+
 void cAudioSendReceivePointManager::DestroyDrivers()
 {
     Unregister();

@@ -125,6 +125,8 @@ public:
     // Configuration changes: only what the points show is refreshed (GUI thread).
     void NewMixerConfiguration();
     void NewInputConfiguration();
+    // Has every point follow its strip's name (when the name manager is first built).
+    void ListenToNames();
     // Unregisters the net object and stops following strip names (under the poll lock).
     void DestroyDrivers();
     void PrintAllPoints() const;

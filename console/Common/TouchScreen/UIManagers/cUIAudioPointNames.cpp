@@ -1,5 +1,6 @@
 #include "cUIAudioPointNames.h"
 
+#include "AudioPointStripKeys.h"
 #include "cProjectConfigurationSource.h"
 #include "cProjectUIUtility.h"
 #include "cUIManagerHolder.h"
@@ -9,12 +10,6 @@ const cUIAudioPointNames& cUIAudioPointNames::Instance()
 {
     static const cUIAudioPointNames names;
     return names;
-}
-
-cUINameColourManager* cUIAudioPointNames::NameManager()
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder ? holder->GetNameColourManager() : nullptr;
 }
 
 cUINameColourManager* cUIAudioPointNames::PeekNameManager()
@@ -61,13 +56,19 @@ QString cUIAudioPointNames::GetStripName(const sChannelStripKey& key) const
     return names ? names->GetName(key) : QString();
 }
 
+// Without a configuration source (before the program installs one) the rack's default
+// configuration is used quietly: every point asks, and a log line per point would flood.
 sChannelStripKey cUIAudioPointNames::GetStripKey(const sAudioSource& source) const
 {
+    if (!cProjectUIUtility::GetConfigurationSource())
+        return nAudioPointStripKeys::GetSourceStripKey(source, DefaultMixerConfiguration());
     return cProjectUIUtility::GetChannelStripKeyForAudioSource(source);
 }
 
 sChannelStripKey cUIAudioPointNames::GetStripKey(const sAudioTarget& target) const
 {
+    if (!cProjectUIUtility::GetConfigurationSource())
+        return nAudioPointStripKeys::GetTargetStripKey(target, DefaultMixerConfiguration());
     return cProjectUIUtility::GetChannelStripKeyForAudioTarget(target);
 }
 

@@ -27,8 +27,7 @@ public:
     QString GetMainTypeDescription(UBYTE stripNumber) const override;
     bool IsMainStripStereo(UBYTE stripNumber) const override;
 
-    // The holder's name manager, built on first use; null without a holder.
-    static cUINameColourManager* NameManager();
-    // The holder's name manager only while it exists (never built to stop listening).
+    // The holder's name manager only while it exists: points never build it (it stays
+    // unbuilt until a screen needs names); once built, the holder has the points listen.
     static cUINameColourManager* PeekNameManager();
 };

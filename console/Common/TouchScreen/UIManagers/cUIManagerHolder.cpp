@@ -212,6 +212,18 @@ void cUIManagerHolder::InitialUserLoginComplete(QObject*, QObject*)
     QMetaObject::invokeMethod(this, "EnableUIAndMetering", Qt::QueuedConnection);
 }
 
+cUINameColourManager* cUIManagerHolder::GetNameColourManager()
+{
+    const bool built = mNameColourManager.IsResolved();
+    cUINameColourManager* names = mNameColourManager.Resolve();
+    if (!built && names)
+    {
+        if (cAudioSendReceivePointManager* points = mAudioSendReceivePointManager.Peek())
+            points->ListenToNames();
+    }
+    return names;
+}
+
 void cUIManagerHolder::EnableUIAndMetering()
 {
     // An unload between the login wave and this turn cancels the enable.

@@ -2,6 +2,7 @@
 // transactions told once to the points and parents, claims by strip type, the stereo
 // follower rules and dynamics inserts.
 #include "AudioPointTestSupport.h"
+#include "cUINameColourManager.h"
 
 #include <QSignalSpy>
 
@@ -154,4 +155,40 @@ TEST_F(ChannelModelTest, DynamicsInsertsNeedOneUnitPerHalfInOrder)
     patch(5, 6);
     EXPECT_FALSE(left->HasValidDynamicsInsertA());
     EXPECT_FALSE(manager->GetChannel(DCA_CHANNEL, 0)->HasValidDynamicsInsertA());
+}
+
+TEST_F(ChannelModelTest, PointsFollowStripNamesOnceTheNamesAreBuilt)
+{
+    mHolder->InitialEnquiryComplete();
+    mHolder->InitialUserLoginComplete(nullptr, nullptr);
+    // The wave builds the points but leaves the names unbuilt.
+    cAudioSendReceivePointManager* points = mHolder->GetAudioSendReceivePointManager();
+    ASSERT_NE(points, nullptr);
+    EXPECT_EQ(mHolder->PeekNameColourManager(), nullptr);
+    cAudioSendPoint* directOut = points->GetSendPoint(SOURCE_INPUT_DIRECT_OUTPUT, 4);
+    cUINameColourManager* names = mHolder->GetNameColourManager();
+    ASSERT_NE(names, nullptr);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(directOut->GetParentBasedName(), "Direct Out - " + names->GetName(sChannelStripKey(INPUT_CHANNEL, 4)));
+
+    QSignalSpy renamed(directOut, &cAudioSendPoint::ParentBasedNameChanged);
+    names->SetName(sChannelStripKey(INPUT_CHANNEL, 4), "Kick");
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(directOut->GetParentBasedName(), "Direct Out - Kick");
+    EXPECT_EQ(renamed.size(), 1);
+    EXPECT_TRUE(directOut->GetDescription().contains("Kick")) << qPrintable(directOut->GetDescription());
+    cAudioReceivePoint* start = points->GetReceivePoint(INPUT_CHANNEL_SOURCE_TARGET, 4);
+    EXPECT_EQ(start->GetParentBasedName(), "Kick - Ip");
+
+    // The login wave links the patch to the rack's mapper, when the rack builds one.
+    mHolder->UnloadAll();
+    DeleteLaterNow();
+    cProcessingObjectCatalog::Add("Channel Mapper");
+    Login();
+    int links = 0;
+    for (const sParameterLinkingCommand& command : gSystemBuilder->GetPendingLinks())
+        if (std::strcmp(command.mDestinationPath, cAudioSendReceivePointManager::OBJECT_NAME) == 0)
+            ++links;
+    cProcessingObjectCatalog::Remove("Channel Mapper");
+    EXPECT_EQ(links, 28);
 }
