@@ -6,7 +6,6 @@
 #include "cAudioSendPoint.h"
 #include "cAudioSendReceivePointManager.h"
 #include "cUIAudioPointNames.h"
-#include "cUINameColourManager.h"
 
 #include <QCoreApplication>
 
@@ -79,35 +78,19 @@ QString cAudioReceivePoint::CreateParentBasedName() const
 
 void cAudioReceivePoint::SetChannelStripKey()
 {
-    const sChannelStripKey key = cUIAudioPointNames::Instance().GetStripKey(mTarget);
-    // A main strip is refreshed even when its key stays: the main it shows may have moved.
-    if (key == mStripKey && key.mChannelStripType != MAIN_CHANNEL)
-        return;
-    StopListeningToNames();
-    mStripKey = key;
-    if (mStripKey.mChannelStripType != UNUSED_CHANNEL)
-    {
-        if (cUINameColourManager* names = cUIAudioPointNames::PeekNameManager())
-            names->ListenToNameChanges(this, mStripKey);
-    }
-    UpdateAllDescriptions();
+    if (cUIAudioPointNames::MoveNameListening(this, mStripKey, cUIAudioPointNames::Instance().GetStripKey(mTarget)))
+        UpdateAllDescriptions();
 }
 
 void cAudioReceivePoint::ListenToNames()
 {
-    if (mStripKey.mChannelStripType == UNUSED_CHANNEL)
-        return;
-    if (cUINameColourManager* names = cUIAudioPointNames::PeekNameManager())
-        names->ListenToNameChanges(this, mStripKey);
-    UpdateAllDescriptions();
+    if (cUIAudioPointNames::ListenToNames(this, mStripKey))
+        UpdateAllDescriptions();
 }
 
 void cAudioReceivePoint::StopListeningToNames()
 {
-    if (mStripKey.mChannelStripType == UNUSED_CHANNEL)
-        return;
-    if (cUINameColourManager* names = cUIAudioPointNames::PeekNameManager())
-        names->StopListeningToNameChanges(this, mStripKey);
+    cUIAudioPointNames::StopListeningToNames(this, mStripKey);
 }
 
 void cAudioReceivePoint::UpdateName(sChannelStripKey, QString)
@@ -133,27 +116,16 @@ void cAudioReceivePoint::UpdateParentBasedName()
 
 void cAudioReceivePoint::PrivateUpdateDescription()
 {
-    const QString description = CreateDescription();
-    if (description != mDescription)
-    {
-        mDescription = description;
+    if (cUIAudioPointNames::ReplaceText(mDescription, CreateDescription()))
         emit DescriptionChanged(mDescription);
-    }
-    const QString shortDescription = CreateShortDescription();
-    if (shortDescription != mShortDescription)
-    {
-        mShortDescription = shortDescription;
+    if (cUIAudioPointNames::ReplaceText(mShortDescription, CreateShortDescription()))
         emit ShortDescriptionChanged(mShortDescription);
-    }
 }
 
 void cAudioReceivePoint::PrivateUpdateParentBasedName()
 {
-    const QString name = CreateParentBasedName();
-    if (name == mParentBasedName)
-        return;
-    mParentBasedName = name;
-    emit ParentBasedNameChanged(this);
+    if (cUIAudioPointNames::ReplaceText(mParentBasedName, CreateParentBasedName()))
+        emit ParentBasedNameChanged(this);
 }
 
 // ---- Patching ------------------------------------------------------------------------------

@@ -5,7 +5,6 @@
 #include "cAudioReceivePoint.h"
 #include "cAudioSendReceivePointManager.h"
 #include "cUIAudioPointNames.h"
-#include "cUINameColourManager.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>
@@ -81,35 +80,19 @@ QString cAudioSendPoint::CreateParentBasedName() const
 
 void cAudioSendPoint::SetChannelStripKey()
 {
-    const sChannelStripKey key = cUIAudioPointNames::Instance().GetStripKey(mSource);
-    // A main strip is refreshed even when its key stays: the main it shows may have moved.
-    if (key == mStripKey && key.mChannelStripType != MAIN_CHANNEL)
-        return;
-    StopListeningToNames();
-    mStripKey = key;
-    if (mStripKey.mChannelStripType != UNUSED_CHANNEL)
-    {
-        if (cUINameColourManager* names = cUIAudioPointNames::PeekNameManager())
-            names->ListenToNameChanges(this, mStripKey);
-    }
-    UpdateAllDescriptions();
+    if (cUIAudioPointNames::MoveNameListening(this, mStripKey, cUIAudioPointNames::Instance().GetStripKey(mSource)))
+        UpdateAllDescriptions();
 }
 
 void cAudioSendPoint::ListenToNames()
 {
-    if (mStripKey.mChannelStripType == UNUSED_CHANNEL)
-        return;
-    if (cUINameColourManager* names = cUIAudioPointNames::PeekNameManager())
-        names->ListenToNameChanges(this, mStripKey);
-    UpdateAllDescriptions();
+    if (cUIAudioPointNames::ListenToNames(this, mStripKey))
+        UpdateAllDescriptions();
 }
 
 void cAudioSendPoint::StopListeningToNames()
 {
-    if (mStripKey.mChannelStripType == UNUSED_CHANNEL)
-        return;
-    if (cUINameColourManager* names = cUIAudioPointNames::PeekNameManager())
-        names->StopListeningToNameChanges(this, mStripKey);
+    cUIAudioPointNames::StopListeningToNames(this, mStripKey);
 }
 
 void cAudioSendPoint::UpdateName(sChannelStripKey, QString)
@@ -135,27 +118,16 @@ void cAudioSendPoint::UpdateParentBasedName()
 
 void cAudioSendPoint::PrivateUpdateDescription()
 {
-    const QString description = CreateDescription();
-    if (description != mDescription)
-    {
-        mDescription = description;
+    if (cUIAudioPointNames::ReplaceText(mDescription, CreateDescription()))
         emit DescriptionChanged(mDescription);
-    }
-    const QString shortDescription = CreateShortDescription();
-    if (shortDescription != mShortDescription)
-    {
-        mShortDescription = shortDescription;
+    if (cUIAudioPointNames::ReplaceText(mShortDescription, CreateShortDescription()))
         emit ShortDescriptionChanged(mShortDescription);
-    }
 }
 
 void cAudioSendPoint::PrivateUpdateParentBasedName()
 {
-    const QString name = CreateParentBasedName();
-    if (name == mParentBasedName)
-        return;
-    mParentBasedName = name;
-    emit ParentBasedNameChanged(this);
+    if (cUIAudioPointNames::ReplaceText(mParentBasedName, CreateParentBasedName()))
+        emit ParentBasedNameChanged(this);
 }
 
 bool cAudioSendPoint::IsStereoRightHandSide() const

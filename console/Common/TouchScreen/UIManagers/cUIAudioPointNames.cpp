@@ -100,3 +100,39 @@ bool cUIAudioPointNames::IsMainStripStereo(UBYTE stripNumber) const
     const UBYTE mix = mixer.GetNumberOfMixChannel(MAIN_CHANNEL, stripNumber);
     return mix < sMixerConfigurationSettings::NUMBER_OF_MIX_NUMBERS && mixer.IsMixChannelStereo(mix);
 }
+
+bool cUIAudioPointNames::MoveNameListening(cNameChangeListener* listener, sChannelStripKey& stored,
+                                           const sChannelStripKey& key)
+{
+    if (key == stored && key.mChannelStripType != MAIN_CHANNEL)
+        return false;
+    StopListeningToNames(listener, stored);
+    stored = key;
+    ListenToNames(listener, stored);
+    return true;
+}
+
+bool cUIAudioPointNames::ListenToNames(cNameChangeListener* listener, const sChannelStripKey& key)
+{
+    if (key.mChannelStripType == UNUSED_CHANNEL)
+        return false;
+    if (cUINameColourManager* names = PeekNameManager())
+        names->ListenToNameChanges(listener, key);
+    return true;
+}
+
+void cUIAudioPointNames::StopListeningToNames(cNameChangeListener* listener, const sChannelStripKey& key)
+{
+    if (key.mChannelStripType == UNUSED_CHANNEL)
+        return;
+    if (cUINameColourManager* names = PeekNameManager())
+        names->StopListeningToNameChanges(listener, key);
+}
+
+bool cUIAudioPointNames::ReplaceText(QString& stored, const QString& text)
+{
+    if (text == stored)
+        return false;
+    stored = text;
+    return true;
+}

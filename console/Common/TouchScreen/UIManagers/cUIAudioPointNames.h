@@ -6,6 +6,7 @@
 // Thread rules: GUI thread (the name manager and the configuration source are read there).
 #include "AudioPointTexts.h"
 
+class cNameChangeListener;
 class cUINameColourManager;
 
 class cUIAudioPointNames : public cAudioPointNames
@@ -30,4 +31,14 @@ public:
     // The holder's name manager only while it exists: points never build it (it stays
     // unbuilt until a screen needs names); once built, the holder has the points listen.
     static cUINameColourManager* PeekNameManager();
+
+    // What both kinds of point do to follow their strip's name.
+    // Moves the listener from the stored key to `key` and stores it; false when nothing is
+    // to be refreshed (the same key, and not a main strip, whose main may have moved).
+    static bool MoveNameListening(cNameChangeListener* listener, sChannelStripKey& stored, const sChannelStripKey& key);
+    // False for a key of no strip.
+    static bool ListenToNames(cNameChangeListener* listener, const sChannelStripKey& key);
+    static void StopListeningToNames(cNameChangeListener* listener, const sChannelStripKey& key);
+    // Stores a rebuilt text; true when it differs from the stored one.
+    static bool ReplaceText(QString& stored, const QString& text);
 };

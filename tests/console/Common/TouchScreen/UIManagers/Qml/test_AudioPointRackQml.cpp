@@ -2,10 +2,8 @@
 // bring the rack's patch, tables from a network client are applied on the GUI thread and
 // not sent back, patch tasks reach the rack's router map, random patches end equal to the
 // rack's status block, and a list view follows a send point's order.
-#include "../../../../Editor/ApplicationTestSupport.h"
 #include "../../../../Editor/RawNetClientTestSupport.h"
-#include "QmlTestSupport.h"
-#include "Syscall.h"
+#include "OfflineRackQmlTestSupport.h"
 #include "cAudioReceivePoint.h"
 #include "cAudioSendPoint.h"
 #include "cAudioSendReceivePointManager.h"
@@ -29,16 +27,6 @@ namespace
 {
 const UWORD GET_STATUS = 11;
 
-class cTestConfiguration : public cProjectConfigurationSource
-{
-public:
-    cTestConfiguration() : mMixer(DefaultMixerConfiguration()) {}
-    sMixerConfigurationSettings GetMixerConfiguration() const override { return mMixer; }
-    sInputConfigurationSettings GetInputConfiguration() const override { return mInputs; }
-    sMixerConfigurationSettings mMixer;
-    sInputConfigurationSettings mInputs;
-};
-
 QByteArray Bytes(std::initializer_list<int> bytes)
 {
     QByteArray result;
@@ -58,49 +46,14 @@ QByteArray TableOf(cAudioSendReceivePointManager* points, eAudioTargetType type)
     return bytes;
 }
 
-class AudioPointRackTest : public QmlTest
+class AudioPointRackTest : public OfflineRackQmlTest
 {
 protected:
-    void SetUp() override
-    {
-        QmlTest::SetUp();
-        if (IsSkipped())
-            return;
-        mApplication.SetUp();
-        cProjectUIUtility::SetConfigurationSource(&mConfiguration);
-    }
-    void TearDown() override
-    {
-        if (!IsSkipped())
-        {
-            if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
-                holder->UnloadAll();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            if (mLauncher)
-                mLauncher->disconnectFromRemoteUnitSlot();
-            mLauncher.reset();
-            cProjectUIUtility::SetConfigurationSource(nullptr);
-            mApplication.TearDown();
-        }
-        QmlTest::TearDown();
-    }
-
     // Starts the offline rack, runs the login wave and waits for the rack's patch.
     cAudioSendReceivePointManager* StartAndLogin()
     {
-        mLauncher = std::make_unique<cApplicationLauncher>(nullptr, 1.0);
-        mLauncher->runOfflineSlot();
-        if (!WaitUntil([] {
-                cSyscallPollLocker lock;
-                return gRegistryRouter && gRegistryRouter->FindObjectByName("Monitor Channel Name Colour Manager");
-            }, 20000))
-            return nullptr;
-        cUIManagerHolder* holder = cUIManagerHolder::Instance();
-        holder->InitialEnquiryComplete();
-        holder->InitialUserLoginComplete(nullptr, nullptr);
-        if (!WaitUntil([&] { return holder->IsInitialEnquiryComplete(); }, 20000))
-            return nullptr;
-        cAudioSendReceivePointManager* points = holder->GetAudioSendReceivePointManager();
+        cUIManagerHolder* holder = StartOfflineAndLogin();
+        cAudioSendReceivePointManager* points = holder ? holder->GetAudioSendReceivePointManager() : nullptr;
         if (!points || !WaitUntil([&] {
                 return points->GetReceivePoint(INPUT_CHANNEL_SOURCE_TARGET, 20)->GetSendPoint()->GetSource() ==
                        sAudioSource(SOURCE_LOCAL_INPUT, 6);
@@ -114,16 +67,6 @@ protected:
         cSyscallPollLocker lock;
         return dynamic_cast<cChannelMapper*>(gRegistryRouter->FindObjectByName(cChannelMapper::OBJECT_NAME));
     }
-
-    struct sApplicationSetUp : ApplicationTest
-    {
-        void TestBody() override {}
-        using ApplicationTest::SetUp;
-        using ApplicationTest::TearDown;
-    } mApplication;
-    cTestConfiguration mConfiguration;
-    std::unique_ptr<cApplicationLauncher> mLauncher;
-    cTraceCapture mTrace;
 };
 } // namespace
 
@@ -146,11 +89,8 @@ TEST_F(AudioPointRackTest, TablesFromTheRackAreAppliedOnTheGuiThreadAndNotSentBa
     });
 
     // A table equal to the current state changes, signals and sends nothing.
-    QUdpSocket udp;
-    ASSERT_TRUE(udp.bind(QHostAddress(QHostAddress::LocalHost), 0));
     cRawClient client;
-    ASSERT_TRUE(client.Connect(cNetworkSettings::GetTCPPort()));
-    ASSERT_TRUE(client.SayHello(udp.localPort()));
+    ASSERT_TRUE(client.Open(cNetworkSettings::GetTCPPort()));
     const UWORD mapper = client.Find("Channel Mapper");
     ASSERT_NE(mapper, 0xFFFF);
     QByteArray table = TableOf(points, INPUT_CHANNEL_SOURCE_TARGET);
@@ -233,11 +173,8 @@ TEST_F(AudioPointRackTest, TasksReachTheRouterMapAndRandomPatchesEndEqualToTheRa
         return true;
     }, 20000));
 
-    QUdpSocket udp;
-    ASSERT_TRUE(udp.bind(QHostAddress(QHostAddress::LocalHost), 0));
     cRawClient client;
-    ASSERT_TRUE(client.Connect(cNetworkSettings::GetTCPPort()));
-    ASSERT_TRUE(client.SayHello(udp.localPort()));
+    ASSERT_TRUE(client.Open(cNetworkSettings::GetTCPPort()));
     const UWORD handle = client.Find("Channel Mapper");
     client.Write(Frame(handle, GET_STATUS, QByteArray()));
     const sFrame* status = client.WaitFor(REPLY_OK, handle);
