@@ -21,6 +21,8 @@
 #include <QVector>
 #include <QtGlobal>
 
+#include <algorithm>
+
 template <class T>
 class QQmlObjectListModel : public QQmlObjectListModelBase
 {
@@ -78,9 +80,12 @@ public:
     {
         // Destroying the model must emit no row signals: cut the items off before the
         // adopted ones die with the QObject part and announce their destruction.
-        for (T* item : qAsConst(mItems))
+        for (const QVector<QMetaObject::Connection>& connections : qAsConst(mItemConnections))
         {
-            QObject::disconnect(item, nullptr, this, nullptr);
+            for (const QMetaObject::Connection& connection : connections)
+            {
+                QObject::disconnect(connection);
+            }
         }
     }
 
@@ -301,6 +306,25 @@ public:
         }
     }
 
+    // Reorders the items (an unstable sort) and tells views through the layout signals,
+    // keeping their persistent indexes on the same items.
+    template <class Compare>
+    void sort(Compare lessThan)
+    {
+        QList<T*> sorted = mItems;
+        std::sort(sorted.begin(), sorted.end(), lessThan);
+        if (sorted == mItems)
+            return;
+        emit layoutAboutToBeChanged();
+        const QModelIndexList before = persistentIndexList();
+        QModelIndexList after;
+        for (const QModelIndex& index : before)
+            after << this->index(sorted.indexOf(mItems.value(index.row())), index.column());
+        mItems = sorted;
+        changePersistentIndexList(before, after);
+        emit layoutChanged();
+    }
+
     // Read-only typed access; every change goes through the operations above.
 
     T* at(int row) const { return mItems.at(row); }  // row inside the list
@@ -367,14 +391,21 @@ private:
         {
             item->setParent(this);
         }
-        const QMetaObject* itemMeta = item->metaObject();
-        for (auto it = mSignalRoles.constBegin(); it != mSignalRoles.constEnd(); ++it)
+        // Each item is connected once, and its connections are kept, so attaching and
+        // detaching cost the same however many models list the same item (a unique or
+        // wildcard connection would search all of the item's connections).
+        if (!mItemConnections.contains(item))
         {
-            QObject::connect(item, itemMeta->method(it.key()), this, mHandler, Qt::UniqueConnection);
+            QVector<QMetaObject::Connection> connections;
+            const QMetaObject* itemMeta = item->metaObject();
+            for (auto it = mSignalRoles.constBegin(); it != mSignalRoles.constEnd(); ++it)
+            {
+                connections << QObject::connect(item, itemMeta->method(it.key()), this, mHandler);
+            }
+            // An item deleted by someone else while listed would leave a dangling row.
+            connections << QObject::connect(item, &QObject::destroyed, this, &QQmlObjectListModel::onItemDestroyed);
+            mItemConnections.insert(item, connections);
         }
-        // An item deleted by someone else while listed would leave a dangling row.
-        QObject::connect(item, &QObject::destroyed, this, &QQmlObjectListModel::onItemDestroyed,
-                         Qt::UniqueConnection);
         if (!mUidRoleName.isEmpty())
         {
             indexUid(item);
@@ -388,7 +419,10 @@ private:
             return;
         }
         QObject::disconnect(this, nullptr, item, nullptr);
-        QObject::disconnect(item, nullptr, this, nullptr);
+        for (const QMetaObject::Connection& connection : mItemConnections.take(item))
+        {
+            QObject::disconnect(connection);
+        }
         if (!mUidRoleName.isEmpty())
         {
             removeUidEntry(item);
@@ -425,6 +459,17 @@ private:
     // The object is already down to its QObject part: compare addresses only.
     void onItemDestroyed(QObject* object)
     {
+        for (auto it = mItemConnections.begin(); it != mItemConnections.end();)
+        {
+            if (static_cast<QObject*>(it.key()) == object)
+            {
+                it = mItemConnections.erase(it);
+            }
+            else
+            {
+                ++it;
+            }
+        }
         for (int row = mItems.size() - 1; row >= 0; --row)
         {
             if (static_cast<QObject*>(mItems.at(row)) == object)
@@ -473,6 +518,7 @@ private:
     QMetaMethod mHandler;
     QHash<int, QByteArray> mRoles;
     QHash<int, int> mSignalRoles;
+    QHash<T*, QVector<QMetaObject::Connection>> mItemConnections;
     QList<T*> mItems;
     QHash<QString, T*> mUidIndex;
 };

@@ -9,6 +9,8 @@
 #include "Syscall.h"
 #include "cChannelManager.h"
 #include "cKZBox.h"
+#include "cProjectConfigurationSource.h"
+#include "cProjectUIUtility.h"
 #include "cRegistryRouter.h"
 #include "cSystemBuilder.h"
 #include "cTestDataFolder.h"
@@ -53,15 +55,31 @@ struct sRack
         InitialiseSyscall(CTB_REMOVE_UNIT_LINKS, true);
         mBox = BuildRackEngine();
         PollUntilBuilderSettles(MOST_POLLS);
+        cProjectUIUtility::SetConfigurationSource(&mConfiguration);
+        // A net object: made once the registry exists.
+        {
+            cSyscallPollLocker lock;
+            mPointsOwner = std::make_unique<cAudioSendReceivePointManager>(cAudioSendReceivePointManager::OBJECT_NAME, nullptr);
+        }
     }
     ~sRack()
     {
+        {
+            cSyscallPollLocker lock;
+            mPointsOwner.reset();
+        }
+        cProjectUIUtility::SetConfigurationSource(nullptr);
         DeleteRackEngine(mBox);
         gRegistryRouter->SyscallPoll();
         UninitialiseSyscall();
     }
     std::unique_ptr<cKZBox> mBox;
-    cAudioSendReceivePointManager mPoints{cAudioSendReceivePointManager::OBJECT_NAME, nullptr};
+    struct sConfiguration : cProjectConfigurationSource
+    {
+        sMixerConfigurationSettings GetMixerConfiguration() const override { return DefaultMixerConfiguration(); }
+        sInputConfigurationSettings GetInputConfiguration() const override { return sInputConfigurationSettings(); }
+    } mConfiguration;
+    std::unique_ptr<cAudioSendReceivePointManager> mPointsOwner;
 };
 
 void BM_ChannelModelDefault(benchmark::State& state)
@@ -79,7 +97,7 @@ void BM_ChannelModelDefault(benchmark::State& state)
     for (auto _ : state)
     {
         const ULONG before = gSystemBuilder->GetRequested();
-        cChannelManager* manager = BuildChannels(&rack.mPoints);
+        cChannelManager* manager = BuildChannels(rack.mPointsOwner.get());
         state.PauseTiming();
         const auto start = std::chrono::steady_clock::now();
         PollUntilBuilderSettles(MOST_POLLS);
@@ -107,7 +125,7 @@ void BM_MixerConfigurationChangeAndBack(benchmark::State& state)
         return;
     }
     sRack rack;
-    cChannelManager* manager = BuildChannels(&rack.mPoints);
+    cChannelManager* manager = BuildChannels(rack.mPointsOwner.get());
     PollUntilBuilderSettles(MOST_POLLS);
     std::unique_ptr<QQmlEngine> engine;
     std::unique_ptr<QObject> view;

@@ -191,6 +191,10 @@ const QMap<QString, tBinder>& Binders()
         {"Zorvel/AudioSendPoint", Uncreatable<cAudioSendPoint>()},
         {"Zorvel/AudioReceivePoint", Uncreatable<cAudioReceivePoint>()},
         {"Zorvel/AudioSendReceivePointManager", Uncreatable<cAudioSendReceivePointManager>()},
+        {"cAudioSendPointParent*", Meta<cAudioSendPointParent*>()},
+        {"cAudioReceivePointParent*", Meta<cAudioReceivePointParent*>()},
+        {"QQmlObjectListModel<cSendPointHolder>*", Meta<QQmlObjectListModel<cSendPointHolder>*>()},
+        {"Zorvel/SendPointHolder", Uncreatable<cSendPointHolder>()},
         // Screen state enumerations (UIManager).
         {"UIManager/ScreenState", Enumerations(cScreen::staticMetaObject)},
         // Zorvel.

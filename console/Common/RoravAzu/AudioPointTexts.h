@@ -33,6 +33,12 @@ public:
     virtual sChannelStripKey GetStripKey(const sAudioTarget& target) const = 0;
     // Whether inputs 2 x pair and 2 x pair + 1 form a stereo channel now.
     virtual bool IsInputPairStereo(UBYTE pair) const = 0;
+    // The short strip-type name with its stereo prefix ("StGrp"; "Grp" for a mono group).
+    virtual QString GetShortStripTypeNameWithPrefix(eChannelStripType type) const { return GetShortStripTypeName(type); }
+    // The type description of a main strip.
+    virtual QString GetMainTypeDescription(UBYTE stripNumber) const { return GetMainAudioDescription(stripNumber); }
+    // Whether the mix channel of a main strip is stereo now.
+    virtual bool IsMainStripStereo(UBYTE) const { return false; }
 };
 
 namespace nAudioPointTexts

@@ -51,9 +51,15 @@ int TargetOrderKey(SLONG type)
 
 bool AudioTargetCompare(const sAudioTarget& a, const sAudioTarget& b)
 {
-    if (a.mTargetType == b.mTargetType)
-        return a.mTargetNumber < b.mTargetNumber;
-    return TargetOrderKey(a.mTargetType) < TargetOrderKey(b.mTargetType);
+    // Kinds that share a display key are ordered by kind, so the comparison is a strict
+    // weak order (a sort with equivalent distinct kinds would be undefined).
+    const int keyA = TargetOrderKey(a.mTargetType);
+    const int keyB = TargetOrderKey(b.mTargetType);
+    if (keyA != keyB)
+        return keyA < keyB;
+    if (a.mTargetType != b.mTargetType)
+        return a.mTargetType < b.mTargetType;
+    return a.mTargetNumber < b.mTargetNumber;
 }
 
 void RegisterAudioSourceMetaType()

@@ -169,7 +169,7 @@ UWORD NumberOfReceivePoints(SLONG type);
 // The display-order key of a target kind when the targets of one source are listed
 // (lower first); kinds without a place of their own share the last key.
 int TargetOrderKey(SLONG type);
-// Same kind: by number; otherwise by order key. Kinds that share a key are equivalent.
+// By order key, then by kind, then by number: kinds that share a key keep apart.
 bool AudioTargetCompare(const sAudioTarget& a, const sAudioTarget& b);
 
 // Registers sAudioSource for queued signals; idempotent.

@@ -133,11 +133,12 @@ TEST_F(ApplicationOnlineTest, StatesRunToTheEditorInterfaceReleasedOnlyWhenLinks
     // built here). Its own soft keys: 48 setting links from the surface and the helpers' 32
     // links from the rack's channel mapper; no link to the key board nobody builds here.
     // The interface's login wave: the date and time client, the virtual sound check mode
-    // and the surface lock switches, one link each.
+    // and the surface lock switches, one link each, and the patch model's 28 links to the
+    // rack's channel mapper.
     ASSERT_NE(application->GetMeteringRepeater(), nullptr);
     ASSERT_NE(application->GetSurfaceSoftControls(), nullptr);
     EXPECT_STREQ(application->GetSurfaceSoftControls()->GetName(), "Surface Soft Controls");
-    EXPECT_EQ(gSystemBuilder->GetRequested() - requestedBefore, 9u + 48u + 32u + 3u);
+    EXPECT_EQ(gSystemBuilder->GetRequested() - requestedBefore, 9u + 48u + 32u + 3u + 28u);
 }
 
 TEST_F(ApplicationOnlineTest, RackHardwareFailureEndsInTheFailureStateWithItsTexts)

@@ -23,7 +23,12 @@ void cAudioSendPointParent::ClaimChildSource(eAudioSourceType type, UWORD number
 void cAudioSendPointParent::ReleaseAllSendPoints()
 {
     while (!mSendPoints.isEmpty())
-        mSendPoints.takeFirst()->SetParent(nullptr, false);
+    {
+        cAudioSendPoint* point = mSendPoints.takeFirst();
+        // A point another owner has taken over stays with that owner.
+        if (point->GetParent() == this)
+            point->SetParent(nullptr, false);
+    }
 }
 
 QList<sASRPMTask> cAudioSendPointParent::CreateUnassignSendPointTasks() const
@@ -40,8 +45,8 @@ void cAudioSendPointParent::PrintSendPoints() const
     int position = 1;
     for (cAudioSendPoint* point : mSendPoints)
     {
-        DEBUG_ERR("SendPoint %d, Type: %d,  Num: %d", position++, static_cast<int>(point->GetSource().mSourceType),
-                  point->GetSource().mSourceNumber);
+        DEBUG_ERR("SendPoint %d, Desc: %s", position++, point->GetDescription().toLocal8Bit().constData());
+        point->PrintReceivePoints();
     }
 }
 
@@ -63,7 +68,11 @@ void cAudioReceivePointParent::ClaimChildTarget(eAudioTargetType type, UWORD num
 void cAudioReceivePointParent::ReleaseAllReceivePoints()
 {
     while (!mReceivePoints.isEmpty())
-        mReceivePoints.takeFirst()->SetParent(nullptr, false);
+    {
+        cAudioReceivePoint* point = mReceivePoints.takeFirst();
+        if (point->GetParent() == this)
+            point->SetParent(nullptr, false);
+    }
 }
 
 QList<sASRPMTask> cAudioReceivePointParent::CreateUnassignReceivePointTasks() const
@@ -80,7 +89,7 @@ void cAudioReceivePointParent::PrintReceivePoints() const
     int position = 1;
     for (cAudioReceivePoint* point : mReceivePoints)
     {
-        DEBUG_ERR("ReceivePoint %d, Type: %d,  Num: %d", position++, static_cast<int>(point->GetTarget().mTargetType),
-                  point->GetTarget().mTargetNumber);
+        DEBUG_ERR("ReceivePoint %d, Desc: %s", position++, point->GetDescription().toLocal8Bit().constData());
+        point->PrintSendPoint();
     }
 }

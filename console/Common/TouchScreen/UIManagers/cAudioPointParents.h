@@ -4,12 +4,17 @@
 // the send/receive point manager the hooks through which the owner validates and completes
 // patch changes.
 //
-// Thread rules: claims and releases on the GUI thread; the hooks run on the thread of the
-// manager's transaction.
+// An owner that wants to be told of patch changes to its points claims them with validation
+// on; its ValidateXxxChanges then runs inside the transaction (where it may perform further
+// tasks, nested), and UpdateXxxPoint once per outermost transaction after the lock is gone.
+// Releasing leaves a point that another owner has taken over with that owner.
+//
+// Thread rules: claims, releases and every hook on the GUI thread.
 #include "AudioSource.h"
 
 #include <QList>
 #include <QObject>
+#include <QString>
 
 class cAudioReceivePoint;
 class cAudioSendPoint;
@@ -30,6 +35,8 @@ public:
                                   bool validate);
     virtual void ReleaseAllSendPoints();
     virtual void ValidateSendPointChanges() {}
+    // The owner's own name where points show it (a socket's); empty for other owners.
+    virtual QString GetPointParentName() const { return QString(); }
 
     eAudioPointParent GetKind() const { return mKind; }
     const QList<cAudioSendPoint*>& GetSendPoints() const { return mSendPoints; }
@@ -54,6 +61,7 @@ public:
                                   bool validate);
     virtual void ReleaseAllReceivePoints();
     virtual void ValidateReceivePointChanges() {}
+    virtual QString GetPointParentName() const { return QString(); }
 
     eAudioPointParent GetKind() const { return mKind; }
     const QList<cAudioReceivePoint*>& GetReceivePoints() const { return mReceivePoints; }

@@ -21,6 +21,7 @@ void AppendOnce(QList<T*>& list, T* item)
 
 cAudioSendReceivePointManager::cAudioSendReceivePointManager(const char* name, QObject* parent)
     : QObject(parent)
+    , cNetObject(name, NUMBER_OF_PATCH_PARAMETERS, true, false)
     , mSendPointsByType(NUMBER_OF_AUDIO_SOURCE_TYPES)
     , mReceivePointsByType(NUMBER_OF_AUDIO_TARGET_TYPES)
     , mUnassignedSendPoint(nullptr)
@@ -28,6 +29,11 @@ cAudioSendReceivePointManager::cAudioSendReceivePointManager(const char* name, Q
     , mTaskDepth(0)
     , mTrackingChangesToParents(false)
     , mTrackingChangesToReceivePointsForUI(false)
+    , mTrackingChangesToReceivePointsForNetwork(false)
+    , mNetworkChangesPending(false)
+    , mTargetTypeChangedForNetwork{}
+    , mApplyingNetworkPatch(false)
+    , mMutedSendPoints(nullptr)
 {
     setObjectName(QString::fromLatin1(name));
     for (int type = 0; type < NUMBER_OF_AUDIO_SOURCE_TYPES; ++type)
@@ -45,9 +51,49 @@ cAudioSendReceivePointManager::cAudioSendReceivePointManager(const char* name, Q
     for (const auto& points : mReceivePointsByType)
         for (cAudioReceivePoint* point : points)
             point->Unassign();
+    mMutedSendPoints = new QQmlObjectListModel<cSendPointHolder>(this, QByteArray(), QByteArray());
+    mMutedSendPoints->append(new cSendPointHolder(mUnassignedSendPoint, this));
 }
 
-cAudioSendReceivePointManager::~cAudioSendReceivePointManager() = default;
+cAudioSendReceivePointManager::~cAudioSendReceivePointManager()
+{
+    Unregister();
+    // Send points first: their list models cut their items off without row signals, and a
+    // receive point's destructor does not touch its send point.
+    for (auto& points : mSendPointsByType)
+        for (cAudioSendPoint*& point : points)
+        {
+            delete point;
+            point = nullptr;
+        }
+    for (auto& points : mReceivePointsByType)
+        for (cAudioReceivePoint*& point : points)
+        {
+            delete point;
+            point = nullptr;
+        }
+}
+
+void cAudioSendReceivePointManager::ListenToNames()
+{
+    for (const auto& points : mSendPointsByType)
+        for (cAudioSendPoint* point : points)
+            point->ListenToNames();
+    for (const auto& points : mReceivePointsByType)
+        for (cAudioReceivePoint* point : points)
+            point->ListenToNames();
+}
+
+void cAudioSendReceivePointManager::DestroyDrivers()
+{
+    Unregister();
+    for (const auto& points : mSendPointsByType)
+        for (cAudioSendPoint* point : points)
+            point->StopListeningToNames();
+    for (const auto& points : mReceivePointsByType)
+        for (cAudioReceivePoint* point : points)
+            point->StopListeningToNames();
+}
 
 cAudioSendPoint* cAudioSendReceivePointManager::GetSendPoint(eAudioSourceType type, UWORD number) const
 {
@@ -115,13 +161,15 @@ void cAudioSendReceivePointManager::Transaction(Work work)
     {
         QMutexLocker lock(&mMutex);
         ++mTaskDepth;
-        mTrackingChangesToParents = true;
-        mTrackingChangesToReceivePointsForUI = true;
+        StartTrackingChangesToParents();
+        StartTrackingChangesToReceivePointsForUI();
+        StartTrackingChangesToReceivePointsForNetwork();
         work();
         AllowParentsToValidate();
         --mTaskDepth;
+        // Only the outermost transaction reports; a nested one leaves its records to it.
         if (mTaskDepth == 0)
-            event = CreateASRPMChangeEvent();
+            event = SignalChangesToNetwork();
     }
     FlushChangesToUI(event);
 }
@@ -137,6 +185,31 @@ void cAudioSendReceivePointManager::PerformTasks(QList<sASRPMTask> tasks)
         while (!tasks.isEmpty())
             ActionTask(tasks.takeFirst());
     });
+}
+
+void cAudioSendReceivePointManager::PerformTaskUnassignReceivePoint(eAudioTargetType type, UWORD number)
+{
+    PerformTask(CreateTaskUnassignReceivePoint(type, number));
+}
+
+void cAudioSendReceivePointManager::PerformTaskUnassignSendPoint(eAudioSourceType type, UWORD number)
+{
+    PerformTask(CreateTaskUnassignSendPoint(type, number));
+}
+
+void cAudioSendReceivePointManager::PerformTaskSetTargetToHaveSource(eAudioTargetType target, UWORD targetNumber,
+                                                                     eAudioSourceType source, UWORD sourceNumber)
+{
+    PerformTask(CreateTaskSetTargetToHaveSource(target, targetNumber, source, sourceNumber));
+}
+
+void cAudioSendReceivePointManager::PerformTaskSetTargetToHaveSource(cAudioReceivePoint* target, cAudioSendPoint* source)
+{
+    if (!target || !source)
+        return;
+    const sAudioTarget t = target->GetTarget();
+    const sAudioSource s = source->GetSource();
+    PerformTaskSetTargetToHaveSource(t.mTargetType, t.mTargetNumber, s.mSourceType, s.mSourceNumber);
 }
 
 void cAudioSendReceivePointManager::PerformInitialSendPointValidation(cAudioSendPointParent* parent)
@@ -190,8 +263,12 @@ void cAudioSendReceivePointManager::ActionTask(const sASRPMTask& task)
 
 void cAudioSendReceivePointManager::AllowParentsToValidate()
 {
-    for (eAudioPointParent kind : {PARENT_CHANNEL, PARENT_PAFL, PARENT_FX_UNIT, PARENT_SOCKET, PARENT_DYNAMICS_UNIT})
+    for (eAudioPointParent kind : {PARENT_CHANNEL, PARENT_PAFL, PARENT_FX_UNIT, PARENT_SOCKET})
         ValidateParents(kind);
+    // Dynamics units wait while a table from the rack is applied: the rack has already
+    // settled their inserts.
+    if (!mApplyingNetworkPatch)
+        ValidateParents(PARENT_DYNAMICS_UNIT);
 }
 
 void cAudioSendReceivePointManager::ValidateParents(eAudioPointParent kind)
@@ -260,6 +337,8 @@ void cAudioSendReceivePointManager::ChangedReceivePoint(cAudioReceivePoint* poin
 {
     if (mTrackingChangesToReceivePointsForUI)
         AppendOnce(mReceivePointsChangedForUI, point);
+    if (mTrackingChangesToReceivePointsForNetwork)
+        AppendOnce(mReceivePointsChangedForNetwork, point);
 }
 
 void cAudioSendReceivePointManager::ChangedSendPoint(cAudioSendPoint* point)
@@ -282,9 +361,9 @@ void cAudioSendReceivePointManager::ChangedParent(cAudioReceivePointParent* pare
 
 bool cAudioSendReceivePointManager::ParentAllowedToValidate(eAudioPointParent kind) const
 {
-    // Dynamics units are held back only while a table from the rack is applied, which
-    // joins with the patch exchange.
-    return kind >= PARENT_CHANNEL && kind <= PARENT_DYNAMICS_UNIT;
+    if (kind == PARENT_DYNAMICS_UNIT)
+        return !mApplyingNetworkPatch;
+    return kind >= PARENT_CHANNEL && kind <= PARENT_PAFL;
 }
 
 void cAudioSendReceivePointManager::ParentWantsToValidate(cAudioSendPointParent* parent)
@@ -297,4 +376,54 @@ void cAudioSendReceivePointManager::ParentWantsToValidate(cAudioReceivePointPare
 {
     if (parent && ParentAllowedToValidate(parent->GetKind()))
         AppendOnce(mReceivePointParentsToValidate, parent);
+}
+
+// ---- Configuration changes -----------------------------------------------------------------
+
+void cAudioSendReceivePointManager::NewMixerConfiguration()
+{
+    for (eAudioSourceType type : {SOURCE_MAIN_INSERT_SEND, SOURCE_MAIN_OUTPUT, SOURCE_FX_SEND})
+        for (cAudioSendPoint* point : mSendPointsByType[type])
+            point->SetChannelStripKey();
+    for (eAudioTargetType type : {MAIN_INSERT_RETURN_TARGET, MAIN_EXTERNAL_INPUT_TARGET})
+        for (cAudioReceivePoint* point : mReceivePointsByType[type])
+            point->SetChannelStripKey();
+}
+
+void cAudioSendReceivePointManager::NewInputConfiguration()
+{
+    for (eAudioSourceType type : {SOURCE_INPUT_DIRECT_OUTPUT, SOURCE_INPUT_INSERT_A_SEND, SOURCE_INPUT_INSERT_B_SEND})
+        for (cAudioSendPoint* point : mSendPointsByType[type])
+            point->UpdateAllDescriptions();
+    for (eAudioTargetType type : {INPUT_CHANNEL_SOURCE_TARGET, INPUT_INSERT_RETURN_A_TARGET, INPUT_INSERT_RETURN_B_TARGET})
+        for (cAudioReceivePoint* point : mReceivePointsByType[type])
+            point->UpdateAllDescriptions();
+}
+
+// ---- Diagnostics ---------------------------------------------------------------------------
+
+void cAudioSendReceivePointManager::PrintAllPoints() const
+{
+    DEBUG_ERR("PrintAllPoints() -- SendPoints:");
+    for (const auto& points : mSendPointsByType)
+    {
+        DEBUG_ERR("Number of Send Points: %d", static_cast<int>(points.size()));
+        for (const cAudioSendPoint* point : points)
+        {
+            DEBUG_ERR("SendPoint %d, Desc: %s", point->GetSource().mSourceNumber + 1,
+                      point->GetDescription().toLocal8Bit().constData());
+            point->PrintReceivePoints();
+        }
+    }
+    DEBUG_ERR("PrintAllPoints() -- ReceivePoints:");
+    for (const auto& points : mReceivePointsByType)
+    {
+        DEBUG_ERR("Number of Receive Points: %d", static_cast<int>(points.size()));
+        for (const cAudioReceivePoint* point : points)
+        {
+            DEBUG_ERR("ReceivePoint %d, Desc: %s", point->GetTarget().mTargetNumber + 1,
+                      point->GetDescription().toLocal8Bit().constData());
+            point->PrintSendPoint();
+        }
+    }
 }

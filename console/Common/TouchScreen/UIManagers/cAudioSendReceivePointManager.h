@@ -3,22 +3,34 @@
 // source and one receive point for every audio target, made once. Nothing patches a point
 // by itself: patch tasks are handed to PerformTasks, which carries them out in a
 // transaction that changes the points, lets the owners of the changed points validate
-// (often with tasks of their own, in nested transactions), and then tells every changed
-// point and parent once.
+// (often with tasks of their own, in nested transactions), marks the changed target types
+// for the rack, and then tells every changed point and parent once.
 //
-// The exchange of the patch tables with the rack's channel mapper joins this class later;
-// until then a transaction changes only the screen's model.
+// The patch exchange with the rack's "Channel Mapper" runs through 28 parameters of its own
+// (one whole table per target type, linked both ways and synchronised): a table that
+// arrives is applied in a transaction whose own changes are not sent back; marked types are
+// sent whole on the next tick (cAudioSendReceivePointManagerNetwork.cpp).
 //
-// Thread rules: the mutex (recursive) is held through a transaction, so transactions of
-// different threads never interleave while a validating parent may nest its own on the same
-// thread. The change lists, tracking flags and validation queues are touched only under it.
-// The user-interface notifications run after it is released, on the transaction's thread.
+// Thread rules: the points, parents and QML live on the GUI thread, and every transaction
+// runs there. A table arriving on the message thread is length-checked, passed on to the
+// other subscribers and queued to the GUI thread as a copy, where it is applied. mMutex
+// (recursive) is held through a transaction, so a validating parent may nest its own; the
+// change lists, tracking flags and validation queues are touched only under it. The
+// user-interface notifications run after it is released. mNetworkMutex guards the pending
+// flags; lock order mMutex, then mNetworkMutex. The tick (message thread) only tries both
+// locks and reads the points under mMutex, so it never waits and every message shows the
+// state between two transactions.
 #include "AudioSource.h"
+#include "QQmlObjectListModel.h"
+#include "cNetObject.h"
+#include "cSendPointHolder.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QMutex>
 #include <QObject>
 
+#include <array>
 #include <vector>
 
 class cAudioReceivePoint;
@@ -39,13 +51,32 @@ struct sASRPMTask
     cAudioSendPoint* mSendPoint;
 };
 
-class cAudioSendReceivePointManager : public QObject
+class cAudioSendReceivePointManager : public QObject, public cNetObject
 {
     Q_OBJECT
+    Q_PROPERTY(QQmlObjectListModel<cSendPointHolder>* mutedSendPoints READ GetMutedSendPoints CONSTANT)
 
 public:
     using sASRPMTask = ::sASRPMTask;
     static const char* const OBJECT_NAME;
+    static const char* const CHANNEL_MAPPER_NAME;
+    static const UWORD NUMBER_OF_PATCH_PARAMETERS = 28;
+    static const UWORD VIRTUAL_SOUND_CHECK_PARAMETER = 4097;
+    // Two tables: the channels' virtual sources and the recording feed of each input.
+    static const UWORD VIRTUAL_SOUND_CHECK_OUTPUTS = 128;
+    static const UWORD VIRTUAL_SOUND_CHECK_LENGTH = 672;
+
+    // One patch parameter: the target type whose whole table it carries and the channel
+    // mapper's parameter it is linked to, in the order the links are made.
+    struct sPatchParameter
+    {
+        UWORD mParameter;
+        eAudioTargetType mTargetType;
+        UWORD mMapperParameter;
+    };
+    static const std::array<sPatchParameter, NUMBER_OF_PATCH_PARAMETERS> PATCH_PARAMETERS;
+    // The patch parameter of a target type; 0 for a type that is never exchanged.
+    static UWORD PatchParameterOf(eAudioTargetType type);
 
     struct sASRPMChangeEvent
     {
@@ -66,6 +97,7 @@ public:
     UWORD GetNumberOfReceivePoints(eAudioTargetType type) const;
     cAudioSendPoint* GetUnassignedSendPoint() const { return mUnassignedSendPoint; }
     cAudioReceivePoint* GetInvalidReceivePoint() const { return mInvalidReceivePoint; }
+    QQmlObjectListModel<cSendPointHolder>* GetMutedSendPoints() const { return mMutedSendPoints; }
 
     sASRPMTask CreateTaskUnassignReceivePoint(eAudioTargetType type, UWORD number) const;
     sASRPMTask CreateTaskUnassignSendPoint(eAudioSourceType type, UWORD number) const;
@@ -73,6 +105,11 @@ public:
                                                UWORD sourceNumber) const;
     void PerformTask(const sASRPMTask& task);
     void PerformTasks(QList<sASRPMTask> tasks);
+    void PerformTaskUnassignReceivePoint(eAudioTargetType type, UWORD number);
+    void PerformTaskUnassignSendPoint(eAudioSourceType type, UWORD number);
+    void PerformTaskSetTargetToHaveSource(eAudioTargetType target, UWORD targetNumber, eAudioSourceType source,
+                                          UWORD sourceNumber);
+    void PerformTaskSetTargetToHaveSource(cAudioReceivePoint* target, cAudioSendPoint* source);
     void PerformInitialSendPointValidation(cAudioSendPointParent* parent);
     void PerformInitialReceivePointValidation(cAudioReceivePointParent* parent);
 
@@ -85,7 +122,22 @@ public:
     void ParentWantsToValidate(cAudioReceivePointParent* parent);
     bool ParentAllowedToValidate(eAudioPointParent kind) const;
 
-    void DestroyDrivers() {}
+    // Configuration changes: only what the points show is refreshed (GUI thread).
+    void NewMixerConfiguration();
+    void NewInputConfiguration();
+    // Has every point follow its strip's name (when the name manager is first built).
+    void ListenToNames();
+    // Unregisters the net object and stops following strip names (under the poll lock).
+    void DestroyDrivers();
+    void PrintAllPoints() const;
+
+    // The patch exchange (cAudioSendReceivePointManagerNetwork.cpp).
+    void CreateAssignments();
+    void EntrypointMessage(cVQNetMessage& message) override;
+    void ActionTick() override;
+    // Read seam (tests): whether a target type's table waits to be sent.
+    bool IsTargetTypePendingForNetwork(eAudioTargetType type) const;
+    bool AreNetworkChangesPending() const;
 
 private:
     template <class Work>
@@ -95,6 +147,20 @@ private:
     void AllowParentsToValidate();
     sASRPMChangeEvent CreateASRPMChangeEvent();
     void FlushChangesToUI(const sASRPMChangeEvent& event);
+    void StartTrackingChangesToParents() { mTrackingChangesToParents = true; }
+    void StartTrackingChangesToReceivePointsForUI() { mTrackingChangesToReceivePointsForUI = true; }
+    void StartTrackingChangesToReceivePointsForNetwork() { mTrackingChangesToReceivePointsForNetwork = true; }
+
+    // Network half.
+    void NewAudioPatch(cVQNetMessage& message, eAudioTargetType type);
+    void NewVirtualAudioPatch(cVQNetMessage& message);
+    // Applies the entries of one incoming table in one transaction (GUI thread).
+    void ApplyNetworkPatch(eAudioTargetType type, const QByteArray& entries);
+    void Update(const sAudioTarget& target, const sAudioSource& source);
+    sASRPMChangeEvent SignalChangesToNetwork();
+    void CreateMessage(eAudioTargetType type);
+    void CreateVirtualSoundCheckMessage();
+    void WriteSource(cVQNetMessage& message, int offset, const sAudioSource& source) const;
 
     std::vector<std::vector<cAudioSendPoint*>> mSendPointsByType;
     std::vector<std::vector<cAudioReceivePoint*>> mReceivePointsByType;
@@ -104,10 +170,18 @@ private:
     UWORD mTaskDepth;
     bool mTrackingChangesToParents;
     bool mTrackingChangesToReceivePointsForUI;
+    bool mTrackingChangesToReceivePointsForNetwork;
     QList<cAudioReceivePoint*> mReceivePointsChangedForUI;
+    QList<cAudioReceivePoint*> mReceivePointsChangedForNetwork;
     QList<cAudioSendPoint*> mSendPointsChanged;
     QList<cAudioSendPointParent*> mSendPointParentsChanged;
     QList<cAudioReceivePointParent*> mReceivePointParentsChanged;
     QList<cAudioSendPointParent*> mSendPointParentsToValidate;
     QList<cAudioReceivePointParent*> mReceivePointParentsToValidate;
+    mutable QMutex mNetworkMutex;
+    bool mNetworkChangesPending;
+    std::array<bool, NUMBER_OF_AUDIO_TARGET_TYPES> mTargetTypeChangedForNetwork;
+    bool mApplyingNetworkPatch;
+    QQmlObjectListModel<cSendPointHolder>* mMutedSendPoints;
+    cVQNetMessage mOutgoing;
 };

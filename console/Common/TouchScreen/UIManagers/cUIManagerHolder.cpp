@@ -5,6 +5,7 @@
 #include "DebugTrace.h"
 #include "SoftControlLinks.h"
 #include "Syscall.h"
+#include "cAudioSendReceivePointManager.h"
 #include "cBaseEventLogger.h"
 #include "cChannel.h"
 #include "cChannelManager.h"
@@ -193,8 +194,10 @@ void cUIManagerHolder::InitialUserLoginComplete(QObject*, QObject*)
     if (soundCheckMode && IsSoftControlLinkTarget(channelMapper.c_str()))
         soundCheckMode->Link(channelMapper.c_str(), VIRTUAL_SOUND_CHECK_MODE_PARAMETER, 0, 1, true);
     // AMM, RTA, embedded surface controls, playback, chromatic meter, metering form,
-    // signal generator, the expander status managers, the send/receive points' assignments,
-    // the source selector and east soft rotaries join here once their classes exist.
+    // signal generator and the expander status managers join here once their classes exist.
+    if (cAudioSendReceivePointManager* points = GetAudioSendReceivePointManager())
+        points->CreateAssignments();
+    // The source selector and east soft rotaries join here once their classes exist.
     qDebug("%s Complete", Q_FUNC_INFO);
     mSurfaceLockDriver = new cQtBooleanSwitchDriver(this, SURFACE_LOCK_NAME, static_cast<UBYTE>(SWITCH_READ_DIVIDER), true);
     // Offline, only an object the in-process engines build may be linked: a link to one
@@ -207,6 +210,18 @@ void cUIManagerHolder::InitialUserLoginComplete(QObject*, QObject*)
     mLoginWaveRan = true;
     emit managersChanged();
     QMetaObject::invokeMethod(this, "EnableUIAndMetering", Qt::QueuedConnection);
+}
+
+cUINameColourManager* cUIManagerHolder::GetNameColourManager()
+{
+    const bool built = mNameColourManager.IsResolved();
+    cUINameColourManager* names = mNameColourManager.Resolve();
+    if (!built && names)
+    {
+        if (cAudioSendReceivePointManager* points = mAudioSendReceivePointManager.Peek())
+            points->ListenToNames();
+    }
+    return names;
 }
 
 void cUIManagerHolder::EnableUIAndMetering()
@@ -340,7 +355,8 @@ void cUIManagerHolder::NewMixerConfiguration(bool ShowRestore)
         return;
     emit ChannelManagerAboutToChange();
     cProjectUIUtility::MixerConfigurationChanged();
-    // The send/receive points hear of it first, once they exist.
+    if (cAudioSendReceivePointManager* points = mAudioSendReceivePointManager.Peek())
+        points->NewMixerConfiguration();
     if (cChannelManager* channels = mChannelManager.Peek())
     {
         const cProjectConfigurationSource* source = cProjectUIUtility::GetConfigurationSource();
@@ -361,7 +377,8 @@ void cUIManagerHolder::NewInputConfiguration()
     cProjectUIUtility::InputConfigurationChanged();
     if (cUINameColourManager* names = mNameColourManager.Peek())
         names->InputConfigurationChanged();
-    // The send/receive points hear of it first, once they exist.
+    if (cAudioSendReceivePointManager* points = mAudioSendReceivePointManager.Peek())
+        points->NewInputConfiguration();
     if (cChannelManager* channels = mChannelManager.Peek())
         channels->NewInputConfiguration();
     // The FX and dynamics racks hear of it here once they exist.

@@ -85,7 +85,8 @@ public:
     cQtBooleanSwitchDriver* GetSurfaceLockDriver() const { return mSurfaceLockDriver; }
     cDateTimeNTPClient* GetDateTimeClient() const { return mDateTimeClient; }
     cLegacyWidgetManager* GetLegacyWidgetManager() const { return mLegacyWidgetManager; }
-    cUINameColourManager* GetNameColourManager() { return mNameColourManager.Resolve(); }
+    // Built on first use; the audio points then follow its names.
+    cUINameColourManager* GetNameColourManager();
     // The manager when it is built; never builds it.
     cUINameColourManager* PeekNameColourManager() const { return mNameColourManager.Peek(); }
     cChannelManager* GetChannelManager();

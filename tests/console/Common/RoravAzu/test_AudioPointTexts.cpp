@@ -248,11 +248,17 @@ TEST(AudioSourceVocabulary, TargetsAreListedByKindOrderThenNumber)
         {USB_RECORD_TARGET, 0},
     };
     EXPECT_EQ(targets, expected);
-    // Kinds sharing a key are equivalent either way round.
+    // Kinds sharing a key are ordered by kind, so no two different targets are equivalent
+    // (a sort needs a strict weak order).
     const sAudioTarget port1(IO_PORT_1_OUTPUT_TARGET, 7);
     const sAudioTarget port2(IO_PORT_2_OUTPUT_TARGET, 2);
-    EXPECT_FALSE(nAudioPoints::AudioTargetCompare(port1, port2));
+    EXPECT_TRUE(nAudioPoints::AudioTargetCompare(port1, port2));
     EXPECT_FALSE(nAudioPoints::AudioTargetCompare(port2, port1));
+    const sAudioTarget virtualSource(INPUT_CHANNEL_VIRTUAL_SOURCE_TARGET, 0);
+    const sAudioTarget invalid(INVALID_TARGET, 0);
+    EXPECT_TRUE(nAudioPoints::AudioTargetCompare(invalid, virtualSource));
+    EXPECT_FALSE(nAudioPoints::AudioTargetCompare(virtualSource, invalid));
+    EXPECT_FALSE(nAudioPoints::AudioTargetCompare(port1, port1));
 }
 
 TEST(AudioSourceVocabulary, SourceTravelsThroughQueuedSignals)

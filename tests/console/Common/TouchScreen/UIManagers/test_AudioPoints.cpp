@@ -1,80 +1,59 @@
 // The send/receive point manager and the channels' points: the fallback points, patch
 // transactions told once to the points and parents, claims by strip type, the stereo
 // follower rules and dynamics inserts.
-#include "ChannelModelTestSupport.h"
-#include "cAudioPointParents.h"
-#include "cAudioReceivePoint.h"
-#include "cAudioSendPoint.h"
-#include "cAudioSendReceivePointManager.h"
+#include "AudioPointTestSupport.h"
+#include "cUINameColourManager.h"
 
 #include <QSignalSpy>
 
-namespace
-{
-struct cCountingParent : cAudioSendPointParent, cAudioReceivePointParent
-{
-    cCountingParent() : cAudioSendPointParent(PARENT_SOCKET), cAudioReceivePointParent(PARENT_SOCKET) {}
-    void UpdateSendPoint() override { ++mSendUpdates; }
-    void UpdateReceivePoint() override { ++mReceiveUpdates; }
-    int mSendUpdates = 0;
-    int mReceiveUpdates = 0;
-};
-
-class AudioPointManagerTest : public ::testing::Test
-{
-protected:
-    cAudioSendReceivePointManager mManager{cAudioSendReceivePointManager::OBJECT_NAME, nullptr};
-    cTraceCapture mTrace;
-};
-} // namespace
-
 TEST_F(AudioPointManagerTest, EveryTargetStartsUnassignedAndLookupsFallBack)
 {
-    cAudioSendPoint* muted = mManager.GetUnassignedSendPoint();
-    cAudioReceivePoint* invalid = mManager.GetInvalidReceivePoint();
+    cAudioSendPoint* muted = mManager->GetUnassignedSendPoint();
+    cAudioReceivePoint* invalid = mManager->GetInvalidReceivePoint();
     EXPECT_EQ(muted->GetSource(), sAudioSource(SOURCE_MUTED_CHANNEL, 0));
     EXPECT_EQ(invalid->GetTarget(), sAudioTarget(INVALID_TARGET, 0));
-    EXPECT_EQ(mManager.GetReceivePoint(INPUT_CHANNEL_SOURCE_TARGET, 5)->GetSendPoint(), muted);
+    EXPECT_EQ(mManager->GetReceivePoint(INPUT_CHANNEL_SOURCE_TARGET, 5)->GetSendPoint(), muted);
     EXPECT_EQ(invalid->GetSendPoint(), muted);
-    cAudioSendPoint* local = mManager.GetSendPoint(SOURCE_LOCAL_INPUT, 4);
+    cAudioSendPoint* local = mManager->GetSendPoint(SOURCE_LOCAL_INPUT, 4);
     EXPECT_EQ(local->GetFirstReceivePoint(), invalid);
     EXPECT_TRUE(muted->IsMutedSendPoint());
     EXPECT_FALSE(local->IsMutedSendPoint());
 
-    EXPECT_EQ(mManager.GetSendPoint(static_cast<eAudioSourceType>(42), 0), muted);
+    EXPECT_EQ(mManager->GetSendPoint(static_cast<eAudioSourceType>(42), 0), muted);
     EXPECT_EQ(mTrace.Count("SourceType out of range: 42"), 1);
-    EXPECT_EQ(mManager.GetSendPoint(SOURCE_MIX_INSERT_SEND, 0), muted);
+    EXPECT_EQ(mManager->GetSendPoint(SOURCE_MIX_INSERT_SEND, 0), muted);
     EXPECT_EQ(mTrace.Count("SourceType out of range: Type 8, Num: 0"), 1);
-    EXPECT_EQ(mManager.GetReceivePoint(LOCAL_OUTPUT_TARGET, 16), invalid);
+    EXPECT_EQ(mManager->GetReceivePoint(LOCAL_OUTPUT_TARGET, 16), invalid);
     EXPECT_EQ(mTrace.Count("TargetNumber out of range: Type 1, Num: 16"), 1);
 }
 
 TEST_F(AudioPointManagerTest, ATransactionTellsEachChangedPointAndParentOnce)
 {
     cCountingParent parent;
-    parent.ClaimChildTarget(LOCAL_OUTPUT_TARGET, 0, &mManager, false);
-    parent.ClaimChildTarget(LOCAL_OUTPUT_TARGET, 1, &mManager, false);
+    parent.ClaimChildTarget(LOCAL_OUTPUT_TARGET, 0, mManager.get(), false);
+    parent.ClaimChildTarget(LOCAL_OUTPUT_TARGET, 1, mManager.get(), false);
     cAudioReceivePoint* first = parent.cAudioReceivePointParent::GetReceivePoints()[0];
     cAudioReceivePoint* second = parent.cAudioReceivePointParent::GetReceivePoints()[1];
-    cAudioSendPoint* source = mManager.GetSendPoint(SOURCE_LOCAL_INPUT, 2);
+    cAudioSendPoint* source = mManager->GetSendPoint(SOURCE_LOCAL_INPUT, 2);
     QSignalSpy changed(first, &cAudioReceivePoint::SendPointChanged);
-    mManager.PerformTasks({mManager.CreateTaskSetTargetToHaveSource(LOCAL_OUTPUT_TARGET, 0, SOURCE_LOCAL_INPUT, 2),
-                           mManager.CreateTaskSetTargetToHaveSource(LOCAL_OUTPUT_TARGET, 1, SOURCE_LOCAL_INPUT, 2),
-                           mManager.CreateTaskUnassignReceivePoint(LOCAL_OUTPUT_TARGET, 0),
-                           mManager.CreateTaskSetTargetToHaveSource(LOCAL_OUTPUT_TARGET, 0, SOURCE_LOCAL_INPUT, 2)});
+    mManager->PerformTasks({mManager->CreateTaskSetTargetToHaveSource(LOCAL_OUTPUT_TARGET, 0, SOURCE_LOCAL_INPUT, 2),
+                           mManager->CreateTaskSetTargetToHaveSource(LOCAL_OUTPUT_TARGET, 1, SOURCE_LOCAL_INPUT, 2),
+                           mManager->CreateTaskUnassignReceivePoint(LOCAL_OUTPUT_TARGET, 0),
+                           mManager->CreateTaskSetTargetToHaveSource(LOCAL_OUTPUT_TARGET, 0, SOURCE_LOCAL_INPUT, 2)});
     EXPECT_EQ(changed.size(), 1);
     EXPECT_EQ(parent.mReceiveUpdates, 1);
     EXPECT_EQ(first->GetSendPoint(), source);
-    EXPECT_EQ(source->GetReceivePoints(), (QList<cAudioReceivePoint*>{second, first}));
+    // Listed in target order, whatever the order of patching.
+    EXPECT_EQ(source->GetReceivePoints(), (QList<cAudioReceivePoint*>{first, second}));
     EXPECT_TRUE(first->IsUpdated(&parent));
     EXPECT_FALSE(first->IsUpdated(&parent));
 
     // Unassigning the source puts the placeholder back; the fallback points refuse.
-    mManager.PerformTasks({mManager.CreateTaskUnassignSendPoint(SOURCE_LOCAL_INPUT, 2),
-                           mManager.CreateTaskUnassignSendPoint(SOURCE_MUTED_CHANNEL, 0),
-                           mManager.CreateTaskUnassignReceivePoint(INVALID_TARGET, 0)});
-    EXPECT_EQ(source->GetFirstReceivePoint(), mManager.GetInvalidReceivePoint());
-    EXPECT_EQ(first->GetSendPoint(), mManager.GetUnassignedSendPoint());
+    mManager->PerformTasks({mManager->CreateTaskUnassignSendPoint(SOURCE_LOCAL_INPUT, 2),
+                           mManager->CreateTaskUnassignSendPoint(SOURCE_MUTED_CHANNEL, 0),
+                           mManager->CreateTaskUnassignReceivePoint(INVALID_TARGET, 0)});
+    EXPECT_EQ(source->GetFirstReceivePoint(), mManager->GetInvalidReceivePoint());
+    EXPECT_EQ(first->GetSendPoint(), mManager->GetUnassignedSendPoint());
     EXPECT_EQ(mTrace.Count("Attempt to unassign SOURCE_MUTED_CHANNEL"), 1);
     EXPECT_EQ(mTrace.Count("Attempt to unassign INVALID_TARGET"), 1);
     parent.cAudioReceivePointParent::ReleaseAllReceivePoints();
@@ -176,4 +155,40 @@ TEST_F(ChannelModelTest, DynamicsInsertsNeedOneUnitPerHalfInOrder)
     patch(5, 6);
     EXPECT_FALSE(left->HasValidDynamicsInsertA());
     EXPECT_FALSE(manager->GetChannel(DCA_CHANNEL, 0)->HasValidDynamicsInsertA());
+}
+
+TEST_F(ChannelModelTest, PointsFollowStripNamesOnceTheNamesAreBuilt)
+{
+    mHolder->InitialEnquiryComplete();
+    mHolder->InitialUserLoginComplete(nullptr, nullptr);
+    // The wave builds the points but leaves the names unbuilt.
+    cAudioSendReceivePointManager* points = mHolder->GetAudioSendReceivePointManager();
+    ASSERT_NE(points, nullptr);
+    EXPECT_EQ(mHolder->PeekNameColourManager(), nullptr);
+    cAudioSendPoint* directOut = points->GetSendPoint(SOURCE_INPUT_DIRECT_OUTPUT, 4);
+    cUINameColourManager* names = mHolder->GetNameColourManager();
+    ASSERT_NE(names, nullptr);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(directOut->GetParentBasedName(), "Direct Out - " + names->GetName(sChannelStripKey(INPUT_CHANNEL, 4)));
+
+    QSignalSpy renamed(directOut, &cAudioSendPoint::ParentBasedNameChanged);
+    names->SetName(sChannelStripKey(INPUT_CHANNEL, 4), "Kick");
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(directOut->GetParentBasedName(), "Direct Out - Kick");
+    EXPECT_EQ(renamed.size(), 1);
+    EXPECT_TRUE(directOut->GetDescription().contains("Kick")) << qPrintable(directOut->GetDescription());
+    cAudioReceivePoint* start = points->GetReceivePoint(INPUT_CHANNEL_SOURCE_TARGET, 4);
+    EXPECT_EQ(start->GetParentBasedName(), "Kick - Ip");
+
+    // The login wave links the patch to the rack's mapper, when the rack builds one.
+    mHolder->UnloadAll();
+    DeleteLaterNow();
+    cProcessingObjectCatalog::Add("Channel Mapper");
+    Login();
+    int links = 0;
+    for (const sParameterLinkingCommand& command : gSystemBuilder->GetPendingLinks())
+        if (std::strcmp(command.mDestinationPath, cAudioSendReceivePointManager::OBJECT_NAME) == 0)
+            ++links;
+    cProcessingObjectCatalog::Remove("Channel Mapper");
+    EXPECT_EQ(links, 28);
 }

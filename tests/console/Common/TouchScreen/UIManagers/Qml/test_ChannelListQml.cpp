@@ -1,15 +1,9 @@
 // The channel lists in QML on the program's engine, against the offline editor's own rack
 // after the login wave: a list of the visible inputs shows the rack's names, follows a name
 // that a network client gives the rack, and follows a stereo pair.
-#include "../../../../Editor/ApplicationTestSupport.h"
 #include "../../../../Editor/RawNetClientTestSupport.h"
-#include "QmlTestSupport.h"
-#include "Syscall.h"
+#include "OfflineRackQmlTestSupport.h"
 #include "cChannelManager.h"
-#include "cProjectConfigurationSource.h"
-#include "cProjectUIUtility.h"
-#include "cRegistryRouter.h"
-#include "cUIManagerHolder.h"
 
 #include <QQuickItem>
 
@@ -17,49 +11,7 @@ namespace
 {
 const UWORD INPUT_2_NAME = 4097;
 
-class cTestConfiguration : public cProjectConfigurationSource
-{
-public:
-    cTestConfiguration() : mMixer(DefaultMixerConfiguration()) {}
-    sMixerConfigurationSettings GetMixerConfiguration() const override { return mMixer; }
-    sInputConfigurationSettings GetInputConfiguration() const override { return mInputs; }
-    sMixerConfigurationSettings mMixer;
-    sInputConfigurationSettings mInputs;
-};
-
-class ChannelListQmlTest : public QmlTest
-{
-protected:
-    void SetUp() override
-    {
-        QmlTest::SetUp();
-        if (IsSkipped())
-            return;
-        mApplication.SetUp();
-        cProjectUIUtility::SetConfigurationSource(&mConfiguration);
-    }
-    void TearDown() override
-    {
-        if (!IsSkipped())
-        {
-            if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
-                holder->UnloadAll();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            cProjectUIUtility::SetConfigurationSource(nullptr);
-            mApplication.TearDown();
-        }
-        QmlTest::TearDown();
-    }
-
-    // The network set-up of the application tests, without their fixture.
-    struct sApplicationSetUp : ApplicationTest
-    {
-        void TestBody() override {}
-        using ApplicationTest::SetUp;
-        using ApplicationTest::TearDown;
-    } mApplication;
-    cTestConfiguration mConfiguration;
-};
+using ChannelListQmlTest = OfflineRackQmlTest;
 
 QString DelegateText(QObject* list, int index, const char* property)
 {
@@ -71,17 +23,8 @@ QString DelegateText(QObject* list, int index, const char* property)
 
 TEST_F(ChannelListQmlTest, TheVisibleInputsFollowTheRackAfterTheLoginWave)
 {
-    cApplicationLauncher launcher(nullptr, 1.0);
-    launcher.runOfflineSlot();
-    ASSERT_TRUE(WaitUntil([] {
-        cSyscallPollLocker lock;
-        return gRegistryRouter && gRegistryRouter->FindObjectByName("Monitor Channel Name Colour Manager");
-    }, 20000));
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = StartOfflineAndLogin();
     ASSERT_NE(holder, nullptr);
-    holder->InitialEnquiryComplete();
-    holder->InitialUserLoginComplete(nullptr, nullptr);
-    ASSERT_TRUE(WaitUntil([&] { return holder->IsInitialEnquiryComplete(); }, 20000));
     cChannelManager* manager = holder->GetChannelManager();
     ASSERT_NE(manager, nullptr);
     ASSERT_TRUE(WaitUntil([&] { return manager->GetChannel(INPUT_CHANNEL, 63)->GetName() == "64"; }, 20000));
@@ -126,7 +69,4 @@ TEST_F(ChannelListQmlTest, TheVisibleInputsFollowTheRackAfterTheLoginWave)
     EXPECT_TRUE(errors.join('\n').contains("Cannot instantiate channels")) << qPrintable(errors.join('\n'));
 
     list.reset();
-    holder->UnloadAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    launcher.disconnectFromRemoteUnitSlot();
 }

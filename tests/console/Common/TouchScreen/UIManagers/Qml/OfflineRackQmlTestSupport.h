@@ -1,0 +1,79 @@
+#pragma once
+// Fixture for QML cases against the offline editor's own rack: the application tests'
+// network set-up, a fixed configuration source, and the offline start with the login wave.
+#include "../../../../Editor/ApplicationTestSupport.h"
+#include "QmlTestSupport.h"
+#include "Syscall.h"
+#include "cProjectConfigurationSource.h"
+#include "cProjectUIUtility.h"
+#include "cRegistryRouter.h"
+#include "cUIManagerHolder.h"
+
+#include <memory>
+
+class cTestConfiguration : public cProjectConfigurationSource
+{
+public:
+    cTestConfiguration() : mMixer(DefaultMixerConfiguration()) {}
+    sMixerConfigurationSettings GetMixerConfiguration() const override { return mMixer; }
+    sInputConfigurationSettings GetInputConfiguration() const override { return mInputs; }
+    sMixerConfigurationSettings mMixer;
+    sInputConfigurationSettings mInputs;
+};
+
+class OfflineRackQmlTest : public QmlTest
+{
+protected:
+    void SetUp() override
+    {
+        QmlTest::SetUp();
+        if (IsSkipped())
+            return;
+        mApplication.SetUp();
+        cProjectUIUtility::SetConfigurationSource(&mConfiguration);
+    }
+    void TearDown() override
+    {
+        if (!IsSkipped())
+        {
+            if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+                holder->UnloadAll();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (mLauncher)
+                mLauncher->disconnectFromRemoteUnitSlot();
+            mLauncher.reset();
+            cProjectUIUtility::SetConfigurationSource(nullptr);
+            mApplication.TearDown();
+        }
+        QmlTest::TearDown();
+    }
+
+    // Starts the offline engines and runs the login wave; null when either does not finish.
+    cUIManagerHolder* StartOfflineAndLogin()
+    {
+        mLauncher = std::make_unique<cApplicationLauncher>(nullptr, 1.0);
+        mLauncher->runOfflineSlot();
+        if (!WaitUntil([] {
+                cSyscallPollLocker lock;
+                return gRegistryRouter && gRegistryRouter->FindObjectByName("Monitor Channel Name Colour Manager");
+            }, 20000))
+            return nullptr;
+        cUIManagerHolder* holder = cUIManagerHolder::Instance();
+        if (!holder)
+            return nullptr;
+        holder->InitialEnquiryComplete();
+        holder->InitialUserLoginComplete(nullptr, nullptr);
+        return WaitUntil([&] { return holder->IsInitialEnquiryComplete(); }, 20000) ? holder : nullptr;
+    }
+
+    // The network set-up of the application tests, without their fixture.
+    struct sApplicationSetUp : ApplicationTest
+    {
+        void TestBody() override {}
+        using ApplicationTest::SetUp;
+        using ApplicationTest::TearDown;
+    } mApplication;
+    cTestConfiguration mConfiguration;
+    std::unique_ptr<cApplicationLauncher> mLauncher;
+    cTraceCapture mTrace;
+};
