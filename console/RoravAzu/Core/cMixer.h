@@ -58,6 +58,10 @@ public:
     static constexpr UBYTE STATUS_VERSION = 1;
     // Bytes of an input entry of the status block besides the per-bus parts.
     static constexpr int STATUS_MAIN_PART_LENGTH = 39;
+    // Own commands: the solo-in-place safe list (version, one byte per input).
+    static constexpr UWORD M_GET_SIP_STATUS = 256;
+    static constexpr UWORD M_SET_SIP_STATUS = 257;
+    static constexpr UBYTE SIP_STATUS_VERSION = 1;
 
     enum eMainGain
     {
@@ -328,8 +332,33 @@ public:
     void SetImageControl2(UBYTE input, UWORD value, UWORD frames);
     void SetLCRMode(UBYTE input, eLCRMode mode);
     void SetMainDivergence(UBYTE input, UWORD value);
+    // Stores the safe (with the partner); a safe set while solo in place is active also
+    // puts the input into the solo (its select on the solo-in-place bus, announced).
+    void SetSIPSafe(UBYTE input, bool safe);
+
+    // MIDI entry points (cMixerMIDI.cpp): either half of a stereo pair may be named; main
+    // gain, aux gain, mute and main on act on the left half. Stored like the plain setters
+    // and announced with the received value to every subscriber; no gang, nothing reported
+    // back to the MIDI manager.
+    void MIDISetMainGain(UBYTE input, UWORD gain);
+    void MIDISetAuxGain(UBYTE input, UBYTE bus, UWORD gain);
+    void MIDISetMainMute(UBYTE input, bool on);
+    void MIDISetMainOnSwitch(UBYTE input, bool on);
+    void MIDISetDCAGroupAssign(UBYTE dca, UBYTE input, bool on);
+    // The even input of a stereo pair named by either half.
+    UBYTE LeftOfPair(UBYTE input) const;
 
 protected:
+    // Stored values and the safe list (cMixerParameterValues.cpp).
+    // The stored value of a parameter reached through the base getters, in its message
+    // form; false for any other method (each mixer answers its own extra parameters).
+    bool GetSettingValue(UWORD method, cVQNetMessage& message) const;
+    // Method 256: the reply holds the version and one safe byte per input.
+    void GetSIPStatus(const cVQNetMessage& request);
+    // Method 257: a list of the right version and length sets every safe; each changed one
+    // is announced on base + input.
+    void SetSIPStatus(const cVQNetMessage& message, UWORD base);
+
     // Which of the per-bus switch arrays a setter works on.
     enum eBusSwitch
     {
