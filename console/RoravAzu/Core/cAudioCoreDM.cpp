@@ -638,13 +638,13 @@ void cAudioCoreDM::NewMixerConfiguration(const sMixerConfigurationSettings* old)
     if (!gKZIdentification)
         return;
     mFPGAMixer->BuildFPGAMixConfig();
-    AttachFXPAFLChannels();
     mInputMixerDriver->NewMixerConfiguration();
-    // Place of the automatic mic mixer.
+    // A pair the mixers now see as stereo leaves the automatic mic mixer.
+    mAutoMicMixer->NewInputStereoConfiguration();
     mMixMixerDriver->NewMixerConfiguration(old ? *old : gKZIdentification->GetMixerConfiguration());
+    AttachFXPAFLChannels();
     mFXMixerDriver->NewMixerConfiguration();
     mFXSendMixerDriver->NewMixerConfiguration(old ? *old : gKZIdentification->GetMixerConfiguration());
-    // Place of the FX PAFL channels.
     mDCA->SetPAFLActiveLEDS();
     mMonitorManager->GetMonitorManager()->ClearAllMonitorSource();
     mIntermediates->DestroyMixIntermediates();
