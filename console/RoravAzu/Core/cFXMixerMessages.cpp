@@ -79,12 +79,8 @@ bool cFXMixer::HandleParameterMessage(cVQNetMessage& message)
     if (method < P_MAIN_GAIN)
     {
         const unsigned index = method - P_SEND_GAIN;
-        if (!HasPayloadLength(message, WORD_LENGTH))
-            return true;
-        SetRawGainAlwaysAndInform(static_cast<UBYTE>(index / NUMBER_OF_MIXES),
-                                  static_cast<UBYTE>(index % NUMBER_OF_MIXES),
-                                  UWORDToGain(message.GetDataBufferUWORD(0)));
-        InformOtherObjects(message);
+        ReceiveSendGain(message, static_cast<UBYTE>(index / NUMBER_OF_MIXES),
+                        static_cast<UBYTE>(index % NUMBER_OF_MIXES));
         return true;
     }
     if (method < P_PAFL)

@@ -26,8 +26,7 @@ cInputMixer::cInputMixer(cInputMixerDriver* driver, cNonVolatileStorageManager& 
       mInputConfiguration(inputConfiguration),
       mGanging(ganging),
       mMIDIManager(nullptr),
-      mProxy(std::make_unique<cInputToMatrixProxy>(*this)),
-      mHoldRawGainAnnouncements(false)
+      mProxy(std::make_unique<cInputToMatrixProxy>(*this))
 {
     mAnnounceMessage.Reserve(1 + NUMBER_OF_INPUTS);
     mUpdateMessage.Reserve(6);
@@ -147,7 +146,7 @@ void cInputMixer::MutedByDCAChanged(UBYTE input, bool muted)
 
 void cInputMixer::InformObjectsOfNewRawGain(UBYTE input, UBYTE bus)
 {
-    if (mHoldRawGainAnnouncements || !IsValidInput(input) || !IsValidBus(bus))
+    if (!IsValidInput(input) || !IsValidBus(bus))
         return;
     AnnounceWord(static_cast<UWORD>(P_SEND_GAIN + NUMBER_OF_MIXES * input + bus), GainToUWORD(GetRawGain(input, bus)));
 }

@@ -193,7 +193,6 @@ public:
     bool HandleParameterMessage(cVQNetMessage& message);
     bool HandlePerInputMessage(cVQNetMessage& message);
     bool HandlePerBusMessage(cVQNetMessage& message);
-    void ReceiveSendGain(cVQNetMessage& message, UBYTE input, UBYTE bus);
     void ReceivePan(cVQNetMessage& message, UBYTE input, UWORD base);
     void ReceiveLCRMode(cVQNetMessage& message, UBYTE input);
     void ReceiveAuxPan(cVQNetMessage& message, UBYTE input, UBYTE bus);
@@ -228,7 +227,4 @@ public:
     std::unique_ptr<cInputToMatrixProxy> mProxy;
     cVQNetMessage mAnnounceMessage;
     cVQNetMessage mUpdateMessage;
-    // While set, raw-gain announcements are held back: a direct send-gain message is
-    // echoed to the other subscribers instead.
-    bool mHoldRawGainAnnouncements;
 };

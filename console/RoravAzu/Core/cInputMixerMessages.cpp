@@ -224,22 +224,6 @@ bool cInputMixer::HandlePerBusMessage(cVQNetMessage& message)
     return true;
 }
 
-void cInputMixer::ReceiveSendGain(cVQNetMessage& message, UBYTE input, UBYTE bus)
-{
-    if (!HasPayloadLength(message, WORD_LENGTH))
-        return;
-    const SWORD gain = UWORDToGain(message.GetDataBufferUWORD(0));
-    if (gain != GetRawGain(input, bus))
-    {
-        // Written but not announced to all: the echo below tells the other views, and the
-        // sender already knows.
-        mHoldRawGainAnnouncements = true;
-        SetRawGainAlwaysAndInform(input, bus, gain);
-        mHoldRawGainAnnouncements = false;
-    }
-    InformOtherObjects(message);
-}
-
 void cInputMixer::ReceivePan(cVQNetMessage& message, UBYTE input, UWORD base)
 {
     if (!HasPayloadLength(message, WORD_LENGTH))

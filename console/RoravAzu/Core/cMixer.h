@@ -385,6 +385,10 @@ protected:
     // other subscribers are told the resulting select, and every subscriber of the other
     // view (first view: GetPAFLStateMessageBase) the same byte.
     void ReceivePAFL(cVQNetMessage& message, UBYTE input, UBYTE bus, bool secondView, UWORD secondViewBase);
+    // A send gain by message: stored and written when it differs, without recomputing; the
+    // message is echoed to the other subscribers (the raw-gain announcement would tell the
+    // sender too).
+    void ReceiveSendGain(cVQNetMessage& message, UBYTE input, UBYTE bus);
     // A set-all switch: every input whose switch to the bus differs takes the value and its
     // own parameter (inputBase + 56 input + bus) is announced; then the message is echoed.
     void ReceiveSetAll(cVQNetMessage& message, UBYTE bus, eBusSwitch which, UWORD inputBase);

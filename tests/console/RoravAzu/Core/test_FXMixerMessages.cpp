@@ -253,3 +253,22 @@ TEST_F(FXMixerMessagesTest, ANewSubscriberIsAnsweredWithTheStoredValue)
         EXPECT_EQ(Values(*mView, c.mMethod), std::vector<std::vector<UBYTE>>{c.mValue});
     }
 }
+
+TEST_F(FXMixerMessagesTest, ADirectSendGainIsWrittenWhenItDiffersAndEchoedOnce)
+{
+    BuildFX();
+    const UWORD send = Bus(cFXMixer::P_SEND_GAIN, 6, 3);
+    SubscribeFX(*mSender, send);
+    SubscribeFX(*mView, send);
+    mWriter.Writes().clear();
+    SendFX(*mSender, send, Word(MINUS_4_DB));
+    EXPECT_EQ(mFX->GetRawGain(6, 3), -1024);
+    EXPECT_EQ(mFX->GetRawGain(7, 3), cMixer::OFF) << "no recomputation, no partner";
+    EXPECT_EQ(FXWords().count(std::make_pair(6, 3)), 1u);
+    EXPECT_EQ(Values(*mView, send), (std::vector<std::vector<UBYTE>>{Word(MINUS_4_DB)}));
+    EXPECT_TRUE(mSender->Received(send).empty()) << "nothing goes back to the sender";
+
+    mWriter.Writes().clear();
+    SendFX(*mSender, send, Word(MINUS_4_DB));
+    EXPECT_TRUE(FXWords().empty()) << "an unchanged gain is not written again";
+}
