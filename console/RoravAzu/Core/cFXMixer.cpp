@@ -121,23 +121,7 @@ void cFXMixer::InformObjectsOfNewSettings()
 
 bool cFXMixer::GetCurrentValue(UWORD method, cVQNetMessage& message) const
 {
-    using nMixerAnnouncements::FillByte;
-    using nMixerAnnouncements::FillWord;
-    if (method >= P_SEND_GAIN && method < P_MAIN_GAIN)
-    {
-        const unsigned index = method - P_SEND_GAIN;
-        return FillWord(message, GainToUWORD(GetRawGain(static_cast<UBYTE>(index / NUMBER_OF_MIXES),
-                                                        static_cast<UBYTE>(index % NUMBER_OF_MIXES))));
-    }
-    // The second PAFL view shows the first's selects.
-    if (method >= P_PAFL_SECOND_VIEW && method < P_GROUP_ON)
-        method = static_cast<UWORD>(method - (P_PAFL_SECOND_VIEW - P_PAFL));
-    if (method >= P_MUTED_BY_DCA_OR_SIP && method < P_WEDGE)
-        return FillByte(message,
-                        BoolToUBYTE(IsChannelMutedByDCAOrSIP(static_cast<UBYTE>(method - P_MUTED_BY_DCA_OR_SIP))));
-    if (method >= P_SIP_SAFE && method < P_SIP_SAFE + NUMBER_OF_CHANNELS)
-        return FillByte(message, BoolToUBYTE(GetRecord(static_cast<UBYTE>(method - P_SIP_SAFE))->mSIPSafe));
-    return GetSettingValue(method, message);
+    return GetParameterValue(method, message, {P_SEND_GAIN, P_PAFL_SECOND_VIEW, P_MUTED_BY_DCA_OR_SIP, P_SIP_SAFE});
 }
 
 void cFXMixer::AnnounceCurrentValue(UWORD method)

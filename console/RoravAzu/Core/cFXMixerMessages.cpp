@@ -48,26 +48,8 @@ enum eSendBlock : unsigned
 
 void cFXMixer::EntrypointMessage(cVQNetMessage& message)
 {
-    switch (message.mMethod)
-    {
-    case M_ALL_SET_CURRENT_STORE:
-        SetStatus(GetRecords(), message, false, true, 0);
+    if (HandleStatusMethod(message, P_SIP_SAFE))
         return;
-    case M_ALL_GET_CURRENT_STORE:
-        GetStatus(GetRecords(), message);
-        return;
-    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-        SetStatus(GetRecords(), message, false, false, 0);
-        return;
-    case M_GET_SIP_STATUS:
-        GetSIPStatus(message);
-        return;
-    case M_SET_SIP_STATUS:
-        SetSIPStatus(message, P_SIP_SAFE);
-        return;
-    default:
-        break;
-    }
     if (message.mMethod >= P_SEND_GAIN && HandleParameterMessage(message))
         return;
     cMixer::EntrypointMessage(message);

@@ -17,26 +17,8 @@ const UWORD RAMP_LENGTH = 6;
 
 void cInputMixer::EntrypointMessage(cVQNetMessage& message)
 {
-    switch (message.mMethod)
-    {
-    case M_ALL_SET_CURRENT_STORE:
-        SetStatus(GetRecords(), message, false, true, 0);
+    if (HandleStatusMethod(message, P_SIP_SAFE))
         return;
-    case M_ALL_GET_CURRENT_STORE:
-        GetStatus(GetRecords(), message);
-        return;
-    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-        SetStatus(GetRecords(), message, false, false, 0);
-        return;
-    case M_GET_SIP_STATUS:
-        GetSIPStatus(message);
-        return;
-    case M_SET_SIP_STATUS:
-        SetSIPStatus(message, P_SIP_SAFE);
-        return;
-    default:
-        break;
-    }
     if (message.mMethod >= PARAMETER_BASE && HandleParameterMessage(message))
         return;
     cMixer::EntrypointMessage(message);

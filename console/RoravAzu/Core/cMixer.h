@@ -353,6 +353,21 @@ protected:
     // The stored value of a parameter reached through the base getters, in its message
     // form; false for any other method (each mixer answers its own extra parameters).
     bool GetSettingValue(UWORD method, cVQNetMessage& message) const;
+    // The parameters a mixer numbers by itself but whose values the base keeps.
+    struct sOwnParameterBases
+    {
+        UWORD mSendGain;        // + 56 input + mix
+        UWORD mPAFLSecondView;  // + 2 input + PAFL bus
+        UWORD mMutedByDCAOrSIP; // + input
+        UWORD mSIPSafe;         // + input
+    };
+    // GetSettingValue, and the values of the parameters at `bases`.
+    bool GetParameterValue(UWORD method, cVQNetMessage& message, const sOwnParameterBases& bases) const;
+    // The whole-object methods both input-side mixers share: set status ignoring the recall
+    // filter (10), reply with the status (11), set status except what the recall filter
+    // protects (14), and the solo-in-place safe list (256, 257; each changed safe is
+    // announced on sipSafeBase + input). False for any other method.
+    bool HandleStatusMethod(cVQNetMessage& message, UWORD sipSafeBase);
     // Method 256: the reply holds the version and one safe byte per input.
     void GetSIPStatus(const cVQNetMessage& request);
     // Method 257: a list of the right version and length sets every safe; each changed one

@@ -83,6 +83,24 @@ bool cMixer::GetSettingValue(UWORD method, cVQNetMessage& message) const
     return false;
 }
 
+bool cMixer::GetParameterValue(UWORD method, cVQNetMessage& message, const sOwnParameterBases& bases) const
+{
+    using nMixerAnnouncements::FillByte;
+    const unsigned inputs = mNumberOfInputs;
+    unsigned i = 0;
+    if (InBlock(method, bases.mSendGain, NUMBER_OF_MIXES * inputs, i))
+        return nMixerAnnouncements::FillWord(
+            message, GainToUWORD(GetRawGain(static_cast<UBYTE>(i / NUMBER_OF_MIXES), static_cast<UBYTE>(i % NUMBER_OF_MIXES))));
+    // The second PAFL view shows the first's selects.
+    if (InBlock(method, bases.mPAFLSecondView, NUMBER_OF_PAFL_BUSES * inputs, i))
+        return FillByte(message, BoolToUBYTE(mRecords[i / NUMBER_OF_PAFL_BUSES].mPAFLOn[i % NUMBER_OF_PAFL_BUSES]));
+    if (InBlock(method, bases.mMutedByDCAOrSIP, inputs, i))
+        return FillByte(message, BoolToUBYTE(IsChannelMutedByDCAOrSIP(static_cast<UBYTE>(i))));
+    if (InBlock(method, bases.mSIPSafe, inputs, i))
+        return FillByte(message, BoolToUBYTE(mRecords[i].mSIPSafe));
+    return GetSettingValue(method, message);
+}
+
 void cMixer::SetSIPSafe(UBYTE input, bool safe)
 {
     if (!CheckInput(input))
@@ -146,5 +164,29 @@ void cMixer::SetSIPStatus(const cVQNetMessage& message, UWORD base)
         record.mSIPSafe = safes[input];
         nMixerAnnouncements::AnnounceByte(*this, mOutMessage, static_cast<UWORD>(base + input),
                                           BoolToUBYTE(safes[input]));
+    }
+}
+
+bool cMixer::HandleStatusMethod(cVQNetMessage& message, UWORD sipSafeBase)
+{
+    switch (message.mMethod)
+    {
+    case M_ALL_SET_CURRENT_STORE:
+        SetStatus(GetRecords(), message, false, true, 0);
+        return true;
+    case M_ALL_GET_CURRENT_STORE:
+        GetStatus(GetRecords(), message);
+        return true;
+    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
+        SetStatus(GetRecords(), message, false, false, 0);
+        return true;
+    case M_GET_SIP_STATUS:
+        GetSIPStatus(message);
+        return true;
+    case M_SET_SIP_STATUS:
+        SetSIPStatus(message, sipSafeBase);
+        return true;
+    default:
+        return false;
     }
 }
