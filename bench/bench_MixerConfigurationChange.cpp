@@ -33,18 +33,6 @@ public:
     long mTicks = 0;
 };
 
-// Bounded: a builder that never gets idle ends the wait after 2000 ticks.
-int TicksUntilIdle()
-{
-    int ticks = 0;
-    while (gSystemBuilder->IsBusy() && ticks < 2000)
-    {
-        PostRegistryTick();
-        ++ticks;
-    }
-    return ticks;
-}
-
 cVQNetMessage ConfigurationMessage(UBYTE monoGroups)
 {
     sMixerConfigurationSettings configuration = gKZIdentification->GetMixerConfiguration();
@@ -70,7 +58,7 @@ void BM_MixerConfigurationChange(benchmark::State& state)
     InitialiseSyscall(CTB_REMOVE_UNIT_LINKS, true);
     std::unique_ptr<cKZBox> box = BuildRackEngine();
     gRegistryRouter->SyscallPoll();
-    TicksUntilIdle();
+    TicksUntilBuilderIdle();
     auto counter = std::make_unique<cTickCounter>();
     cVQNetMessage changes[] = {ConfigurationMessage(12), ConfigurationMessage(10)};
 
@@ -94,7 +82,7 @@ void BM_MixerConfigurationChange(benchmark::State& state)
         if (peak > queuePeak)
             queuePeak = peak;
         const long ticksBefore = counter->mTicks;
-        idleTicks += TicksUntilIdle();
+        idleTicks += TicksUntilBuilderIdle();
         // At least one tick after the change, whether or not links were waiting.
         PostRegistryTick();
         if (counter->mTicks == ticksBefore)
