@@ -3,6 +3,7 @@
 // run it.
 #include "Syscall.h"
 #include "cRegistryRouter.h"
+#include "cSystemBuilder.h"
 
 inline void PostRegistryTick()
 {
@@ -13,4 +14,17 @@ inline void PostRegistryTick()
     tick.mMethod = M_REG_TICK;
     SyscallSendMessage(tick);
     gRegistryRouter->SyscallPoll();
+}
+
+// Ticks until the system builder has made its links; bounded: a builder that never gets
+// idle ends the wait after 2000 ticks. How many ticks it took.
+inline int TicksUntilBuilderIdle()
+{
+    int ticks = 0;
+    while (gSystemBuilder->IsBusy() && ticks < 2000)
+    {
+        PostRegistryTick();
+        ++ticks;
+    }
+    return ticks;
 }

@@ -36,18 +36,6 @@ public:
     cVQNetMessage mReply;
 };
 
-// Bounded: a builder that never gets idle ends the wait after 2000 ticks.
-int TicksUntilIdle()
-{
-    int ticks = 0;
-    while (gSystemBuilder->IsBusy() && ticks < 2000)
-    {
-        PostRegistryTick();
-        ++ticks;
-    }
-    return ticks;
-}
-
 void BM_ChannelMapperStatusChangingAllInputs(benchmark::State& state)
 {
     cTestDataFolder folder;
@@ -59,7 +47,7 @@ void BM_ChannelMapperStatusChangingAllInputs(benchmark::State& state)
     InitialiseSyscall(CTB_REMOVE_UNIT_LINKS, true);
     std::unique_ptr<cKZBox> box = BuildRackEngine();
     gRegistryRouter->SyscallPoll();
-    TicksUntilIdle();
+    TicksUntilBuilderIdle();
     cChannelMapper& mapper = *box->GetAudioCore()->GetChannelMapper();
     auto client = std::make_unique<cReplyTaker>();
 
@@ -94,7 +82,7 @@ void BM_ChannelMapperStatusChangingAllInputs(benchmark::State& state)
         const auto start = std::chrono::steady_clock::now();
         gRegistryRouter->SyscallPoll();
         const auto handled = std::chrono::steady_clock::now();
-        idleTicks += TicksUntilIdle();
+        idleTicks += TicksUntilBuilderIdle();
         const auto idle = std::chrono::steady_clock::now();
         handlerSeconds += std::chrono::duration<double>(handled - start).count();
         idleSeconds += std::chrono::duration<double>(idle - handled).count();

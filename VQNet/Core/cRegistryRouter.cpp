@@ -24,6 +24,8 @@ cRegistryRouter::cRegistryRouter()
     , mTickWalkIndex(0)
     , mTockWalkIndex(0)
     , mQueueCount(0)
+    , mQueuedTotal(0)
+    , mQueuePeak(0)
     , mPoolsFullReported(false)
     , mPollCanRun(true)
 {
@@ -189,6 +191,9 @@ void cRegistryRouter::AddMessageToMessageBuffer(const cVQNetMessage& message)
     *pooled = message;
     mQueue.push_back(pooled);
     ++mQueueCount;
+    ++mQueuedTotal;
+    if (mQueueCount > mQueuePeak)
+        mQueuePeak = mQueueCount;
 }
 
 void cRegistryRouter::ReportPoolsFull(const cVQNetMessage& message)
@@ -232,6 +237,24 @@ ULONG cRegistryRouter::GetNumberOfMessagesInBuffer()
 {
     std::lock_guard<std::recursive_mutex> lock(mQueueMutex);
     return mQueueCount;
+}
+
+ULONG cRegistryRouter::GetNumberOfMessagesQueued()
+{
+    std::lock_guard<std::recursive_mutex> lock(mQueueMutex);
+    return mQueuedTotal;
+}
+
+ULONG cRegistryRouter::GetQueuePeak()
+{
+    std::lock_guard<std::recursive_mutex> lock(mQueueMutex);
+    return mQueuePeak;
+}
+
+void cRegistryRouter::ResetQueuePeak()
+{
+    std::lock_guard<std::recursive_mutex> lock(mQueueMutex);
+    mQueuePeak = mQueueCount;
 }
 
 void cRegistryRouter::SetSyscallPollCanRun(bool canRun)

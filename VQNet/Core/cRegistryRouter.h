@@ -53,6 +53,11 @@ public:
     void PostLocalMessage(const cVQNetMessage& message);
     void SendLocalMessage(cVQNetMessage& message);
     ULONG GetNumberOfMessagesInBuffer();
+    // How many messages were queued in all, and the most that waited at once since the
+    // last reset (for measurements; the queue mutex guards both).
+    ULONG GetNumberOfMessagesQueued();
+    ULONG GetQueuePeak();
+    void ResetQueuePeak();
     void SetSyscallPollCanRun(bool canRun);
     void MessagesPollLock() { mRegistryMutex.lock(); }
     void MessagesPollUnLock() { mRegistryMutex.unlock(); }
@@ -94,6 +99,8 @@ private:
     cVQNetMessage mRegistryMessage;
     std::deque<cVQNetMessage*> mQueue;
     ULONG mQueueCount;
+    ULONG mQueuedTotal;
+    ULONG mQueuePeak;
     cVQNetMessagePool mMessagePool;
     bool mPoolsFullReported;
     bool mPollCanRun;

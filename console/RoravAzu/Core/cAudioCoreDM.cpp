@@ -233,6 +233,9 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     mMapperClients = std::make_unique<cAudioCoreMapperClients>(*this);
     mChannelMapper->SetClients(mMapperClients.get());
     mChannelMapper->SetInsertAssignments();
+    // The mapper decided the short returns before it had clients.
+    for (UBYTE unit = 0; unit < cFXMixerDriver::NUMBER_OF_FX_RETURNS; ++unit)
+        mMapperClients->TurnOnShortReturn(unit, mChannelMapper->GetShortReturn(unit));
     mMetering->CreateRepeater();
     // Place of the 20 source selectors.
     mAutoMicMixer = std::make_unique<cAutoMicMixer>(
@@ -635,13 +638,13 @@ void cAudioCoreDM::NewMixerConfiguration(const sMixerConfigurationSettings* old)
     if (!gKZIdentification)
         return;
     mFPGAMixer->BuildFPGAMixConfig();
-    AttachFXPAFLChannels();
     mInputMixerDriver->NewMixerConfiguration();
-    // Place of the automatic mic mixer.
+    // A pair the mixers now see as stereo leaves the automatic mic mixer.
+    mAutoMicMixer->NewInputStereoConfiguration();
     mMixMixerDriver->NewMixerConfiguration(old ? *old : gKZIdentification->GetMixerConfiguration());
+    AttachFXPAFLChannels();
     mFXMixerDriver->NewMixerConfiguration();
     mFXSendMixerDriver->NewMixerConfiguration(old ? *old : gKZIdentification->GetMixerConfiguration());
-    // Place of the FX PAFL channels.
     mDCA->SetPAFLActiveLEDS();
     mMonitorManager->GetMonitorManager()->ClearAllMonitorSource();
     mIntermediates->DestroyMixIntermediates();

@@ -1,6 +1,7 @@
 #include "cAudioCoreMapperClients.h"
 
 #include "cAudioCoreDM.h"
+#include "cFXMixerDriver.h"
 #include "cFXSendMixerDriver.h"
 #include "cMixChannel.h"
 #include "cMixChannelSet.h"
@@ -41,4 +42,10 @@ void cAudioCoreMapperClients::TurnOnShortSend(UBYTE unit, bool on)
 {
     if (cFXSendMixerDriver* sends = mCore.GetFXSendMixerDriver())
         sends->TurnOnShortSend(unit, on);
+}
+
+void cAudioCoreMapperClients::TurnOnShortReturn(UBYTE unit, bool on)
+{
+    if (cFXMixerDriver* driver = mCore.GetFXMixerDriver())
+        driver->TurnOnShortReturn(unit, on);
 }

@@ -2,8 +2,9 @@
 // The audio core's answer to the channel mapper: what the patch decides reaches the input
 // channels' two inserts, the mix channels' inserts and the mixes' external-input trims. A
 // mix whose channel does not exist (none built, or the set being made again) is skipped.
-// The FX units' short paths and wet/dry bypass belong to the FX return and FX send mixers
-// and the FX engines; until those exist they are left to the base (nothing happens).
+// An FX unit's short return goes to the FX return mixer's driver. The short sends and
+// wet/dry bypass belong to the FX send mixer and the FX engines; until those exist they
+// are left to the base (nothing happens).
 //
 // Thread rules: message thread only (the mapper calls in from its messages and its tick).
 #include "cChannelMapperClients.h"
@@ -22,6 +23,7 @@ public:
     void MuteExternalInput(UBYTE mix, SWORD gain) override;
     void UnMuteExternalInput(UBYTE mix) override;
     void TurnOnShortSend(UBYTE unit, bool on) override;
+    void TurnOnShortReturn(UBYTE unit, bool on) override;
 
 private:
     cMixChannel* MixChannel(UBYTE mix) const;

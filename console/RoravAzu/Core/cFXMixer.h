@@ -5,13 +5,21 @@
 // updates) with this object's own parameter numbering; there are no gangs, no total-gain
 // parameter and no automatic mic mixer, and the matrix sends are this object's own
 // parameters. A setting message is applied through the plain setters and echoed to every
-// other subscriber; a short message is logged and dropped.
+// other subscriber; a short message is logged and dropped, and a value out of range (pan
+// position above 74, LCR mode above 2) is logged and the stored value announced again to
+// every subscriber, so the sender's view falls back to what the mixer holds. The MIDI
+// manager, once it registers, is told of main gain, mute, main on, send gain and DCA
+// changes made by message, by FX return number.
+//
+// The operations are spread over two files: cFXMixer.cpp (construction, stereo set-up,
+// announcements, new subscribers), cFXMixerMessages.cpp (the message set).
 //
 // Thread rules: a net object; everything runs on the message thread (construction and
 // destruction by the driver under the registry's poll lock).
 #include "cMixer.h"
 
 class cFXMixerDriver;
+class cFXMixerMIDIReporter;
 
 class cFXMixer : public cMixer
 {
@@ -57,7 +65,11 @@ public:
              const cRoravAzuSceneSafesOrRecallFilter& updateFilter, cFollowPanSettingsSource* followPan);
     ~cFXMixer() override;
 
+    // The MIDI manager registers itself; null: nobody is told.
+    void SetMIDIManager(cFXMixerMIDIReporter* manager) { mMIDIManager = manager; }
+
     void EntrypointMessage(cVQNetMessage& message) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
     void SyncFollowPans(UWORD frames) override;
     // Fresh records become stereo return legs; records already stereo keep their settings.
     void ConfigureInputStereoStatus() override;
@@ -95,11 +107,26 @@ public:
     UWORD GetMatrixPanMessageBase() const override { return P_MATRIX_PAN; }
 
 private:
+    // Message handling (cFXMixerMessages.cpp). Each returns after logging when the message
+    // is too short or its value out of range.
     bool HandleParameterMessage(cVQNetMessage& message);
     bool HandlePerChannelMessage(cVQNetMessage& message, unsigned block, UBYTE channel);
     bool HandlePerBusMessage(cVQNetMessage& message, unsigned block, UBYTE channel, UBYTE bus);
+    void ReceivePan(cVQNetMessage& message, unsigned block, UBYTE channel);
+    void ReceiveLCRMode(cVQNetMessage& message, UBYTE channel);
+    void ReceiveSendPan(cVQNetMessage& message, bool matrix, UBYTE channel, UBYTE bus);
+    // Position of a pan message (the target of the 6-byte form); false, logged and the
+    // stored value announced, when a position is out of range.
+    bool ReadPanPosition(const cVQNetMessage& message, UWORD& position);
+    // The stored value of a parameter in its message form; false for methods that have
+    // none (the set-all switches).
+    bool GetCurrentValue(UWORD method, cVQNetMessage& message) const;
+    // Announces a parameter's stored value to every subscriber.
+    void AnnounceCurrentValue(UWORD method);
     void AnnounceByte(UWORD method, UBYTE value);
     void AnnounceWord(UWORD method, UWORD value);
 
+    cFXMixerMIDIReporter* mMIDIManager;
     cVQNetMessage mAnnounceMessage;
+    cVQNetMessage mUpdateMessage;
 };

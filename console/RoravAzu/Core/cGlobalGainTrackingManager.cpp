@@ -17,6 +17,13 @@ cGlobalGainTrackingManager::cGlobalGainTrackingManager(const sIPStereoConfigurat
     mOut.Reserve(1);
 }
 
+cGlobalGainTrackingManager::~cGlobalGainTrackingManager()
+{
+    // Out of the registry before the members go, so no message reaches a half-destroyed
+    // object.
+    Unregister();
+}
+
 void cGlobalGainTrackingManager::CreateAssignments()
 {
     for (UBYTE channel = 1; channel <= NUMBER_OF_INPUTS; ++channel)

@@ -23,6 +23,7 @@ public:
 
     // inputs is read in place, so a new input stereo configuration is seen at once.
     explicit cGlobalGainTrackingManager(const sIPStereoConfigurationData& inputs);
+    ~cGlobalGainTrackingManager() override;
 
     void EntrypointMessage(cVQNetMessage& message) override;
     // Queues the links from each switch to its input's digital attenuator.

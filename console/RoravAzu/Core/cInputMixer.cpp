@@ -26,8 +26,7 @@ cInputMixer::cInputMixer(cInputMixerDriver* driver, cNonVolatileStorageManager& 
       mInputConfiguration(inputConfiguration),
       mGanging(ganging),
       mMIDIManager(nullptr),
-      mProxy(std::make_unique<cInputToMatrixProxy>(*this)),
-      mHoldRawGainAnnouncements(false)
+      mProxy(std::make_unique<cInputToMatrixProxy>(*this))
 {
     mAnnounceMessage.Reserve(1 + NUMBER_OF_INPUTS);
     mUpdateMessage.Reserve(6);
@@ -147,7 +146,7 @@ void cInputMixer::MutedByDCAChanged(UBYTE input, bool muted)
 
 void cInputMixer::InformObjectsOfNewRawGain(UBYTE input, UBYTE bus)
 {
-    if (mHoldRawGainAnnouncements || !IsValidInput(input) || !IsValidBus(bus))
+    if (!IsValidInput(input) || !IsValidBus(bus))
         return;
     AnnounceWord(static_cast<UWORD>(P_SEND_GAIN + NUMBER_OF_MIXES * input + bus), GainToUWORD(GetRawGain(input, bus)));
 }
@@ -196,88 +195,10 @@ void cInputMixer::InformObjectsOfNewSettings()
 
 bool cInputMixer::GetCurrentValue(UWORD method, cVQNetMessage& message) const
 {
-    auto byte = [&](bool value) {
-        message.SetLength(1);
-        message.SetDataBufferUBYTE(BoolToUBYTE(value), 0);
-        return true;
-    };
-    auto word = [&](UWORD value) {
-        message.SetLength(2);
-        message.SetDataBufferUWORD(value, 0);
-        return true;
-    };
-    auto gain = [&](SWORD value) { return word(GainToUWORD(value)); };
-    auto position = [&](UWORD pan) { return word(static_cast<UWORD>(pan >> 8)); };
-
-    if (method >= P_SEND_GAIN && method < P_MAIN_GAIN)
-    {
-        const unsigned index = method - P_SEND_GAIN;
-        return gain(
-            GetRawGain(static_cast<UBYTE>(index / NUMBER_OF_MIXES), static_cast<UBYTE>(index % NUMBER_OF_MIXES)));
-    }
-    if (method >= P_MAIN_GAIN && method < P_PAFL)
-    {
-        const unsigned block = (method - P_MAIN_GAIN) / NUMBER_OF_INPUTS;
-        const UBYTE input = static_cast<UBYTE>((method - P_MAIN_GAIN) % NUMBER_OF_INPUTS);
-        const sInputAttributes& r = *GetRecord(input);
-        switch (block)
-        {
-        case 0: return gain(r.mMainGain.mCurrent);
-        case 1: return byte(r.mMainOn);
-        case 2: return byte(r.mMainMonoOn);
-        case 3: return byte(r.mMute);
-        case 4: return position(r.mImageControl1.mCurrent);
-        case 5: return position(r.mImageControl2.mCurrent);
-        case 6:
-            message.SetLength(1);
-            message.SetDataBufferUBYTE(static_cast<UBYTE>(r.mLCRMode), 0);
-            return true;
-        case 7: return position(r.mDivergence);
-        case 8: return gain(r.mMainLFESend);
-        default: return gain(r.mNonLFELevel);
-        }
-    }
-    if (method >= P_PAFL && method < P_GROUP_ON)
-    {
-        const unsigned index = (method - P_PAFL) % (2u * NUMBER_OF_INPUTS);
-        return byte(GetRecord(static_cast<UBYTE>(index / 2))->mPAFLOn[index % 2]);
-    }
-    if (method >= P_GROUP_ON && method < P_DCA_ASSIGN)
-    {
-        const unsigned block = (method - P_GROUP_ON) / (NUMBER_OF_MIXES * NUMBER_OF_INPUTS);
-        const unsigned index = (method - P_GROUP_ON) % (NUMBER_OF_MIXES * NUMBER_OF_INPUTS);
-        const sInputAttributes& r = *GetRecord(static_cast<UBYTE>(index / NUMBER_OF_MIXES));
-        const unsigned bus = index % NUMBER_OF_MIXES;
-        switch (block)
-        {
-        case 0: return byte(r.mGroupOn[bus]);
-        case 1: return byte(r.mAuxOn[bus]);
-        case 2: return byte(r.mAuxPre[bus]);
-        case 3: return gain(r.mAuxGain[bus].mCurrent);
-        default: return position(r.mAuxPan[bus].mCurrent);
-        }
-    }
-    if (method >= P_DCA_ASSIGN && method < P_MUTED_BY_DCA_OR_SIP)
-    {
-        const unsigned index = method - P_DCA_ASSIGN;
-        return byte(GetRecord(static_cast<UBYTE>(index / NUMBER_OF_DCAS))->mDCAAssign[index % NUMBER_OF_DCAS]);
-    }
-    if (method >= P_MUTED_BY_DCA_OR_SIP && method < P_ALL_GROUP_ON)
-    {
-        const unsigned block = (method - P_MUTED_BY_DCA_OR_SIP) / NUMBER_OF_INPUTS;
-        const UBYTE input = static_cast<UBYTE>((method - P_MUTED_BY_DCA_OR_SIP) % NUMBER_OF_INPUTS);
-        switch (block)
-        {
-        case 0: return byte(IsChannelMutedByDCAOrSIP(input));
-        case 1: return byte(GetRecord(input)->mWedgeOn);
-        default: return byte(GetRecord(input)->mIEMOn);
-        }
-    }
     if (method >= P_TOTAL_GAIN && method < P_AUTOMATIC_MIC_MIXER)
-        return gain(GetRecord(static_cast<UBYTE>(method - P_TOTAL_GAIN))->mTotalMainGain);
-    if (method >= P_SIP_SAFE && method < P_SIP_SAFE + NUMBER_OF_INPUTS)
-        return byte(GetRecord(static_cast<UBYTE>(method - P_SIP_SAFE))->mSIPSafe);
-    return false;
+        return nMixerAnnouncements::FillWord(
+            message, GainToUWORD(GetRecord(static_cast<UBYTE>(method - P_TOTAL_GAIN))->mTotalMainGain));
+    return GetParameterValue(method, message, {P_SEND_GAIN, P_PAFL_SECOND_VIEW, P_MUTED_BY_DCA_OR_SIP, P_SIP_SAFE});
 }
 
 void cInputMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)
@@ -289,9 +210,5 @@ void cInputMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destin
         cMixer::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
         return;
     }
-    mUpdateMessage.mConnectionId = connectionId;
-    mUpdateMessage.mDestination = handle;
-    mUpdateMessage.mSource = GetHandle();
-    mUpdateMessage.mMethod = destinationMethod;
-    SendMessage(mUpdateMessage);
+    AnswerNewSubscriber(mUpdateMessage, connectionId, handle, destinationMethod);
 }

@@ -80,10 +80,6 @@ public:
     static const UWORD P_TOTAL_GAIN = 40456;        // + input, announced only
     static const UWORD P_AUTOMATIC_MIC_MIXER = 40552; // + input
     static const UWORD P_SIP_SAFE = 40648;          // + input
-    // Own commands: the solo-in-place safe list (version, one byte per input).
-    static const UWORD M_GET_SIP_STATUS = 256;
-    static const UWORD M_SET_SIP_STATUS = 257;
-    static const UBYTE SIP_STATUS_VERSION = 1;
     // The automatic mic mixer's membership parameters of inputs 0 to 95.
     static const UWORD AUTOMATIC_MIC_MIXER_FIRST_PARAMETER = 4097;
 
@@ -155,25 +151,12 @@ public:
     UWORD GetMatrixGainMessageBase() const override { return 0; }
     UWORD GetMatrixPanMessageBase() const override { return 0; }
 
-    // Stores the safe (with the partner); a safe set while solo in place is active also
-    // puts the input into the solo (its select on the solo-in-place bus, announced).
-    void SetSIPSafe(UBYTE input, bool safe);
-
     // The proxy's matrix messages (cInputMixerMatrix.cpp): store, recompute, repeat on the
     // gang. ReceiveMatrixPan is false when the pan is refused (the mix follows pan).
     void ReceiveMatrixOn(UBYTE input, UBYTE bus, bool on);
     void ReceiveMatrixPre(UBYTE input, UBYTE bus, bool pre);
     void ReceiveMatrixGain(UBYTE input, UBYTE bus, UWORD gain);
     bool ReceiveMatrixPan(UBYTE input, UBYTE bus, UWORD position, UWORD frames);
-
-    // MIDI entry points: either half of a stereo pair may be named; main gain, aux gain,
-    // mute and main on act on the left half. Stored like the plain setters and announced;
-    // no gang, nothing reported back to the MIDI manager.
-    void MIDISetMainGain(UBYTE input, UWORD gain);
-    void MIDISetAuxGain(UBYTE input, UBYTE bus, UWORD gain);
-    void MIDISetMainMute(UBYTE input, bool on);
-    void MIDISetMainOnSwitch(UBYTE input, bool on);
-    void MIDISetDCAGroupAssign(UBYTE dca, UBYTE input, bool on);
 
     // Gang-link copies from input a to input b (cInputMixerGangs.cpp): b takes a's stored
     // value with its own storing rules, is recomputed, and b's parameter is announced.
@@ -210,7 +193,6 @@ public:
     bool HandleParameterMessage(cVQNetMessage& message);
     bool HandlePerInputMessage(cVQNetMessage& message);
     bool HandlePerBusMessage(cVQNetMessage& message);
-    void ReceiveSendGain(cVQNetMessage& message, UBYTE input, UBYTE bus);
     void ReceivePan(cVQNetMessage& message, UBYTE input, UWORD base);
     void ReceiveLCRMode(cVQNetMessage& message, UBYTE input);
     void ReceiveAuxPan(cVQNetMessage& message, UBYTE input, UBYTE bus);
@@ -230,10 +212,6 @@ public:
                          void (cInputMixer::*set)(UBYTE, UBYTE, bool), void (cMixer::*inform)(UBYTE, UBYTE, bool));
     void SyncBusGains(UBYTE a, UBYTE b, sGainXFade (sInputAttributes::*field)[NUMBER_OF_MIXES],
                       void (cInputMixer::*set)(UBYTE, UBYTE, SWORD), void (cMixer::*inform)(UBYTE, UBYTE, SWORD));
-    // The even input of a stereo pair named by either half.
-    UBYTE LeftOfPair(UBYTE input) const;
-    void GetSIPStatus(const cVQNetMessage& request);
-    void SetSIPStatus(const cVQNetMessage& message, UWORD base);
     // The stored value of a per-input or per-bus parameter in its message form; false for
     // methods that have none (set-all switches, automatic-mic-mixer membership).
     bool GetCurrentValue(UWORD method, cVQNetMessage& message) const;
@@ -249,7 +227,4 @@ public:
     std::unique_ptr<cInputToMatrixProxy> mProxy;
     cVQNetMessage mAnnounceMessage;
     cVQNetMessage mUpdateMessage;
-    // While set, raw-gain announcements are held back: a direct send-gain message is
-    // echoed to the other subscribers instead.
-    bool mHoldRawGainAnnouncements;
 };

@@ -17,26 +17,8 @@ const UWORD RAMP_LENGTH = 6;
 
 void cInputMixer::EntrypointMessage(cVQNetMessage& message)
 {
-    switch (message.mMethod)
-    {
-    case M_ALL_SET_CURRENT_STORE:
-        SetStatus(GetRecords(), message, false, true, 0);
+    if (HandleStatusMethod(message, P_SIP_SAFE))
         return;
-    case M_ALL_GET_CURRENT_STORE:
-        GetStatus(GetRecords(), message);
-        return;
-    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-        SetStatus(GetRecords(), message, false, false, 0);
-        return;
-    case M_GET_SIP_STATUS:
-        GetSIPStatus(message);
-        return;
-    case M_SET_SIP_STATUS:
-        SetSIPStatus(message, P_SIP_SAFE);
-        return;
-    default:
-        break;
-    }
     if (message.mMethod >= PARAMETER_BASE && HandleParameterMessage(message))
         return;
     cMixer::EntrypointMessage(message);
@@ -222,22 +204,6 @@ bool cInputMixer::HandlePerBusMessage(cVQNetMessage& message)
         mMIDIManager->SendInputSendGain(input, bus, word);
     InformOtherObjects(message);
     return true;
-}
-
-void cInputMixer::ReceiveSendGain(cVQNetMessage& message, UBYTE input, UBYTE bus)
-{
-    if (!HasPayloadLength(message, WORD_LENGTH))
-        return;
-    const SWORD gain = UWORDToGain(message.GetDataBufferUWORD(0));
-    if (gain != GetRawGain(input, bus))
-    {
-        // Written but not announced to all: the echo below tells the other views, and the
-        // sender already knows.
-        mHoldRawGainAnnouncements = true;
-        SetRawGainAlwaysAndInform(input, bus, gain);
-        mHoldRawGainAnnouncements = false;
-    }
-    InformOtherObjects(message);
 }
 
 void cInputMixer::ReceivePan(cVQNetMessage& message, UBYTE input, UWORD base)

@@ -58,6 +58,10 @@ public:
     static constexpr UBYTE STATUS_VERSION = 1;
     // Bytes of an input entry of the status block besides the per-bus parts.
     static constexpr int STATUS_MAIN_PART_LENGTH = 39;
+    // Own commands: the solo-in-place safe list (version, one byte per input).
+    static constexpr UWORD M_GET_SIP_STATUS = 256;
+    static constexpr UWORD M_SET_SIP_STATUS = 257;
+    static constexpr UBYTE SIP_STATUS_VERSION = 1;
 
     enum eMainGain
     {
@@ -328,8 +332,48 @@ public:
     void SetImageControl2(UBYTE input, UWORD value, UWORD frames);
     void SetLCRMode(UBYTE input, eLCRMode mode);
     void SetMainDivergence(UBYTE input, UWORD value);
+    // Stores the safe (with the partner); a safe set while solo in place is active also
+    // puts the input into the solo (its select on the solo-in-place bus, announced).
+    void SetSIPSafe(UBYTE input, bool safe);
+
+    // MIDI entry points (cMixerMIDI.cpp): either half of a stereo pair may be named; main
+    // gain, aux gain, mute and main on act on the left half. Stored like the plain setters
+    // and announced with the received value to every subscriber; no gang, nothing reported
+    // back to the MIDI manager.
+    void MIDISetMainGain(UBYTE input, UWORD gain);
+    void MIDISetAuxGain(UBYTE input, UBYTE bus, UWORD gain);
+    void MIDISetMainMute(UBYTE input, bool on);
+    void MIDISetMainOnSwitch(UBYTE input, bool on);
+    void MIDISetDCAGroupAssign(UBYTE dca, UBYTE input, bool on);
+    // The even input of a stereo pair named by either half.
+    UBYTE LeftOfPair(UBYTE input) const;
 
 protected:
+    // Stored values and the safe list (cMixerParameterValues.cpp).
+    // The stored value of a parameter reached through the base getters, in its message
+    // form; false for any other method (each mixer answers its own extra parameters).
+    bool GetSettingValue(UWORD method, cVQNetMessage& message) const;
+    // The parameters a mixer numbers by itself but whose values the base keeps.
+    struct sOwnParameterBases
+    {
+        UWORD mSendGain;        // + 56 input + mix
+        UWORD mPAFLSecondView;  // + 2 input + PAFL bus
+        UWORD mMutedByDCAOrSIP; // + input
+        UWORD mSIPSafe;         // + input
+    };
+    // GetSettingValue, and the values of the parameters at `bases`.
+    bool GetParameterValue(UWORD method, cVQNetMessage& message, const sOwnParameterBases& bases) const;
+    // The whole-object methods both input-side mixers share: set status ignoring the recall
+    // filter (10), reply with the status (11), set status except what the recall filter
+    // protects (14), and the solo-in-place safe list (256, 257; each changed safe is
+    // announced on sipSafeBase + input). False for any other method.
+    bool HandleStatusMethod(cVQNetMessage& message, UWORD sipSafeBase);
+    // Method 256: the reply holds the version and one safe byte per input.
+    void GetSIPStatus(const cVQNetMessage& request);
+    // Method 257: a list of the right version and length sets every safe; each changed one
+    // is announced on base + input.
+    void SetSIPStatus(const cVQNetMessage& message, UWORD base);
+
     // Which of the per-bus switch arrays a setter works on.
     enum eBusSwitch
     {
@@ -356,6 +400,10 @@ protected:
     // other subscribers are told the resulting select, and every subscriber of the other
     // view (first view: GetPAFLStateMessageBase) the same byte.
     void ReceivePAFL(cVQNetMessage& message, UBYTE input, UBYTE bus, bool secondView, UWORD secondViewBase);
+    // A send gain by message: stored and written when it differs, without recomputing; the
+    // message is echoed to the other subscribers (the raw-gain announcement would tell the
+    // sender too).
+    void ReceiveSendGain(cVQNetMessage& message, UBYTE input, UBYTE bus);
     // A set-all switch: every input whose switch to the bus differs takes the value and its
     // own parameter (inputBase + 56 input + bus) is announced; then the message is echoed.
     void ReceiveSetAll(cVQNetMessage& message, UBYTE bus, eBusSwitch which, UWORD inputBase);

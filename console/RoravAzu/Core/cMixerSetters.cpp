@@ -5,6 +5,7 @@
 #include "DebugTrace.h"
 #include "MixerConfigurationSettings.h"
 #include "cDCALevelsAndMutesInterface.h"
+#include "cMixerDriver.h"
 #include "MixerAnnouncements.h"
 #include "VQConvert.h"
 
@@ -336,6 +337,25 @@ void cMixer::ReceiveSetAll(cVQNetMessage& message, UBYTE bus, eBusSwitch which, 
         RecalculateBus(input, bus, false);
         nMixerAnnouncements::AnnounceByte(*this, mOutMessage,
                                           static_cast<UWORD>(inputBase + NUMBER_OF_MIXES * input + bus), received);
+    }
+    InformOtherObjects(message);
+}
+
+void cMixer::ReceiveSendGain(cVQNetMessage& message, UBYTE input, UBYTE bus)
+{
+    if (!HasPayloadLength(message, 2))
+        return;
+    if (!IsValidInput(input) || !IsValidBus(bus))
+    {
+        DEBUG_ERR("%s - input %d or bus %d out of range", GetName(), input, bus);
+        return;
+    }
+    const SWORD gain = UWORDToGain(message.GetDataBufferUWORD(0));
+    if (gain != RawGain(input, bus))
+    {
+        RawGain(input, bus) = gain;
+        if (mDriver)
+            mDriver->SetMatrixGain(input, bus, gain, 0);
     }
     InformOtherObjects(message);
 }

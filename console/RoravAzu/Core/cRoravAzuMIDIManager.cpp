@@ -12,6 +12,8 @@
 #include "cDCALevelsAndMutes.h"
 #include "cFXSendMixer.h"
 #include "cFXSendMixerDriver.h"
+#include "cFXMixer.h"
+#include "cFXMixerDriver.h"
 #include "cKZIdentification.h"
 #include "cNonVolatileStorageManager.h"
 #include "cProcessingObjectCatalog.h"
@@ -108,6 +110,8 @@ cRoravAzuMIDIManager::~cRoravAzuMIDIManager()
         mDCA->SetMIDIManager(nullptr);
     if (mFXSendMixer)
         mFXSendMixer->SetMIDIManager(nullptr);
+    if (mFXMixer)
+        mFXMixer->SetMIDIManager(nullptr);
     delete mPending;
 }
 
@@ -126,6 +130,10 @@ void cRoravAzuMIDIManager::SetAsMainMIDIManager()
     mFXSendMixer = fxSendDriver ? fxSendDriver->GetFXSendMixer() : nullptr;
     if (mFXSendMixer)
         mFXSendMixer->SetMIDIManager(this);
+    cFXMixerDriver* fxDriver = mAudioCoreDM ? mAudioCoreDM->GetFXMixerDriver() : nullptr;
+    mFXMixer = fxDriver ? fxDriver->GetFXMixer() : nullptr;
+    if (mFXMixer)
+        mFXMixer->SetMIDIManager(this);
 }
 
 void cRoravAzuMIDIManager::CreateAssignments(const char* sceneManagerName)
@@ -333,7 +341,7 @@ void cRoravAzuMIDIManager::UpdateSettingsFromMIDI()
     ApplyMixes();
     ApplyDCAs();
     ApplyFXSends();
-    DropUnbuiltMixers();
+    ApplyFXReturns();
 }
 
 void cRoravAzuMIDIManager::ApplyInputs()
@@ -459,17 +467,38 @@ void cRoravAzuMIDIManager::ApplyFXSends()
     }
 }
 
-void cRoravAzuMIDIManager::DropUnbuiltMixers()
+void cRoravAzuMIDIManager::ApplyFXReturns()
 {
-    // The FX mixers are not part of this engine yet: what MIDI asked of them is cleared so
-    // that it cannot apply later by surprise.
+    // An FX return's entries go to the left channel of its pair. Without an FX return mixer
+    // what MIDI asked is cleared, so that it cannot apply later by surprise.
     sPendingTables& p = *mPending;
-    auto clear = [](auto& table) { std::memset(table.mChanged, 0, sizeof(table.mChanged)); };
-    clear(p.mFXReturnMute);
-    clear(p.mFXReturnGain);
-    clear(p.mFXReturnDCAAssign);
-    clear(p.mFXReturnMainOn);
-    clear(p.mFXReturnSendGain);
+    const auto take = [](auto& table, size_t index) {
+        const bool changed = table.mChanged[index];
+        table.mChanged[index] = false;
+        return changed;
+    };
+    for (UBYTE fxReturn = 0; fxReturn < NUMBER_OF_FX; ++fxReturn)
+    {
+        const UBYTE channel = static_cast<UBYTE>(2 * fxReturn);
+        if (take(p.mFXReturnMute, fxReturn) && mFXMixer)
+            mFXMixer->MIDISetMainMute(channel, p.mFXReturnMute.mValue[fxReturn] != 0);
+        if (take(p.mFXReturnGain, fxReturn) && mFXMixer)
+            mFXMixer->MIDISetMainGain(channel, LevelToGain(p.mFXReturnGain.mValue[fxReturn]));
+        for (UBYTE dca = 0; dca < NUMBER_OF_DCA_SLOTS; ++dca)
+        {
+            const size_t index = fxReturn * NUMBER_OF_DCA_SLOTS + dca;
+            if (take(p.mFXReturnDCAAssign, index) && mFXMixer)
+                mFXMixer->MIDISetDCAGroupAssign(dca, channel, p.mFXReturnDCAAssign.mValue[index] != 0);
+        }
+        if (take(p.mFXReturnMainOn, fxReturn) && mFXMixer)
+            mFXMixer->MIDISetMainOnSwitch(channel, p.mFXReturnMainOn.mValue[fxReturn] != 0);
+        for (UBYTE mix = 0; mix < NUMBER_OF_MIXES; ++mix)
+        {
+            const size_t index = fxReturn * NUMBER_OF_MIXES + mix;
+            if (take(p.mFXReturnSendGain, index) && mFXMixer)
+                mFXMixer->MIDISetAuxGain(channel, mix, LevelToGain(p.mFXReturnSendGain.mValue[index]));
+        }
+    }
 }
 
 // ---- Hooks --------------------------------------------------------------------------

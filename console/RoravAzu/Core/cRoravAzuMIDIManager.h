@@ -26,6 +26,7 @@
 #include "ChannelStripTypes.h"
 #include "cDCAMIDIReporter.h"
 #include "cFXSendMixerMIDIReporter.h"
+#include "cFXMixerMIDIReporter.h"
 #include "cInputMixerMIDIReporter.h"
 #include "cMixMixerMIDIReporter.h"
 #include "cMIDIManager.h"
@@ -35,6 +36,7 @@
 class cAudioCoreDM;
 class cDCALevelsAndMutes;
 class cFXSendMixer;
+class cFXMixer;
 class cGlobalTapTempoInterface;
 class cInputDriverBase;
 class cInputMixer;
@@ -46,7 +48,8 @@ class cRoravAzuMIDIManager : public cMIDIManager,
                              public cInputMixerMIDIReporter,
                              public cMixMixerMIDIReporter,
                              public cDCAMIDIReporter,
-                             public cFXSendMixerMIDIReporter
+                             public cFXSendMixerMIDIReporter,
+                             public cFXMixerMIDIReporter
 {
 public:
     static constexpr const char* NAME = "MIDI Manager";
@@ -130,11 +133,11 @@ public:
     void SendFXSendMute(UBYTE send, bool mute) override;
     void SendFXSendGain(UBYTE send, UWORD gain) override;
     void SendFXSendDCAGroupAssign(UBYTE send, UBYTE dca, bool on) override;
-    void SendFXReturnMute(UBYTE fxReturn, bool mute);
-    void SendFXReturnGain(UBYTE fxReturn, UWORD gain);
-    void SendFXReturnMainOn(UBYTE fxReturn, bool on);
-    void SendFXReturnDCAGroupAssign(UBYTE fxReturn, UBYTE dca, bool on);
-    void SendFXReturnSendGain(UBYTE fxReturn, UBYTE mix, UWORD gain);
+    void SendFXReturnMute(UBYTE fxReturn, bool mute) override;
+    void SendFXReturnGain(UBYTE fxReturn, UWORD gain) override;
+    void SendFXReturnMainOn(UBYTE fxReturn, bool on) override;
+    void SendFXReturnDCAGroupAssign(UBYTE fxReturn, UBYTE dca, bool on) override;
+    void SendFXReturnSendGain(UBYTE fxReturn, UBYTE mix, UWORD gain) override;
     // System exclusive command 13 out.
     void SendSendLevel(const sChannelStripKey& source, const sChannelStripKey& destination, UWORD gain);
 
@@ -169,7 +172,7 @@ private:
     void ApplyMixes();
     void ApplyDCAs();
     void ApplyFXSends();
-    void DropUnbuiltMixers();
+    void ApplyFXReturns();
     void CurrentSceneNumber(const cVQNetMessage& message);
     void SetMIDIChannelNumber(const cVQNetMessage& message);
     void StoreBaseChannel(UBYTE channel);
@@ -212,6 +215,8 @@ private:
     cDCALevelsAndMutes* mDCA = nullptr;
     // The audio core's FX send mixer, once this is the main MIDI manager; null without one.
     cFXSendMixer* mFXSendMixer = nullptr;
+    // The audio core's FX return mixer, once this is the main MIDI manager; null without one.
+    cFXMixer* mFXMixer = nullptr;
     const sMixerConfigurationSettings* mMixerConfiguration;
     cInputDriverBase* mLocalInputDriver;
     cInputDriverBase* mExpanderInputDriver;

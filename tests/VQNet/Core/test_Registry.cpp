@@ -252,6 +252,24 @@ TEST_F(NetTest, MessageForAnUnregisteredHandleIsDroppedSilently)
     EXPECT_EQ(gRegistryRouter->GetNumberOfMessagesInBuffer(), 0u);
 }
 
+TEST_F(NetTest, TheQueueCountsWhatPassedAndTheMostThatWaitedAtOnce)
+{
+    cRecordingObject target("Counted");
+    Pump();
+    const ULONG before = gRegistryRouter->GetNumberOfMessagesQueued();
+    gRegistryRouter->ResetQueuePeak();
+    EXPECT_EQ(gRegistryRouter->GetQueuePeak(), 0u);
+    for (int i = 0; i < 3; ++i)
+        Post(Message(target.GetHandle(), 0, PARAMETER_BASE));
+    Pump();
+    Post(Message(target.GetHandle(), 0, PARAMETER_BASE));
+    Pump();
+    EXPECT_EQ(gRegistryRouter->GetNumberOfMessagesQueued() - before, 4u);
+    EXPECT_EQ(gRegistryRouter->GetQueuePeak(), 3u);
+    gRegistryRouter->ResetQueuePeak();
+    EXPECT_EQ(gRegistryRouter->GetQueuePeak(), 0u) << "the reset starts from what waits now";
+}
+
 TEST_F(NetTest, RegistryReportsUnknownMethods)
 {
     Post(Message(REGISTRY_HANDLE, 3, 0x55));

@@ -1,9 +1,11 @@
-// The audio core's FX return mixer: built with the core, joined to the DCA object and
-// reset by a new mixer configuration.
+// The audio core's FX return mixer: built with the core, joined to the DCA object, reset by
+// a new mixer configuration and silenced where the channel mapper takes an FX unit's
+// output elsewhere.
 #include "AudioCoreTestSupport.h"
 
 #include "VQConvert.h"
 #include "cAudioCoreDM.h"
+#include "cChannelMapper.h"
 #include "cDCALevelsAndMutes.h"
 #include "cFXMixer.h"
 #include "cFXMixerDriver.h"
@@ -47,4 +49,37 @@ TEST_F(AudioCoreTest, TheFXReturnMixerIsBuiltFollowsTheDCAsAndResetsOnANewConfig
     EXPECT_FALSE(mixer->GetRecord(3)->mLeft);
     Stop(box);
     EXPECT_FALSE(cProcessingObjectCatalog::IsBuilt(cFXMixer::OBJECT_NAME));
+}
+
+TEST_F(AudioCoreTest, TheChannelMapperSwitchesTheShortReturnsOfTheFXReturnMixer)
+{
+    cProcessingObjectCatalog::Clear();
+    std::unique_ptr<cKZBox> box = Start();
+    Pump();
+    cAudioCoreDM& core = *box->GetAudioCore();
+    cChannelMapper& mapper = *core.GetChannelMapper();
+    cFXMixerDriver& driver = *core.GetFXMixerDriver();
+    for (UBYTE unit = 0; unit < cFXMixerDriver::NUMBER_OF_FX_RETURNS; ++unit)
+        EXPECT_EQ(driver.IsShortReturnOn(unit), mapper.GetShortReturn(unit)) << "at start, unit " << int(unit);
+
+    // Unit 3's output patched to input 0: its return is no longer short, so the FX return
+    // mixer silences it.
+    std::vector<UBYTE> sources;
+    const sAudioSource* inputs = mapper.GetTable(cChannelMapper::T_INPUT);
+    for (UWORD i = 0; i < cChannelMapper::TableEntries(cChannelMapper::T_INPUT); ++i)
+    {
+        const sAudioSource source = i == 0 ? sAudioSource(SOURCE_FX_UNIT_OUTPUT, 6) : inputs[i];
+        sources.push_back(static_cast<UBYTE>(source.mSourceType));
+        sources.push_back(static_cast<UBYTE>(source.mSourceNumber >> 8));
+        sources.push_back(static_cast<UBYTE>(source.mSourceNumber));
+    }
+    cVQNetMessage message = Message(mapper.GetHandle(), INVALID_HANDLE, cChannelMapper::P_INPUT_SOURCES,
+                                    static_cast<UWORD>(sources.size()));
+    std::copy(sources.begin(), sources.end(), message.GetDataBuffer());
+    Post(message);
+    Pump();
+    EXPECT_FALSE(mapper.GetShortReturn(3));
+    EXPECT_FALSE(driver.IsShortReturnOn(3));
+    EXPECT_TRUE(driver.IsShortReturnOn(2));
+    Stop(box);
 }

@@ -1,45 +1,6 @@
 // "FX Return Mixer" and its driver: sixteen stereo returns on a fresh image, the message
 // set's own numbering, and the short return that silences a return in every mix.
-#include "InputMixerTestSupport.h"
-
-#include "cFXMixer.h"
-#include "cFXMixerDriver.h"
-
-class FXMixerTest : public InputMixerTest
-{
-protected:
-    void TearDown() override
-    {
-        mFXDriver.reset();
-        InputMixerTest::TearDown();
-    }
-    void BuildFX()
-    {
-        mFXDriver = std::make_unique<cFXMixerDriver>(*mStore, &mDCA, mRecall, mUpdate, mWriter.Mixer(), nullptr);
-        mFX = mFXDriver->GetFXMixer();
-        mDCA.mMixer = mFX;
-        Pump();
-    }
-    void SendFX(cRecordingObject& from, UWORD method, const std::vector<UBYTE>& payload)
-    {
-        SendTo(mFX->GetHandle(), from, method, payload);
-    }
-    void SubscribeFX(cRecordingObject& who, UWORD parameter)
-    {
-        Post(Subscription(mFX->GetHandle(), who.GetHandle(), parameter, parameter, false));
-        Pump();
-    }
-    std::map<std::pair<int, int>, ULONG> FXWords() { return mWriter.LastWords(cFrontEndRecorder::RCW_LONG_FX_MIX); }
-    // Main gain 0 dB and main on for a return (its left channel carries the pair).
-    void OpenReturn(UBYTE fxReturn)
-    {
-        SendFX(*mSender, static_cast<UWORD>(cFXMixer::P_MAIN_ON + 2 * fxReturn), {1});
-        SendFX(*mSender, static_cast<UWORD>(cFXMixer::P_MAIN_GAIN + 2 * fxReturn), Word(ZERO_DB));
-    }
-
-    std::unique_ptr<cFXMixerDriver> mFXDriver;
-    cFXMixer* mFX = nullptr;
-};
+#include "FXMixerTestSupport.h"
 
 TEST_F(FXMixerTest, AFreshImageGivesSixteenStereoReturns)
 {

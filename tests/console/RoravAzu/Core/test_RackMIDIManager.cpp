@@ -7,6 +7,9 @@
 #include "TestWait.h"
 #include "cAnalogueInput.h"
 #include "cAudioCoreDM.h"
+#include "VQConvert.h"
+#include "cFXMixer.h"
+#include "cFXMixerDriver.h"
 #include "cGlobalTapTempoInterface.h"
 #include "cInputDriverBase.h"
 #include "cInputMixer.h"
@@ -408,6 +411,35 @@ TEST_F(RackMIDIManagerTest, DCAChangesGoOutAsMIDIAndMIDIReachesTheDCAObject)
     EXPECT_EQ(dca->GetRecord(3).mMute, 0) << "applied on the tick, not before";
     Tick();
     EXPECT_EQ(dca->GetRecord(3).mMute, 1);
+    EXPECT_TRUE(Sent().empty()) << "a change made by MIDI sends no MIDI";
+}
+
+TEST_F(RackMIDIManagerTest, FXReturnChangesGoOutAsMIDIAndMIDIReachesTheFXReturnMixer)
+{
+    cFXMixer* mixer = mBox->GetAudioCore()->GetFXMixerDriver()->GetFXMixer();
+    ASSERT_NE(mixer, nullptr);
+    const UBYTE noteOn = static_cast<UBYTE>(0x90 | mManager->GetMIDIChannelForChannelType(FX_RETURN_CHANNEL));
+    const UBYTE control = static_cast<UBYTE>(0xB0 | mManager->GetMIDIChannelForChannelType(FX_RETURN_CHANNEL));
+    const UBYTE third = cRoravAzuMIDIManager::GetNoteNumberForChannel(sChannelStripKey(FX_RETURN_CHANNEL, 2));
+    const UBYTE fifth = cRoravAzuMIDIManager::GetNoteNumberForChannel(sChannelStripKey(FX_RETURN_CHANNEL, 4));
+
+    // Return 2 is channels 4 and 5; a message on the right channel reports the same return.
+    Sent();
+    cVQNetMessage message = Message(mixer->GetHandle(), INVALID_HANDLE, cFXMixer::P_MUTE + 5, 1);
+    message.SetDataBufferUBYTE(1, 0);
+    Post(message);
+    Pump();
+    EXPECT_EQ(Sent(), (tBytes{noteOn, third, 0x7F, third, 0x00}));
+
+    Block({noteOn, fifth, 0x64});
+    Block({control, 0x63, fifth, 0x62, 0x17, 0x06, 0x7F});
+    EXPECT_FALSE(mixer->GetRecord(8)->mMute) << "applied on the tick, not before";
+    Tick();
+    for (UBYTE channel : {8, 9})
+    {
+        EXPECT_TRUE(mixer->GetRecord(channel)->mMute) << int(channel);
+        EXPECT_EQ(mixer->GetRecord(channel)->mMainGain.mCurrent, UWORDToGain(0x89FF)) << int(channel);
+    }
     EXPECT_TRUE(Sent().empty()) << "a change made by MIDI sends no MIDI";
 }
 
