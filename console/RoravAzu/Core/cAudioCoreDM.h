@@ -87,7 +87,6 @@ struct sInputSceneSafeRecallFilter;
 struct sFXSceneSafeRecallFilter;
 struct sFXSendSceneSafeRecallFilter;
 struct sMixSceneSafeRecallFilter;
-struct sFXSendSceneSafeRecallFilter;
 struct sDCASceneSafeRecallFilter;
 struct sRoravAzuOtherSceneSafeRecallFilter;
 struct sIPStereoConfigurationData;

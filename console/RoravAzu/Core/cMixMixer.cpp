@@ -1,5 +1,6 @@
 // Construction, the mix layout, configuration changes and the raw send gains.
 #include "cMixMixer.h"
+#include "cMixChannelSet.h"
 
 #include "DebugTrace.h"
 #include "MainMixChannels.h"
@@ -9,6 +10,7 @@
 #include "cAudioDriver.h"
 #include "cChannelGangingBase.h"
 #include "cFollowPanSettingsSource.h"
+#include "cMixChannelSet.h"
 #include "cMixMixerDriver.h"
 #include "cNonVolatileStorageManager.h"
 #include "cProcessingObjectCatalog.h"
@@ -272,26 +274,10 @@ void cMixMixer::SetUpMixAttributes()
 
 UBYTE cMixMixer::CountKeptMixes(const sMixerConfigurationSettings& old) const
 {
-    const sMixerConfigurationSettings& now = mMixerConfiguration;
-    const auto smaller = [](int a, int b) { return std::min(a, b); };
-    int kept = 0;
-    int before = now.mMonoGroups;
-    if (now.mMonoGroups != old.mMonoGroups)
-        kept = smaller(now.mMonoGroups, old.mMonoGroups);
-    else if (now.mStereoGroups != old.mStereoGroups)
-        kept = before + 2 * smaller(now.mStereoGroups, old.mStereoGroups);
-    else if ((before += 2 * now.mStereoGroups, now.mMonoAuxes != old.mMonoAuxes))
-        kept = before + smaller(now.mMonoAuxes, old.mMonoAuxes);
-    else if ((before += now.mMonoAuxes, now.mStereoAuxes != old.mStereoAuxes))
-        kept = before + 2 * smaller(now.mStereoAuxes, old.mStereoAuxes);
-    else if ((before += 2 * now.mStereoAuxes,
-              now.GetNumberOfMainMixChannels() != old.GetNumberOfMainMixChannels()))
-        kept = before + smaller(now.GetNumberOfMainMixChannels(), old.GetNumberOfMainMixChannels());
-    else if ((before += now.GetNumberOfMainMixChannels(), now.mMonoMatrices != old.mMonoMatrices))
-        kept = before + smaller(now.mMonoMatrices, old.mMonoMatrices);
-    else if ((before += now.mMonoMatrices, now.mStereoMatrices != old.mStereoMatrices))
-        kept = before + 2 * smaller(now.mStereoMatrices, old.mStereoMatrices);
-    return static_cast<UBYTE>(std::min(kept, static_cast<int>(NUMBER_OF_MIXES)));
+    // Settings are kept up to the first mix whose strip type and number differ (FX sends and
+    // PAFL buses included): a count per kind would keep an aux's settings on the FX send that
+    // now takes its mix.
+    return std::min<UBYTE>(cMixChannelSet::FirstChangedPosition(old, mMixerConfiguration), NUMBER_OF_MIXES);
 }
 
 void cMixMixer::NewMixerConfiguration(const sMixerConfigurationSettings& old)

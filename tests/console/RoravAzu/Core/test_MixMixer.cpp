@@ -395,13 +395,13 @@ TEST_F(MixMixerLawTest, ANewConfigurationKeepsTheSafesOfTheMixesThatKeepTheirPla
     EXPECT_EQ(mMixer->GetRecord(0)->mMixGain.mCurrent, OFF);
     EXPECT_EQ(mMixer->GetMixType(14), MT_STEREO_MATRIX_LEFT);
 
-    // Nothing compared changed: every safe is cleared.
+    // Nothing changed: every safe stays.
     mDriver->NewMixerConfiguration(after);
     for (UBYTE mix = 0; mix < 14; ++mix)
-        EXPECT_FALSE(mMixer->GetRecord(mix)->mSIPSafe) << int(mix);
+        EXPECT_TRUE(mMixer->GetRecord(mix)->mSIPSafe) << int(mix);
 }
 
-TEST_F(MixMixerLawTest, TheKeptCountFollowsTheFirstKindThatChanged)
+TEST_F(MixMixerLawTest, MixesKeepTheirSettingsUpToTheFirstChangedStrip)
 {
     Build(WorkedConfiguration());
     struct sCase
@@ -416,8 +416,11 @@ TEST_F(MixMixerLawTest, TheKeptCountFollowsTheFirstKindThatChanged)
         {"mono auxes", [](sMixerConfigurationSettings& c) { c.mMonoAuxes = 0; }, 4},
         {"stereo auxes", [](sMixerConfigurationSettings& c) { c.mStereoAuxes = 2; }, 8},
         {"mains", [](sMixerConfigurationSettings& c) { c.mMainMixMode = nMixerConfig::SURR_5P1; }, 10},
-        {"mono matrices", [](sMixerConfigurationSettings& c) { c.mMonoMatrices = 4; }, 11},
-        {"nothing compared", [](sMixerConfigurationSettings& c) { c.mStereoPAFLs = 2; }, 0},
+        // The matrices follow the PAFL buses, so the first changed mix is past them.
+        {"mono matrices", [](sMixerConfigurationSettings& c) { c.mMonoMatrices = 4; }, 13},
+        {"PAFL buses", [](sMixerConfigurationSettings& c) { c.mStereoPAFLs = 2; }, 12},
+        {"mono FX sends before the auxes", [](sMixerConfigurationSettings& c) { c.mMonoFXSends = 2; }, 4},
+        {"nothing", [](sMixerConfigurationSettings&) {}, 56},
     };
     for (const sCase& c : cases)
     {
