@@ -368,9 +368,7 @@ void cApplication::SurfaceShutDownRequested(bool quit)
 
 void cApplication::SurfaceRoravazuConnectionCancelRequested()
 {
-    if (cDiscovery* discovery = cDiscovery::Instance())
-        if (cRoravAzuDiscoveryObject* rack = discovery->GetRoravAzuDiscoveryObject())
-            rack->ConnectionCanceled();
+    // The editor finds its rack itself: a network client cannot cancel that search.
 }
 
 cSurfaceEngineInterface* cApplication::GetSurfaceEngineInterface() const

@@ -147,5 +147,17 @@ TEST_F(ApplicationTest, TheOfflineSurfacesIdentificationFollowsTheStateAndItsBoa
     ASSERT_NE(answer, nullptr);
     ASSERT_EQ(answer->mPayload.size(), 1);
     EXPECT_EQ(answer->mPayload.at(0), 0);
+
+    // A client's request to cancel the rack connection leaves the editor's own search
+    // alone.
+    const UWORD identification = client.Find("Surface Identification");
+    ASSERT_NE(identification, 0xFFFF);
+    client.Write(Frame(identification, cSurfaceIdentification::P_CANCEL_RORAVAZU_CONNECTION, QByteArray("\x01", 1)));
+    // A second question on the same link is answered after the request was handled.
+    ASSERT_EQ(client.Find("Surface Identification"), identification);
+    {
+        cSyscallPollLocker lock;
+        EXPECT_FALSE(cDiscovery::Instance()->GetRoravAzuDiscoveryObject()->IsConnectionCancelled());
+    }
     launcher.disconnectFromRemoteUnitSlot();
 }
