@@ -102,6 +102,21 @@ protected:
         });
         mLauncher->connectToRemoteUnitSlot(LOOPBACK, false);
     }
+    // Subscribes `subscriber` to the parameter of `target` through the message thread.
+    static void SubscribeHere(const cNetObject& target, const cNetObject& subscriber, UWORD parameter,
+                              UWORD destinationParameter)
+    {
+        cVQNetMessage subscribe(cNetObject::SUBSCRIPTION_LENGTH);
+        subscribe.mConnectionId = LOCAL_CONNECTION_ID;
+        subscribe.mDestination = target.GetHandle();
+        subscribe.mSource = subscriber.GetHandle();
+        subscribe.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
+        subscribe.SetDataBufferUWORD(LOCAL_CONNECTION_ID, 0);
+        subscribe.SetDataBufferUWORD(subscriber.GetHandle(), 2);
+        subscribe.SetDataBufferUWORD(destinationParameter, 4);
+        subscribe.SetDataBufferUWORD(parameter, 6);
+        SyscallSendMessage(subscribe);
+    }
     static eTouchScreenApplicationState State()
     {
         return cApplication::Instance() ? cApplication::Instance()->GetTouchScreenApplicationState()
@@ -237,16 +252,7 @@ TEST_F(ApplicationOnlineTest, TheEditorsOwnRepeaterIsFedFromTheRacksMeteringSour
     {
         cSyscallPollLocker lock;
         meter = std::make_unique<cRecordingObject>("Editor Meter", 4);
-        cVQNetMessage subscribe(cNetObject::SUBSCRIPTION_LENGTH);
-        subscribe.mConnectionId = LOCAL_CONNECTION_ID;
-        subscribe.mDestination = application->GetMeteringRepeater()->GetHandle();
-        subscribe.mSource = meter->GetHandle();
-        subscribe.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
-        subscribe.SetDataBufferUWORD(LOCAL_CONNECTION_ID, 0);
-        subscribe.SetDataBufferUWORD(meter->GetHandle(), 2);
-        subscribe.SetDataBufferUWORD(4096, 4);
-        subscribe.SetDataBufferUWORD(4489, 6);
-        SyscallSendMessage(subscribe);
+        SubscribeHere(*application->GetMeteringRepeater(), *meter, 4489, 4096);
     }
     auto pairs = [&meter] {
         cSyscallPollLocker lock;
@@ -323,16 +329,7 @@ TEST_F(ApplicationOnlineTest, TheEditorsOwnSurfaceControlsComeWithTheShowRecallA
         cSyscallPollLocker lock;
         const cRadioSwitchManager* functions = controls->GetSwitchLEDDriver()->GetSwitchManagers().front();
         listener = std::make_unique<cRecordingObject>("Function Listener", 16);
-        cVQNetMessage subscribe(cNetObject::SUBSCRIPTION_LENGTH);
-        subscribe.mConnectionId = LOCAL_CONNECTION_ID;
-        subscribe.mDestination = functions->GetHandle();
-        subscribe.mSource = listener->GetHandle();
-        subscribe.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
-        subscribe.SetDataBufferUWORD(LOCAL_CONNECTION_ID, 0);
-        subscribe.SetDataBufferUWORD(listener->GetHandle(), 2);
-        subscribe.SetDataBufferUWORD(4102, 4);
-        subscribe.SetDataBufferUWORD(4102, 6);
-        SyscallSendMessage(subscribe);
+        SubscribeHere(*functions, *listener, 4102, 4102);
         cVQNetMessage press(1);
         press.mConnectionId = LOCAL_CONNECTION_ID;
         press.mDestination = functions->GetHandle();
