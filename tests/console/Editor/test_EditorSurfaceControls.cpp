@@ -2,6 +2,7 @@
 // board's permission questions, the identification's owner, and a take-down that leaves
 // the registry and the catalog as they were.
 #include "NetTestSupport.h"
+#include "../Surface/Core/SurfacePermissionTestSupport.h"
 #include "cFileLocations.h"
 #include "cTestDataFolder.h"
 #include "cEditorSurfaceControls.h"
@@ -9,7 +10,6 @@
 #include "cRadioSwitchManager.h"
 #include "cSurfaceIdentification.h"
 #include "cSurfaceIdentificationOwner.h"
-#include "cSurfacePermissionSource.h"
 #include "cSurfacePortBSocketType.h"
 #include "cSurfaceSwitchManager.h"
 #include "cSwitchLEDUSBDriver.h"
@@ -31,17 +31,6 @@ public:
     cSurfaceEngineInterface* GetSurfaceEngineInterface() const override { return nullptr; }
     std::vector<bool> mShutdowns;
     int mCancels = 0;
-};
-
-class cNoRotaryFunction : public cSurfacePermissionSource
-{
-public:
-    bool GetCurrentUserPermission(nPermissions::eUserPermissions permission) const override
-    {
-        return permission != nPermissions::ROTARY_FUNCTION;
-    }
-    void NotifyPermissionBlocked() override { ++mNotices; }
-    int mNotices = 0;
 };
 
 class EditorSurfaceControlsTest : public NetTest
@@ -76,18 +65,11 @@ protected:
             Pump();
         ASSERT_FALSE(gSystemBuilder->IsBusy());
     }
-    static int RegisteredObjects()
-    {
-        int count = 0;
-        for (UWORD handle = 1; handle < NUMBER_OF_HANDLES; ++handle)
-            if (gRegistryRouter->GetObject(handle))
-                ++count;
-        return count;
-    }
+    static int RegisteredObjects() { return CountRegisteredObjects(); }
 
     std::unique_ptr<cTestDataFolder> mFolder;
     cRecordingOwner mOwner;
-    cNoRotaryFunction mPermissions;
+    cRefusingPermissions mPermissions;
     std::unique_ptr<cEditorSurfaceControls> mControls;
 };
 } // namespace

@@ -76,14 +76,7 @@ protected:
         cSyscallPollLocker lock;
         mSurface.reset();
     }
-    static int RegisteredObjects()
-    {
-        int count = 0;
-        for (UWORD handle = 1; handle < NUMBER_OF_HANDLES; ++handle)
-            if (gRegistryRouter->GetObject(handle))
-                ++count;
-        return count;
-    }
+    static int RegisteredObjects() { return CountRegisteredObjects(); }
     int SurfaceSubscribersOfInputMixer() const
     {
         int subscribers = 0;
