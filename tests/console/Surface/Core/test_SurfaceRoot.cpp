@@ -76,6 +76,11 @@ protected:
         cSyscallPollLocker lock;
         mSurface.reset();
     }
+    static void Tick()
+    {
+        Post(Message(REGISTRY_HANDLE, INVALID_HANDLE, M_REG_TICK));
+        Pump();
+    }
     static int RegisteredObjects() { return CountRegisteredObjects(); }
     int SurfaceSubscribersOfInputMixer() const
     {
