@@ -7,6 +7,7 @@
 #include "cKZBox.h"
 #include "cSurface.h"
 #include "cSurfaceIdentification.h"
+#include "cEditorSurfaceControls.h"
 #include "cSurfacePermissionSource.h"
 #include "cNonVolatileStorageManager.h"
 #include "cSurfaceSoftControlManager.h"
@@ -332,14 +333,20 @@ private:
 };
 } // namespace
 
+cSurfacePermissionSource* cApplication::SurfacePermissions()
+{
+    if (!mSurfacePermissions)
+        mSurfacePermissions = std::make_unique<cApplicationSurfacePermissions>(this);
+    return mSurfacePermissions.get();
+}
+
 void cApplication::CreateOfflineSurfaceEngine()
 {
     // Called under the poll lock, right after the rack engine.
-    mSurfacePermissions = std::make_unique<cApplicationSurfacePermissions>(this);
     cSurface::sSetup setup;
     setup.mOwner = this;
     setup.mImagePath = cFileLocations::SurfaceSRAMFilePath();
-    setup.mPermissions = mSurfacePermissions.get();
+    setup.mPermissions = SurfacePermissions();
     mSurface = new cSurface(setup);
     if (cSurfaceIdentification* identification = mSurface->GetIdentification())
         identification->SetBootStatus(HF_HARDWARE_OK);
@@ -361,9 +368,7 @@ void cApplication::SurfaceShutDownRequested(bool quit)
 
 void cApplication::SurfaceRoravazuConnectionCancelRequested()
 {
-    if (cDiscovery* discovery = cDiscovery::Instance())
-        if (cRoravAzuDiscoveryObject* rack = discovery->GetRoravAzuDiscoveryObject())
-            rack->ConnectionCanceled();
+    // The editor finds its rack itself: a network client cannot cancel that search.
 }
 
 cSurfaceEngineInterface* cApplication::GetSurfaceEngineInterface() const

@@ -28,6 +28,7 @@
 #include <memory>
 #include <string>
 
+class cEditorSurfaceControls;
 class cKZBox;
 class cSurface;
 class cSurfacePermissionSource;
@@ -84,6 +85,9 @@ public:
     // The editor's own repeater (online with local objects, after the show recall); null
     // otherwise.
     cTouchScreenMeteringRepeater* GetMeteringRepeater() const { return mMeteringRepeater.get(); }
+    // The editor's own identification, key board, mode keys and port-B copies (online
+    // with local objects, after the show recall); null otherwise.
+    cEditorSurfaceControls* GetSurfaceControls() const { return mSurfaceControls.get(); }
 
     eSurfaceApplicationState GetSurfaceApplicationState() const { return mSurfaceApplicationState; }
     eTouchScreenApplicationState GetTouchScreenApplicationState() const { return mTouchScreenApplicationState; }
@@ -210,6 +214,8 @@ private:
     void InitialShowRecallComplete();
     void DeleteSurfaceSideObjects();
     bool UserIdentificationPermission(int permission) const;
+    // What the surface-side objects ask about the user's permissions; made on first use.
+    cSurfacePermissionSource* SurfacePermissions();
     void UserIdentificationPermissionBlocked();
 
     static cApplication* sInstance;
@@ -251,6 +257,7 @@ private:
     // The editor's own memory image, its repeater and its copy of the surface's soft keys.
     std::unique_ptr<cNonVolatileStorageManager> mSurfaceSideStore;
     std::unique_ptr<cTouchScreenMeteringRepeater> mMeteringRepeater;
+    std::unique_ptr<cEditorSurfaceControls> mSurfaceControls;
     cSurfaceSoftControlManager* mSurfaceSoftControls;
     cControlData mControlData;
     // The left and right position roots while the application runs.

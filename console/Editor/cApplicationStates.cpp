@@ -9,6 +9,7 @@
 #include "cKZBox.h"
 #include "cSurface.h"
 #include "cSurfaceDiscovery.h"
+#include "cSurfaceIdentification.h"
 #include "Syscall.h"
 #include "cUnconnectedRootFormBackend.h"
 
@@ -264,8 +265,14 @@ void cApplication::SurfaceApplicationStateSlot(int applicationState, int connect
     if (!(SURFACE_ACCEPTS[mSurfaceApplicationState] & (1u << applicationState)))
         return;
     mSurfaceApplicationState = static_cast<eSurfaceApplicationState>(applicationState);
-    // Offline, the surface engine's identification is told here once it exists.
-    Q_UNUSED(connectionFailedSubType);
+    // Online the state is only recorded: the surface unit reports its own.
+    if (!mSurface)
+        return;
+    // Place of the surface engine's show file manager, made when the state first becomes
+    // "connected".
+    if (cSurfaceIdentification* identification = mSurface->GetIdentification())
+        identification->ApplicationStateChanged(mSurfaceApplicationState,
+                                                static_cast<eSurfaceConnectionFailedSubTypes>(connectionFailedSubType));
 }
 
 void cApplication::TouchscreenApplicationStateSlot(int applicationState, int connectionFailedSubType)

@@ -7,9 +7,11 @@
 #include "MeteringNames.h"
 #include "Syscall.h"
 #include "cAudioDriver.h"
+#include "cEditorSurfaceControls.h"
 #include "cFileLocations.h"
 #include "cMeteringObjectNames.h"
 #include "cNonVolatileStorageManager.h"
+#include "cSurfaceDiscovery.h"
 #include "cSurfaceSoftControlManager.h"
 #include "cSystemBuilder.h"
 #include "cTouchScreenMeteringRepeater.h"
@@ -38,10 +40,17 @@ void cApplication::InitialShowRecallComplete()
         return;
     mSurfaceSideStore = std::make_unique<cNonVolatileStorageManager>(
         cFileLocations::TavrenorSRAMFilePath(), cNonVolatileStorageManager::TAVRENOR_SRAM_SIZE, false, true);
-    // Places of: the processing USB manager, the surface identification and its drivers;
-    // the expander status managers and port B socket types; the rack USB manager and the
-    // port B plus manager; the channel mapper discovery, preamp options and channel
-    // selectors.
+    // The layout is the connected surface's, as its discovery object found it.
+    const cSurfaceDiscovery* surfaceDiscovery = cSurfaceDiscovery::Instance();
+    const cSurfaceDiscoveryObject* surface = surfaceDiscovery ? surfaceDiscovery->GetSurfaceDiscoveryObject() : nullptr;
+    if (surface && surface->GetHardwareDiscovery())
+        mSurfaceControls =
+            std::make_unique<cEditorSurfaceControls>(*surface->GetHardwareDiscovery(), this, SurfacePermissions());
+    else
+        DEBUG_ERR("No surface layout: the editor's own surface controls are not built");
+    // Places of: the rack's and the port-B expander status managers (between the surface
+    // controls and their port-B copies); the rack USB manager and the port B plus manager;
+    // the channel mapper discovery, preamp options and channel selectors.
     {
         cSyscallPollLocker lock;
         mMeteringRepeater = std::make_unique<cTouchScreenMeteringRepeater>(nMeteringNames::METERING_REPEATER,
@@ -71,10 +80,13 @@ void cApplication::DeleteSurfaceSideObjects()
         {
             gSystemBuilder->RemovePendingLinks(mSurfaceSoftControls->GetObjectNames());
             gSystemBuilder->RemovePendingLinks({nMeteringNames::METERING_REPEATER});
+            if (mSurfaceControls)
+                gSystemBuilder->RemovePendingLinks(mSurfaceControls->GetObjectNames());
         }
         delete mSurfaceSoftControls;
         mSurfaceSoftControls = nullptr;
         mMeteringRepeater.reset();
     }
+    mSurfaceControls.reset();
     mSurfaceSideStore.reset();
 }

@@ -95,3 +95,13 @@ protected:
 
     cTraceCapture mTrace;
 };
+
+// How many objects the registry holds now.
+inline int CountRegisteredObjects()
+{
+    int count = 0;
+    for (UWORD handle = 1; handle < NUMBER_OF_HANDLES; ++handle)
+        if (gRegistryRouter->GetObject(handle))
+            ++count;
+    return count;
+}

@@ -49,6 +49,7 @@ public:
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
 
     void ConnectionCanceled() { mConnectionCancelled = true; }
+    bool IsConnectionCancelled() const { return mConnectionCancelled; }
     void BootComplete();
     void CreateAssignmentsAfterStoreBootStatus();
     void CreateAssignmentsAfterAudioCoreCreated();

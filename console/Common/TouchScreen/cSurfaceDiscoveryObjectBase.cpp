@@ -4,6 +4,7 @@
 #include "Syscall.h"
 #include "VQConvert.h"
 #include "VQStrlcpy.h"
+#include "cProcessingObjectCatalog.h"
 #include "cSystemBuilder.h"
 
 #include <cstring>
@@ -183,8 +184,20 @@ void cSurfaceDiscoveryObjectBase::SurfaceIEQCreateAssignemnts()
 {
     const std::string bankSwitcher = std::string(GetHostPrefix()) + BANK_SWITCHER_MANAGER;
     const std::string identification = std::string(GetHostPrefix()) + SURFACE_IDENTIFICATION;
-    QueueLink(bankSwitcher.c_str(), BANK_SWITCHER_PAFL_NUMBER, GetName(), P_PAFL_NUMBER, true, true);
-    QueueLink(GetName(), P_SURFACE_LOCK, identification.c_str(), IDENTIFICATION_SURFACE_LOCK, false, true);
+    if (IsLinkable(bankSwitcher))
+        QueueLink(bankSwitcher.c_str(), BANK_SWITCHER_PAFL_NUMBER, GetName(), P_PAFL_NUMBER, true, true);
+    if (IsLinkable(identification))
+        QueueLink(GetName(), P_SURFACE_LOCK, identification.c_str(), IDENTIFICATION_SURFACE_LOCK, false, true);
+}
+
+bool cSurfaceDiscoveryObjectBase::IsLinkable(const std::string& objectName) const
+{
+    // A surface engine in this process may not build the object yet: a link to one that
+    // never appears would hold the system builder for ever.
+    if (GetHostPrefix()[0] != '\0' || cProcessingObjectCatalog::IsBuilt(objectName))
+        return true;
+    DEBUG_NOTIF("%s : %s is not built here; not linked", GetName(), objectName.c_str());
+    return false;
 }
 
 bool cSurfaceDiscoveryObjectBase::HasData(const cVQNetMessage& message, int length) const

@@ -10,6 +10,7 @@
 #include "cSurfaceHardwareDiscoveryBase.h"
 
 #include <memory>
+#include <string>
 
 class cSurfaceDiscoveryObjectBase : public cDiscoveryObjectBase
 {
@@ -47,6 +48,8 @@ public:
 
     void CreateAssignments();
     void SurfaceIEQCreateAssignemnts();
+    // True across the network, or when the object is built in this process.
+    bool IsLinkable(const std::string& objectName) const;
     void SurfacesConnectionState(const cVQNetMessage& message);
     void SetRoravazuHostName(const cVQNetMessage& message);
     void StorePAFLNumber(const cVQNetMessage& message);

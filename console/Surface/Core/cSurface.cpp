@@ -97,7 +97,7 @@ void cSurface::Construct()
     mSwitchLEDDriver = std::make_unique<cSwitchLEDUSBDriver>(*mHardwareDiscovery, mProcessorManager.get());
     mSwitchLEDDriver->SetPermissionSource(mSetup.mPermissions);
     Enter(*mStorage, TALKBACK_SETTINGS);
-    mTalkbackSettings = std::make_unique<cTalkbackSettings>(TALKBACK_SETTINGS_NAME, *mStorage);
+    mTalkbackSettings = std::make_unique<cTalkbackSettings>(TALKBACK_SETTINGS_NAME, mSwitchLEDDriver.get(), *mStorage);
     Leave(*mStorage, TALKBACK_SETTINGS);
     // Places of: the rotary driver; the strip display drivers; the LED brightness driver;
     // the surface scene store and "Surface Scene Manager".
@@ -118,11 +118,8 @@ void cSurface::Construct()
     mRoleManager = std::make_unique<cSurfaceRoleManager>(this, *mStorage);
     Leave(*mStorage, ROLE_MANAGER);
     for (UBYTE slot = 0; slot < 2; ++slot)
-    {
-        char name[64];
-        std::snprintf(name, sizeof(name), cSurfacePortBSocketType::NAME_FORMAT, slot + 1);
-        mPortBSocketTypes[slot] = std::make_unique<cSurfacePortBSocketType>(name, this, slot);
-    }
+        mPortBSocketTypes[slot] =
+            std::make_unique<cSurfacePortBSocketType>(cSurfacePortBSocketType::NameOfSlot(slot).c_str(), this, slot);
     // Place of "Chromatic Meter Settings".
 }
 

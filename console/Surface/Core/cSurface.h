@@ -120,6 +120,12 @@ public:
     cUSBManager* GetProcessorManager() const { return mProcessorManager.get(); }
     cUSBManager* GetMotorFaderManager(int side) const;
     cSwitchLEDUSBDriver* GetSwitchLEDDriver() const { return mSwitchLEDDriver.get(); }
+    cTalkbackSettings* GetTalkbackSettings() const { return mTalkbackSettings.get(); }
+    cSurfaceSwitchManager* GetSwitchManager() const { return mSwitchManager.get(); }
+    cSurfacePortBSocketType* GetPortBSocketType(UBYTE slot) const
+    {
+        return slot < 2 ? mPortBSocketTypes[slot].get() : nullptr;
+    }
     const sMixerConfigurationSettings& GetMixerConfiguration() const { return mMixerConfiguration; }
     const sInputConfigurationSettings& GetInputConfiguration() const { return mInputConfiguration; }
 

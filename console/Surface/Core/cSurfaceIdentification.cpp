@@ -5,6 +5,7 @@
 #include "Syscall.h"
 #include "VQConvert.h"
 #include "cFileLocations.h"
+#include "cProcessingObjectCatalog.h"
 #include "cSurfaceEngineInterface.h"
 #include "cSurfaceIdentificationOwner.h"
 
@@ -39,7 +40,7 @@ bool ReadFirstLine(const QString& path, QString& line)
 } // namespace
 
 cSurfaceIdentification::cSurfaceIdentification(cSurfaceIdentificationOwner* owner, eUnitType unitType)
-    : cKZBoxIdentificationBase("Surface Identification", NUMBER_OF_PARAMETERS)
+    : cKZBoxIdentificationBase(OBJECT_NAME, NUMBER_OF_PARAMETERS)
     , mOwner(owner)
     , mUnitType(unitType)
     , mBootStatus(HF_HARDWARE_STATE_UNKNOWN)
@@ -57,10 +58,13 @@ cSurfaceIdentification::cSurfaceIdentification(cSurfaceIdentificationOwner* owne
     LoadRoravAzuHostName();
     LoadRoravAzuOfflineMode();
     InitialiseToDefaultNetworkSettings();
+    // The screens' lock switch links to it in this process only while it exists.
+    cProcessingObjectCatalog::Add(OBJECT_NAME);
 }
 
 cSurfaceIdentification::~cSurfaceIdentification()
 {
+    cProcessingObjectCatalog::Remove(OBJECT_NAME);
     Unregister();
 }
 

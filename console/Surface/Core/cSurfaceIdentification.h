@@ -18,6 +18,7 @@ class cSurfaceIdentificationOwner;
 class cSurfaceIdentification : public cKZBoxIdentificationBase
 {
 public:
+    static constexpr const char* OBJECT_NAME = "Surface Identification";
     static const UWORD R_GET_PROCESSING_BOARD_VERSION = 263;
     static const UWORD R_GET_MOTOR_FADER_LEFT_VERSION = 264;
     static const UWORD R_GET_MOTOR_FADER_RIGHT_VERSION = 265;
@@ -51,6 +52,7 @@ public:
     void ApplicationStateChanged(eSurfaceApplicationState state, eSurfaceConnectionFailedSubTypes subType);
     void StartSafeShutdown(bool quit);
     const char* GetRoravAzuHostName() const;
+    eSurfaceApplicationState GetApplicationState() const { return mApplicationState; }
     bool GetOfflineMode() const { return mOfflineMode; }
     bool GetSurfaceLock() const { return mSurfaceLock; }
     void InitialiseToDefaultNetworkSettings();

@@ -3,8 +3,17 @@
 #include "cAudioDriver.h"
 #include "cSurfaceEngineInterface.h"
 
+#include <cstdio>
+
 const char* const cSurfacePortBSocketType::NAME_FORMAT = "Surface Port B Plus Socket Type, %02d";
 const char* const cSurfacePortBSocketType::RACK_NAME_FORMAT = "Roravazu Port B Plus Socket Type, %02d";
+
+std::string cSurfacePortBSocketType::NameOfSlot(UBYTE slot)
+{
+    char name[64];
+    std::snprintf(name, sizeof(name), NAME_FORMAT, slot + 1);
+    return name;
+}
 
 cSurfacePortBSocketType::cSurfacePortBSocketType(const char* name, cSurfaceEngineInterface* surface, UBYTE slot)
     : cPortBSocketType(name)

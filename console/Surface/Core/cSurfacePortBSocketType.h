@@ -6,6 +6,8 @@
 // Thread rules: message thread only.
 #include "cPortBSocketType.h"
 
+#include <string>
+
 class cSurfaceEngineInterface;
 
 class cSurfacePortBSocketType : public cPortBSocketType
@@ -14,6 +16,8 @@ public:
     // "Surface Port B Plus Socket Type, %02d" of the slot number (slot index + 1).
     static const char* const NAME_FORMAT;
     static const char* const RACK_NAME_FORMAT;
+    // The surface's object name for a slot index (0 or 1).
+    static std::string NameOfSlot(UBYTE slot);
 
     cSurfacePortBSocketType(const char* name, cSurfaceEngineInterface* surface, UBYTE slot);
     ~cSurfacePortBSocketType() override;

@@ -48,6 +48,8 @@ public:
     // The driver of the key or LED object of that name, or null.
     cSwitchDriver* FindSwitchDriver(const char* name) const;
     cLEDBaseDriver* FindLEDDriver(const char* name) const;
+    // The names of every key, LED and radio object made here.
+    const std::vector<std::string>& GetObjectNames() const { return mObjectNames; }
 
 private:
     void InitDriversForChannels();

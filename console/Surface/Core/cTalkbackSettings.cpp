@@ -4,8 +4,10 @@
 #include "NetObjectSend.h"
 #include "cNonVolatileStorageManager.h"
 
-cTalkbackSettings::cTalkbackSettings(const char* name, cNonVolatileStorageManager& storage)
+cTalkbackSettings::cTalkbackSettings(const char* name, cSwitchLEDUSBDriver* board,
+                                     cNonVolatileStorageManager& storage)
     : cNetObject(name, 1, false, false)
+    , mSwitchLEDDriver(board)
     , mFallbackStartSentinel(0)
     , mFallbackLatching(0)
     , mFallbackEndSentinel(0)

@@ -13,6 +13,15 @@
 #include "TestWait.h"
 #include "cMeteringObjectNames.h"
 #include "cTouchScreenMeteringRepeater.h"
+#include "cEditorSurfaceControls.h"
+#include "cProcessingObjectCatalog.h"
+#include "cRadioSwitchManager.h"
+#include "cRegistryRouter.h"
+#include "cSurfaceIdentification.h"
+#include "cSurfacePortBSocketType.h"
+#include "cSurfaceSwitchManager.h"
+#include "cSwitchLEDUSBDriver.h"
+#include "cUSBManager.h"
 
 #include <memory>
 #include <vector>
@@ -93,6 +102,21 @@ protected:
         });
         mLauncher->connectToRemoteUnitSlot(LOOPBACK, false);
     }
+    // Subscribes `subscriber` to the parameter of `target` through the message thread.
+    static void SubscribeHere(const cNetObject& target, const cNetObject& subscriber, UWORD parameter,
+                              UWORD destinationParameter)
+    {
+        cVQNetMessage subscribe(cNetObject::SUBSCRIPTION_LENGTH);
+        subscribe.mConnectionId = LOCAL_CONNECTION_ID;
+        subscribe.mDestination = target.GetHandle();
+        subscribe.mSource = subscriber.GetHandle();
+        subscribe.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
+        subscribe.SetDataBufferUWORD(LOCAL_CONNECTION_ID, 0);
+        subscribe.SetDataBufferUWORD(subscriber.GetHandle(), 2);
+        subscribe.SetDataBufferUWORD(destinationParameter, 4);
+        subscribe.SetDataBufferUWORD(parameter, 6);
+        SyscallSendMessage(subscribe);
+    }
     static eTouchScreenApplicationState State()
     {
         return cApplication::Instance() ? cApplication::Instance()->GetTouchScreenApplicationState()
@@ -130,15 +154,17 @@ TEST_F(ApplicationOnlineTest, StatesRunToTheEditorInterfaceReleasedOnlyWhenLinks
     EXPECT_FALSE(gSystemBuilder->IsBusy());
     EXPECT_EQ(application->GetSurfaceApplicationState(), SAS_CONNECTED_OK);
     // The editor's own repeater: the rack's nine metering blocks (no channel selector is
-    // built here). Its own soft keys: 48 setting links from the surface and the helpers' 32
-    // links from the rack's channel mapper; no link to the key board nobody builds here.
-    // The interface's login wave: the date and time client, the virtual sound check mode
-    // and the surface lock switches, one link each, and the patch model's 28 links to the
-    // rack's channel mapper.
+    // built here). Its own key board: the three radio managers link six keys each, and
+    // the switch manager its five mode keys. Its own soft keys: 48 setting links from the
+    // surface, the helpers' 32 links from the rack's channel mapper, and one link to each
+    // of the board's 24 user keys and from it to each of their 24 LEDs. The interface's
+    // login wave: the date and time client, the virtual sound check mode and the surface
+    // lock switches, one link each, and the patch model's 28 links to the rack's channel
+    // mapper.
     ASSERT_NE(application->GetMeteringRepeater(), nullptr);
     ASSERT_NE(application->GetSurfaceSoftControls(), nullptr);
     EXPECT_STREQ(application->GetSurfaceSoftControls()->GetName(), "Surface Soft Controls");
-    EXPECT_EQ(gSystemBuilder->GetRequested() - requestedBefore, 9u + 48u + 32u + 3u + 28u);
+    EXPECT_EQ(gSystemBuilder->GetRequested() - requestedBefore, 9u + 18u + 5u + 48u + 32u + 48u + 3u + 28u);
 }
 
 TEST_F(ApplicationOnlineTest, RackHardwareFailureEndsInTheFailureStateWithItsTexts)
@@ -227,16 +253,7 @@ TEST_F(ApplicationOnlineTest, TheEditorsOwnRepeaterIsFedFromTheRacksMeteringSour
     {
         cSyscallPollLocker lock;
         meter = std::make_unique<cRecordingObject>("Editor Meter", 4);
-        cVQNetMessage subscribe(cNetObject::SUBSCRIPTION_LENGTH);
-        subscribe.mConnectionId = LOCAL_CONNECTION_ID;
-        subscribe.mDestination = application->GetMeteringRepeater()->GetHandle();
-        subscribe.mSource = meter->GetHandle();
-        subscribe.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
-        subscribe.SetDataBufferUWORD(LOCAL_CONNECTION_ID, 0);
-        subscribe.SetDataBufferUWORD(meter->GetHandle(), 2);
-        subscribe.SetDataBufferUWORD(4096, 4);
-        subscribe.SetDataBufferUWORD(4489, 6);
-        SyscallSendMessage(subscribe);
+        SubscribeHere(*application->GetMeteringRepeater(), *meter, 4489, 4096);
     }
     auto pairs = [&meter] {
         cSyscallPollLocker lock;
@@ -267,4 +284,73 @@ TEST_F(ApplicationOnlineTest, TheEditorsOwnRepeaterIsFedFromTheRacksMeteringSour
         EXPECT_TRUE(mUnit->mMeteringSources->Received(4096).empty()) << "the editor never switches the rack's sources";
         meter.reset();
     }
+}
+
+TEST_F(ApplicationOnlineTest, TheEditorsOwnSurfaceControlsComeWithTheShowRecallAndGoWithTheConnection)
+{
+    Connect();
+    ASSERT_TRUE(WaitUntil([] { return State() == TSAS_CONNECTED_OK; }, 20000)) << TSAS_ToString(State());
+    cApplication* application = cApplication::Instance();
+    EXPECT_EQ(application->GetSurfaceControls(), nullptr) << "built only after the show recall";
+    application->userLoggedIn();
+    application->continueConnection(false);
+    cEditorSurfaceControls* controls = application->GetSurfaceControls();
+    ASSERT_NE(controls, nullptr);
+    ASSERT_TRUE(WaitUntil([] { return !Inhibited(); }, 20000));
+    {
+        cSyscallPollLocker lock;
+        EXPECT_EQ(controls->GetLayout().GetUnitType(), UNIT_TYPE_ZORVEL);
+        EXPECT_EQ(controls->GetLayout().GetNumberOfChannelStrips(), 24);
+        ASSERT_NE(controls->GetProcessingManager(), nullptr);
+        EXPECT_FALSE(controls->GetProcessingManager()->HasDevice());
+        ASSERT_NE(controls->GetMotorFaderManager(1), nullptr);
+        ASSERT_NE(controls->GetIdentification(), nullptr);
+        cSwitchLEDUSBDriver* board = controls->GetSwitchLEDDriver();
+        ASSERT_NE(board, nullptr);
+        EXPECT_EQ(board->GetSwitchDrivers().size(), 124u);
+        EXPECT_EQ(board->GetLEDDrivers().size(), 116u);
+        ASSERT_NE(controls->GetSwitchManager(), nullptr);
+        EXPECT_STREQ(controls->GetSwitchManager()->GetName(), "Surface Switch Manager");
+        EXPECT_STREQ(controls->GetPortBSocketType(1)->GetName(), "Surface Port B Plus Socket Type, 02");
+        EXPECT_EQ(controls->GetPortBSocketType(2), nullptr);
+        // The mode keys are linked to the editor's own switch manager.
+        const cNetObject* copy = gRegistryRouter->FindObjectByName("Control Surface Copy Switch");
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->GetNumberOfInformListItems(4096), 1);
+    }
+    // The test unit runs in this process and holds the identification's name, so the
+    // editor's own copy cannot register here; on a real connection the unit is elsewhere.
+    EXPECT_EQ(mTrace.Count("Net object name is not unique, Surface Identification"), 1);
+
+    // The editor's user identification has nobody logged in: the application refuses the
+    // rotary-function permission, so a press on the board's encoder-function keys is
+    // answered with 0.
+    std::unique_ptr<cRecordingObject> listener;
+    {
+        cSyscallPollLocker lock;
+        const cRadioSwitchManager* functions = controls->GetSwitchLEDDriver()->GetSwitchManagers().front();
+        listener = std::make_unique<cRecordingObject>("Function Listener", 16);
+        SubscribeHere(*functions, *listener, 4102, 4102);
+        cVQNetMessage press(1);
+        press.mConnectionId = LOCAL_CONNECTION_ID;
+        press.mDestination = functions->GetHandle();
+        press.mSource = INVALID_HANDLE;
+        press.mMethod = 4102;
+        press.SetDataBufferUBYTE(1, 0);
+        SyscallSendMessage(press);
+    }
+    ASSERT_TRUE(WaitUntil([&] {
+        cSyscallPollLocker lock;
+        return !listener->Received(4102).empty();
+    }, 20000));
+    {
+        cSyscallPollLocker lock;
+        EXPECT_EQ(listener->Received(4102).front().GetDataBufferUBYTE(0), 0);
+        EXPECT_EQ(controls->GetSwitchLEDDriver()->GetSwitchManagers().front()->GetSelectedIndex(), 0);
+        listener.reset();
+    }
+
+    mLauncher->disconnectFromRemoteUnitSlot();
+    EXPECT_EQ(cApplication::Instance(), nullptr);
+    EXPECT_FALSE(cProcessingObjectCatalog::IsBuilt("Control Surface Copy Switch"));
 }

@@ -1,7 +1,8 @@
 // The offline editor's surface engine against its own rack: from a fresh data folder and
 // the rack's defaults the surface has exactly its strips, a network client's change of the
 // input mixer reaches a strip and a strip's change reaches the input mixer, and a stereo
-// input pair has one strip.
+// input pair has one strip. The surface's identification follows the application's
+// surface state, and its board asks the application for the logged-in user's permissions.
 #include "ApplicationTestSupport.h"
 #include "../Surface/Core/SurfaceStripCensus.h"
 #include "RawNetClientTestSupport.h"
@@ -13,6 +14,9 @@
 #include "cStripInputChannel.h"
 #include "cSurface.h"
 #include "cSurfaceChannels.h"
+#include "cSurfaceIdentification.h"
+#include "cSwitchLEDUSBDriver.h"
+#include "cTalkbackSettings.h"
 #include "cSystemBuilder.h"
 
 #include <map>
@@ -110,4 +114,50 @@ TEST_F(ApplicationTest, TheOfflineSurfaceHasTheConfigurationsStripsLinkedToTheRa
     EXPECT_TRUE(SettledSurface() != nullptr);
     launcher.disconnectFromRemoteUnitSlot();
     EXPECT_EQ(cApplication::Instance(), nullptr);
+}
+
+TEST_F(ApplicationTest, TheOfflineSurfacesIdentificationFollowsTheStateAndItsBoardAsksTheApplication)
+{
+    cApplicationLauncher launcher(nullptr, 1.0);
+    launcher.runOfflineSlot();
+    cSurface* surface = SettledSurface();
+    ASSERT_NE(surface, nullptr);
+    cApplication* application = cApplication::Instance();
+    ASSERT_TRUE(WaitUntil([&] {
+        cSyscallPollLocker lock;
+        return surface->GetIdentification()->GetApplicationState() == SAS_CONNECTED_OK;
+    }, 20000));
+    EXPECT_EQ(application->GetSurfaceApplicationState(), SAS_CONNECTED_OK);
+    {
+        cSyscallPollLocker lock;
+        EXPECT_EQ(surface->GetIdentification()->GetBootStatus(), HF_HARDWARE_OK);
+        EXPECT_EQ(surface->GetTalkbackSettings()->GetSwitchLEDDriver(), surface->GetSwitchLEDDriver());
+    }
+
+    // Nobody has logged in: the application refuses the rotary-function permission, so a
+    // press of an encoder-function key is answered with 0, to its sender as well.
+    cRawClient client;
+    ASSERT_TRUE(client.Open(cNetworkSettings::GetTCPPort()));
+    const UWORD functions = client.Find("Control Surface Encoder Function Switch Manager");
+    ASSERT_NE(functions, 0xFFFF);
+    const UWORD SECOND_KEY = 4101;
+    client.Subscribe(functions, SECOND_KEY);
+    client.Write(Frame(functions, SECOND_KEY, QByteArray("\x01", 1)));
+    const sFrame* answer = client.WaitFor(SECOND_KEY, functions);
+    ASSERT_NE(answer, nullptr);
+    ASSERT_EQ(answer->mPayload.size(), 1);
+    EXPECT_EQ(answer->mPayload.at(0), 0);
+
+    // A client's request to cancel the rack connection leaves the editor's own search
+    // alone.
+    const UWORD identification = client.Find("Surface Identification");
+    ASSERT_NE(identification, 0xFFFF);
+    client.Write(Frame(identification, cSurfaceIdentification::P_CANCEL_RORAVAZU_CONNECTION, QByteArray("\x01", 1)));
+    // A second question on the same link is answered after the request was handled.
+    ASSERT_EQ(client.Find("Surface Identification"), identification);
+    {
+        cSyscallPollLocker lock;
+        EXPECT_FALSE(cDiscovery::Instance()->GetRoravAzuDiscoveryObject()->IsConnectionCancelled());
+    }
+    launcher.disconnectFromRemoteUnitSlot();
 }

@@ -1,5 +1,6 @@
 // The surface's initial enquiry and reports against stand-in objects in this process.
 #include "FakeSurfaceObjects.h"
+#include "cProcessingObjectCatalog.h"
 #include "cSurfaceDiscovery.h"
 
 #include <algorithm>
@@ -22,6 +23,10 @@ protected:
         mIdentification = std::make_unique<cFakeIdentification>("Surface Identification", 7);
         FillSurfaceAnswers(*mIdentification, unitType, SAS_CONNECTING_TO_RORAVAZU, "StageRack");
         mBankSwitcher = std::make_unique<cFakeBankSwitcher>();
+        // The surface has an empty host prefix here, as offline: its objects are linked
+        // only while they are built.
+        cProcessingObjectCatalog::Add("Surface Identification");
+        cProcessingObjectCatalog::Add("Bank Switcher Manager");
     }
     void Connect(ULONG attempts = 150)
     {
@@ -45,6 +50,7 @@ protected:
         mDiscovery.reset();
         mIdentification.reset();
         mBankSwitcher.reset();
+        cProcessingObjectCatalog::Clear();
         DiscoveryTest::TearDown();
     }
 
@@ -322,4 +328,20 @@ TEST_F(SurfaceDiscoveryTest, SingletonConnectsTheNamedObject)
     Pump();
     EXPECT_NE(cSurfaceDiscovery::Instance(), nullptr);
     cSurfaceDiscovery::DeleteInstance();
+}
+
+TEST_F(SurfaceDiscoveryTest, ConnectedOkLinksNoObjectThatThisProcessDoesNotBuild)
+{
+    MakeSurface();
+    Connect();
+    Settle();
+    cProcessingObjectCatalog::Remove("Bank Switcher Manager");
+    const UWORD lockSubscribersBefore = mIdentification->GetNumberOfInformListItems(PARAMETER_BASE + 5);
+    Deliver(P_STATE, {SAS_CONNECTED_OK, 0});
+    Settle();
+    EXPECT_EQ(mBankSwitcher->Subscriptions(), 0u);
+    EXPECT_EQ(mTrace.Count("Bank Switcher Manager is not built here; not linked"), 1);
+    // The identification is built: the lock link is made both ways.
+    EXPECT_EQ(mIdentification->GetNumberOfInformListItems(PARAMETER_BASE + 5), lockSubscribersBefore + 1);
+    EXPECT_FALSE(gSystemBuilder->HasPendingLinks());
 }

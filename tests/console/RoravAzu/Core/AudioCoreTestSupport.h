@@ -40,14 +40,7 @@ protected:
         box.reset();
     }
 
-    static int RegisteredObjects()
-    {
-        int count = 0;
-        for (UWORD handle = 1; handle < NUMBER_OF_HANDLES; ++handle)
-            if (gRegistryRouter->GetObject(handle))
-                ++count;
-        return count;
-    }
+    static int RegisteredObjects() { return CountRegisteredObjects(); }
     static bool Exists(const std::string& name) { return gRegistryRouter->FindObjectByName(name.c_str()) != nullptr; }
 
     // Sends a new input stereo configuration to the identity object as the screens do.

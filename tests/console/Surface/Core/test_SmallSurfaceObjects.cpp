@@ -92,7 +92,7 @@ TEST_F(SmallObjectsTest, TalkbackLatchesOnAFreshImageAndKeepsASetAcrossARestart)
     const QString path = folder.filePath("Surface SRAM");
     {
         cNonVolatileStorageManager storage(path, cNonVolatileStorageManager::SURFACE_SRAM_SIZE, false, true);
-        cTalkbackSettings settings("Talkback Settings", storage);
+        cTalkbackSettings settings("Talkback Settings", nullptr, storage);
         EXPECT_TRUE(settings.IsLatching());
         cRecordingObject other("Other");
         Post(Subscription(settings.GetHandle(), other.GetHandle(), 4096, 4096));
@@ -103,7 +103,7 @@ TEST_F(SmallObjectsTest, TalkbackLatchesOnAFreshImageAndKeepsASetAcrossARestart)
         storage.Flush();
     }
     cNonVolatileStorageManager storage(path, cNonVolatileStorageManager::SURFACE_SRAM_SIZE, false, true);
-    cTalkbackSettings settings("Talkback Settings", storage);
+    cTalkbackSettings settings("Talkback Settings", nullptr, storage);
     EXPECT_FALSE(settings.IsLatching());
     cRecordingObject late("Late");
     Post(Subscription(settings.GetHandle(), late.GetHandle(), 4096, 4096, true));

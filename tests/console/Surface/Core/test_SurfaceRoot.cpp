@@ -13,7 +13,11 @@
 #include "cSurfaceChannels.h"
 #include "cSurfaceIdentification.h"
 #include "cSurfaceRoleManager.h"
+#include "cSurfacePortBSocketType.h"
 #include "cSurfaceSceneSafeManager.h"
+#include "cSurfaceSwitchManager.h"
+#include "cSwitchLEDUSBDriver.h"
+#include "cTalkbackSettings.h"
 #include "cUSBManager.h"
 
 #include <QTemporaryDir>
@@ -72,14 +76,12 @@ protected:
         cSyscallPollLocker lock;
         mSurface.reset();
     }
-    static int RegisteredObjects()
+    static void Tick()
     {
-        int count = 0;
-        for (UWORD handle = 1; handle < NUMBER_OF_HANDLES; ++handle)
-            if (gRegistryRouter->GetObject(handle))
-                ++count;
-        return count;
+        Post(Message(REGISTRY_HANDLE, INVALID_HANDLE, M_REG_TICK));
+        Pump();
     }
+    static int RegisteredObjects() { return CountRegisteredObjects(); }
     int SurfaceSubscribersOfInputMixer() const
     {
         int subscribers = 0;
@@ -109,6 +111,49 @@ TEST_F(SurfaceRootTest, AfterTheInitialEnquiryExactlyTheConfigurationsStripsExis
     // Every input strip is linked to the input mixer, its main level both ways.
     EXPECT_EQ(mInputMixer->GetNumberOfInformListItems(9472 + 95), 1);
     EXPECT_EQ(mTrace.Count("took more than"), 0);
+}
+
+TEST_F(SurfaceRootTest, TheSmallObjectsHaveTheBoardAndTheModeKeysReachTheSwitchManager)
+{
+    cSurface& surface = Build();
+    cSwitchLEDUSBDriver* board = surface.GetSwitchLEDDriver();
+    ASSERT_NE(board, nullptr);
+    ASSERT_NE(surface.GetTalkbackSettings(), nullptr);
+    EXPECT_STREQ(surface.GetTalkbackSettings()->GetName(), "Talkback Settings");
+    EXPECT_EQ(surface.GetTalkbackSettings()->GetSwitchLEDDriver(), board);
+    ASSERT_NE(surface.GetPortBSocketType(1), nullptr);
+    EXPECT_STREQ(surface.GetPortBSocketType(0)->GetName(), "Surface Port B Plus Socket Type, 01");
+    EXPECT_STREQ(surface.GetPortBSocketType(1)->GetName(), "Surface Port B Plus Socket Type, 02");
+    EXPECT_EQ(surface.GetPortBSocketType(1)->GetSlot(), 1);
+    EXPECT_EQ(surface.GetPortBSocketType(2), nullptr);
+    EXPECT_TRUE(cProcessingObjectCatalog::IsBuilt("Surface Identification"));
+    // The mode keys' manager waits for the rack.
+    EXPECT_EQ(surface.GetSwitchManager(), nullptr);
+    surface.InitialEnquiryComplete(mRack.get());
+    Settle();
+    cSurfaceSwitchManager* switches = surface.GetSwitchManager();
+    ASSERT_NE(switches, nullptr);
+    EXPECT_STREQ(switches->GetName(), "Surface Switch Manager");
+
+    cRecordingObject overlay("Safes Overlay", 8);
+    Post(Subscription(switches->GetHandle(), overlay.GetHandle(), 4098, 4098));
+    Post(Subscription(switches->GetHandle(), overlay.GetHandle(), 4099, 4099));
+    Tick();
+    // The reset key, then the safes key, pressed on the board.
+    board->SetKeyByte(13, static_cast<UBYTE>(0xFF & ~0x04));
+    Tick();
+    Tick();
+    ASSERT_EQ(overlay.Received(4098).size(), 1u);
+    EXPECT_EQ(overlay.Received(4098)[0].GetDataBufferUBYTE(0), 1);
+    EXPECT_TRUE(switches->CurrentlyPressedSwitchesContains(cSurfaceSwitchManager::SST_RESET));
+    board->SetKeyByte(9, static_cast<UBYTE>(0xFF & ~0x02));
+    Tick();
+    Tick();
+    ASSERT_FALSE(overlay.Received(4099).empty());
+    EXPECT_EQ(overlay.Received(4099).back().GetDataBufferUBYTE(0), 1);
+
+    Destroy();
+    EXPECT_FALSE(cProcessingObjectCatalog::IsBuilt("Surface Identification"));
 }
 
 TEST_F(SurfaceRootTest, LinksWorkBothWaysThroughTheInputMixer)

@@ -1,4 +1,5 @@
 #include "NetTestSupport.h"
+#include "SurfacePermissionTestSupport.h"
 #include "cCaptureUSBDevice.h"
 #include "cLayerSwitchDriver.h"
 #include "cLEDObject.h"
@@ -7,7 +8,6 @@
 #include "cRotaryFnRadioSwitchMgr.h"
 #include "cSurfaceHardwareDiscoveryBase.h"
 #include "cSurfaceLEDDriver.h"
-#include "cSurfacePermissionSource.h"
 #include "cSurfaceRGBLEDDriver.h"
 #include "cSwitchDriver.h"
 #include "cSwitchLEDUSBDriver.h"
@@ -392,17 +392,6 @@ TEST_F(RadioTest, NewSubscribersGetTheSelection)
     EXPECT_EQ(late.Received(4096)[0].GetDataBufferUBYTE(0), 4);
     EXPECT_EQ(late.Received(4098)[0].GetDataBufferUBYTE(0), 0);
 }
-
-class cRefusingPermissions : public cSurfacePermissionSource
-{
-public:
-    bool GetCurrentUserPermission(nPermissions::eUserPermissions permission) const override
-    {
-        return permission != nPermissions::ROTARY_FUNCTION;
-    }
-    void NotifyPermissionBlocked() override { ++mNotices; }
-    int mNotices = 0;
-};
 
 TEST_F(RadioTest, EncoderFunctionPressWithoutPermissionIsRefused)
 {
