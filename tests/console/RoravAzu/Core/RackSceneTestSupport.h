@@ -1,6 +1,6 @@
 #pragma once
-// Fixtures of the rack scene manager tests: stand-ins for the keepers of the global safes
-// and role filters, the rack identity object on its own memory image, and two fixtures:
+// Fixtures of the rack scene manager tests: the rack identity object on its own memory
+// image, and two fixtures:
 // the manager alone (its unit made of status objects) and the manager inside the offline
 // rack engine.
 #include "RackTestSupport.h"
@@ -16,7 +16,6 @@
 #include "cKZIdentification.h"
 #include "cNonVolatileStorageManager.h"
 #include "cProcessingObjectCatalog.h"
-#include "cSceneSafesSource.h"
 #include "cSystemBuilder.h"
 
 #include <QFile>
@@ -24,21 +23,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-// Stands in for the global scene safe manager and the role scene safe managers.
-class cTestSceneSafes : public cSceneSafesSource
-{
-public:
-    const cRoravAzuSceneSafesOrRecallFilter* GetGlobalSceneSafes() override { return &mGlobal; }
-    const cRoravAzuSceneSafesOrRecallFilter* GetRoleSceneSafes(UBYTE role) override
-    {
-        mAskedRoles.push_back(role);
-        return role < 5 ? &mRoles[role] : nullptr;
-    }
-    cRoravAzuSceneSafesOrRecallFilter mGlobal;
-    cRoravAzuSceneSafesOrRecallFilter mRoles[5];
-    std::vector<UBYTE> mAskedRoles;
-};
 
 // The rack identity object on a memory image of its own, as the rack's for its lifetime:
 // the scene manager reads the current configurations from it.

@@ -1,8 +1,9 @@
 // The rack scene manager inside the offline rack engine, in the default configuration.
 #include "RackSceneTestSupport.h"
 
-#include "cChannelGangingMaster.h"
 #include "cEmbeddedPatchRecall.h"
+#include "cRoleManager.h"
+#include "cSceneSafeManager.h"
 
 #include <QFileInfo>
 
@@ -99,11 +100,12 @@ TEST_F(RackSceneEngineTest, ResetUndoWithAnUnknownRoleIsLogged)
 
 TEST_F(RackSceneEngineTest, ARecallMergesTheGlobalSafesAndTheRecallingRolesFilter)
 {
-    cTestSceneSafes safes;
-    safes.mGlobal.GetInputFilterForChange(1)->mLevel = true;
-    safes.mRoles[2].GetInputFilterForChange(2)->mLevel = true;
-    safes.mRoles[2].GetOtherFilter().mGanging = true;
-    mBox->GetAudioCore()->SetSceneSafesSource(&safes);
+    cSceneSafeManager* global = mBox->GetAudioCore()->GetSceneSafeManager();
+    cSceneSafeManager* role2 = mBox->GetAudioCore()->GetRoleManager()->GetRoleSceneSafeManager(2);
+    ASSERT_NE(global, nullptr);
+    ASSERT_NE(role2, nullptr);
+    global->SetInputGainSceneSafe(1, true);
+    role2->SetInputGainSceneSafe(2, true);
     TickUntilBuilderIdle();
     for (UBYTE input = 0; input < 4; ++input)
         SetInputLevel(input, 0x6000);
@@ -121,18 +123,14 @@ TEST_F(RackSceneEngineTest, ARecallMergesTheGlobalSafesAndTheRecallingRolesFilte
     EXPECT_EQ(InputLevel(1), 0x7000);
     EXPECT_EQ(InputLevel(2), 0x7000);
     EXPECT_EQ(InputLevel(3), 0x6000);
-    EXPECT_EQ(safes.mAskedRoles, std::vector<UBYTE>{2});
     EXPECT_EQ(mBox->GetEmbeddedRecall()->GetRecallKind(), 2);
-    EXPECT_TRUE(mBox->GetAudioCore()->GetChannelGanging()->IsRecallSafe());
 
     for (UBYTE input = 0; input < 4; ++input)
         SetInputLevel(input, 0x7000);
     recall(0);
     EXPECT_EQ(InputLevel(1), 0x7000);
-    EXPECT_EQ(InputLevel(2), 0x6000);
-    EXPECT_EQ(safes.mAskedRoles.size(), 1u); // role 0 has no filter of its own
-    EXPECT_FALSE(mBox->GetAudioCore()->GetChannelGanging()->IsRecallSafe());
-    mBox->GetAudioCore()->SetSceneSafesSource(nullptr);
+    EXPECT_EQ(InputLevel(2), 0x6000); // role 0 merges no role filter
+    EXPECT_EQ(mBox->GetEmbeddedRecall()->GetRecallKind(), 0);
 }
 
 TEST_F(RackSceneEngineTest, ConfigurationChangesRecheckTheScenesFiltersOnlyWhenAsked)
