@@ -4,6 +4,7 @@
 // the manager alone (its unit made of status objects) and the manager inside the offline
 // rack engine.
 #include "RackTestSupport.h"
+#include "FilterSectionTestSupport.h"
 #include "StatusTestObjects.h"
 #include "cAudioCoreDM.h"
 #include "VQConvert.h"
@@ -46,21 +47,6 @@ private:
     cNonVolatileStorageManager mStore;
     cKZIdentification mIdentification;
 };
-
-// The eight filter sections of a set, as the messages that carry them.
-inline std::vector<cVQNetMessage> FilterParts(const cRoravAzuSceneSafesOrRecallFilter& filter)
-{
-    std::vector<cVQNetMessage> parts(8);
-    filter.AddInputSceneSafesOrRecallFilterToVQNetMessage(parts[0]);
-    filter.AddMixSceneSafesOrRecallFilterToVQNetMessage(parts[1]);
-    filter.AddFXSceneSafesOrRecallFilterToVQNetMessage(parts[2]);
-    filter.AddFXSendSceneSafesOrRecallFilterToVQNetMessage(parts[3]);
-    filter.AddFXReturnSceneSafesOrRecallFilterToVQNetMessage(parts[4]);
-    filter.AddDCASceneSafesOrRecallFilterToVQNetMessage(parts[5]);
-    filter.AddOtherSceneSafesOrRecallFilterToVQNetMessage(parts[6]);
-    filter.AddSceneSafesOrRecallFilterMixerConfigurationSettingsToVQNetMessage(parts[7]);
-    return parts;
-}
 
 // Shared helpers of both fixtures: a client, commands to the manager, the scene files.
 class RackSceneTestBase : public RackTest
