@@ -39,6 +39,9 @@ public:
     static eBoxType ConvertNameAddrToHostAddr(const char* name, QHostAddress& address);
 
     bool IsBusy() const { return !mWorkers.empty(); }
+    // The role of the scene recall under way; every worker started later recalls with it.
+    void SetRecallKind(UBYTE kind) { mRecallKind = kind; }
+    UBYTE GetRecallKind() const { return mRecallKind; }
     size_t GetWorkerSlots() const { return mWorkers.size(); }
 
 private:

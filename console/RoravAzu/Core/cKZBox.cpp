@@ -15,6 +15,8 @@
 #include "cFileLocations.h"
 #include "cEmbeddedPatchRecall.h"
 #include "cKZIdentification.h"
+#include "cKWVRoravAzuSceneManager.h"
+#include "cKWVSceneStorageManager.h"
 #include "cNameColourManagerSet.h"
 #include "cNonVolatileStorageManager.h"
 #include "cUserProfileManager.h"
@@ -66,9 +68,12 @@ cKZBox::cKZBox(cApplicationBase* application, cUSBDevice* device)
 
     // The editor builds this engine only when it works offline.
     mEmbeddedRecall = std::make_unique<cEmbeddedPatchRecall>(true);
-    // Places of: scene store and
-    // the rack scene manager "RoravAzu Scene Manager"; the own-port expander status
-    // manager; the module test driver; the port B expander status managers.
+    mSceneStore = std::make_unique<cKWVSceneStorageManager>(cKWVSceneStorageManager::RORAVAZU_SCENES);
+    mSceneManager = std::make_unique<cKWVRoravAzuSceneManager>(cKWVRoravAzuSceneManager::OBJECT_NAME, this,
+                                                               mSceneStore.get());
+    cProcessingObjectCatalog::Add(cKWVRoravAzuSceneManager::OBJECT_NAME);
+    // Places of: the own-port expander status manager; the module test driver; the port B
+    // expander status managers.
 
     mAudioCore = std::make_unique<cAudioCoreDM>(*mStore, mFXBoardType, mUSBManager.get());
     // Place of enabling the Ethernet switch ports of the port B slots (hardware only).
@@ -118,6 +123,11 @@ cKZBox::~cKZBox()
     delete gKZIdentification;
     gKZIdentification = nullptr;
     mFindMe.reset();
+    if (gSystemBuilder)
+        gSystemBuilder->RemovePendingLinks({cKWVRoravAzuSceneManager::OBJECT_NAME});
+    mSceneManager.reset();
+    cProcessingObjectCatalog::Remove(cKWVRoravAzuSceneManager::OBJECT_NAME);
+    mSceneStore.reset();
     mDateTimeManager.reset();
     // Last: the store writes the image back when it goes.
     mStore.reset();
@@ -193,6 +203,8 @@ void cKZBox::SetRecallFiltersAndRoleID(const cRoravAzuSceneSafesOrRecallFilter& 
         return;
     }
     mAudioCore->SetRecallFilters(filter, role);
+    if (mEmbeddedRecall)
+        mEmbeddedRecall->SetRecallKind(role);
 }
 
 void cKZBox::SetUpdateFilters(const cRoravAzuSceneSafesOrRecallFilter& filter)
@@ -203,4 +215,10 @@ void cKZBox::SetUpdateFilters(const cRoravAzuSceneSafesOrRecallFilter& filter)
         return;
     }
     mAudioCore->SetUpdateFilters(filter);
+}
+
+const char* cKZBox::GetPortBOptionCardObjectName(UBYTE) const
+{
+    // Place of the port B card drivers' net objects.
+    return nullptr;
 }

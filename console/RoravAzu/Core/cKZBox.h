@@ -5,7 +5,8 @@
 // After construction it is passive.
 //
 // Built so far, in order: memory image, identity object (gKZIdentification), date/time
-// object, the audio core (with the channel name and colour managers), "MIDI Manager" and
+// object, the embedded scene recall object, the rack scene store and "RoravAzu Scene
+// Manager", the audio core (with the channel name and colour managers), "MIDI Manager" and
 // "MIDI MMC Mediator" with their two links, the MIDI-over-TCP server thread, the rack
 // user profile manager. The places of the objects still to come are marked in cKZBox.cpp.
 // The unit finder responder exists only after CreateFindMe, which the editor does not
@@ -28,6 +29,8 @@ class cUSBDevice;
 class cUSBManager;
 class cDateTimeManager;
 class cEmbeddedPatchRecall;
+class cKWVRoravAzuSceneManager;
+class cKWVSceneStorageManager;
 class cFindMe;
 class cMIDIMMCMediatorNetObj;
 class cRoravAzuMIDIManager;
@@ -52,6 +55,7 @@ public:
     // The FX board type the engine is built for when no hardware is attached.
     static const int OFFLINE_FX_BOARD_TYPE = 2;
     static constexpr const char* FIND_STRING = "Zorvel Find";
+    static const UBYTE NUMBER_OF_PORT_B_SLOTS = 2;
 
     // `application` may be null; it is kept for the expander status managers, which will
     // report to it, and never called here. `device`: the rack's open device file; the
@@ -73,6 +77,9 @@ public:
     // manual scene update, to the audio core; logged without one.
     void SetRecallFiltersAndRoleID(const cRoravAzuSceneSafesOrRecallFilter& filter, UBYTE role);
     void SetUpdateFilters(const cRoravAzuSceneSafesOrRecallFilter& filter);
+    // The net object name of the option card fitted in port B slot 0 or 1; null while no
+    // card driver is fitted (the editor has none).
+    const char* GetPortBOptionCardObjectName(UBYTE slot) const;
     // Stops the MIDI-over-TCP server thread (quit, then an unbounded wait) and deletes it.
     // The application calls it before it takes the poll lock to delete the root, so that
     // the wait cannot block against a message in flight.
@@ -84,6 +91,7 @@ public:
     cNonVolatileStorageManager* GetStore() const { return mStore.get(); }
     cAudioCoreDM* GetAudioCore() const { return mAudioCore.get(); }
     cEmbeddedPatchRecall* GetEmbeddedRecall() const { return mEmbeddedRecall.get(); }
+    cKWVRoravAzuSceneManager* GetSceneManager() const { return mSceneManager.get(); }
     // The audio core's; null without one.
     cNameColourManagerSet* GetNameColourManagers() const;
     cUserProfileManager* GetUserProfileManager() const { return mUserProfileManager.get(); }
@@ -112,6 +120,8 @@ private:
     int mFPGAProgrammingError;
     std::unique_ptr<cDateTimeManager> mDateTimeManager;
     std::unique_ptr<cEmbeddedPatchRecall> mEmbeddedRecall;
+    std::unique_ptr<cKWVSceneStorageManager> mSceneStore;
+    std::unique_ptr<cKWVRoravAzuSceneManager> mSceneManager;
     std::unique_ptr<cAudioCoreDM> mAudioCore;
     std::unique_ptr<cRoravAzuMIDIManager> mMIDIManager;
     std::unique_ptr<cMIDIMMCMediatorNetObj> mMMCMediator;

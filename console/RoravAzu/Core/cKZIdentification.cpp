@@ -5,6 +5,7 @@
 #include "SubnetMasks.h"
 #include "VQStrlcpy.h"
 #include "cAudioCoreDM.h"
+#include "cKWVRoravAzuSceneManager.h"
 #include "cKZBox.h"
 #include "cNonVolatileStorageManager.h"
 
@@ -223,9 +224,12 @@ void cKZIdentification::SetMixerConfiguration(cVQNetMessage& message, bool param
     else
         InformMixerConfiguration(INVALID_CONNECTION_ID, INVALID_HANDLE, flag);
     // Only a stored change goes further.
-    if (result == STORE_CHANGED && mAudioCore)
+    if (result != STORE_CHANGED)
+        return;
+    if (mAudioCore)
         mAudioCore->NewMixerConfiguration(&old);
-    // The rack scene manager's NewMixerConfiguration(flag != 0) belongs here once it exists.
+    if (cKWVRoravAzuSceneManager* scenes = mRoot ? mRoot->GetSceneManager() : nullptr)
+        scenes->NewMixerConfiguration(flag != 0);
 }
 
 void cKZIdentification::SetInputStereoConfiguration(cVQNetMessage& message, bool parameterForm)
@@ -247,8 +251,9 @@ void cKZIdentification::SetInputStereoConfiguration(cVQNetMessage& message, bool
     // Unlike the mixer configuration, an equal record is passed on too.
     if (mAudioCore)
         mAudioCore->NewInputStereoConfiguration(&old);
-    // When the flag is 0, the rack scene manager's NewInputStereoConfiguration() belongs
-    // here once it exists.
+    cKWVRoravAzuSceneManager* scenes = mRoot ? mRoot->GetSceneManager() : nullptr;
+    if (scenes && flag == 0)
+        scenes->NewInputStereoConfiguration();
 }
 
 void cKZIdentification::InformMixerConfiguration(UWORD connectionId, UWORD source, UBYTE flag)

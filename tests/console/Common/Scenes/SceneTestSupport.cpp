@@ -4,61 +4,6 @@
 
 #include <QFile>
 
-// ---------------------------------------------------------------------------------------
-
-cStatusObject::cStatusObject(const char* name, std::vector<UBYTE> status)
-    : cRecordingObject(name, 2)
-    , mStatus(std::move(status))
-{
-}
-
-void cStatusObject::EntrypointMessage(cVQNetMessage& message)
-{
-    mReceived.push_back(message);
-    switch (message.mMethod)
-    {
-    case M_ALL_GET_CURRENT_STORE:
-    {
-        if (mRefuse)
-        {
-            SendReply(message, M_REPLY_FAIL);
-            return;
-        }
-        cVQNetMessage reply(static_cast<UWORD>(mStatus.size()));
-        if (!mStatus.empty())
-            memcpy(reply.GetDataBuffer(), mStatus.data(), mStatus.size());
-        reply.mConnectionId = message.mConnectionId;
-        reply.mDestination = message.mSource;
-        reply.mSource = GetHandle();
-        reply.mMethod = M_REPLY_OK;
-        SyscallSendMessage(reply);
-        return;
-    }
-    case M_ALL_SET_CURRENT_STORE:
-    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-        mApplied.emplace_back(message.GetDataBuffer(), message.GetDataBuffer() + message.GetLength());
-        return;
-    case M_CURRENT_STORE_TRACKING_CHANGES:
-        return;
-    case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-    case M_ALL_RELATIVE_UPDATE_CURRENT_STORE:
-    {
-        cVQNetMessage reply(message);
-        reply.mDestination = message.mSource;
-        reply.mSource = GetHandle();
-        reply.mMethod = message.GetLength() ? M_REPLY_OK : M_REPLY_FAIL;
-        SyscallSendMessage(reply);
-        return;
-    }
-    default:
-        if (message.mMethod < PARAMETER_BASE)
-            cNetObject::EntrypointMessage(message);
-        return;
-    }
-}
-
-// ---------------------------------------------------------------------------------------
-
 void SceneManagerTest::SetUp()
 {
     NetTest::SetUp();

@@ -3,6 +3,7 @@
 // status protocol and record what they are sent, and a scene manager whose unit is a list
 // of such objects and whose scenes are surface scenes.
 #include "NetTestSupport.h"
+#include "StatusTestObjects.h"
 #include "cFileLocations.h"
 #include "cKWVSceneStorageManager.h"
 #include "cSceneManager.h"
@@ -13,33 +14,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-// A unit object: answers get status (11) with its status, records every message, and
-// refuses get status while mRefuse is set.
-class cStatusObject : public cRecordingObject
-{
-public:
-    cStatusObject(const char* name, std::vector<UBYTE> status);
-    void EntrypointMessage(cVQNetMessage& message) override;
-
-    std::vector<UBYTE> mStatus;
-    bool mRefuse = false;
-    // Set-status payloads received (methods 10 and 14).
-    std::vector<std::vector<UBYTE>> mApplied;
-};
-
-// The client of the tests: records everything, hands only the subscription methods to the base.
-class cClientObject : public cRecordingObject
-{
-public:
-    using cRecordingObject::cRecordingObject;
-    void EntrypointMessage(cVQNetMessage& message) override
-    {
-        mReceived.push_back(message);
-        if (message.mMethod >= M_OBJECT_ADD_TO_INFORM_LIST && message.mMethod <= M_OBJECT_DELETED)
-            cNetObject::EntrypointMessage(message);
-    }
-};
 
 // Storage that can be told to fail every save.
 class cFailableStorage : public cKWVSceneStorageManager

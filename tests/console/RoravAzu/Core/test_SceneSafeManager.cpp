@@ -1,6 +1,7 @@
 // The scene safe manager on a temporary memory image, with the rack identification's
 // layouts as the current ones.
 #include "NetTestSupport.h"
+#include "FilterSectionTestSupport.h"
 #include "cKZIdentification.h"
 #include "cNonVolatileStorageManager.h"
 #include "cRoleManager.h"
@@ -80,17 +81,11 @@ protected:
     // The nine status parts of `set`, the version first.
     static std::vector<cVQNetMessage> StatusParts(const tSet& set)
     {
-        std::vector<cVQNetMessage> parts(9);
+        std::vector<cVQNetMessage> parts(1);
         parts[0].SetLength(1);
         parts[0].SetDataBufferUBYTE(1, 0);
-        set.AddInputSceneSafesOrRecallFilterToVQNetMessage(parts[1]);
-        set.AddMixSceneSafesOrRecallFilterToVQNetMessage(parts[2]);
-        set.AddFXSceneSafesOrRecallFilterToVQNetMessage(parts[3]);
-        set.AddFXSendSceneSafesOrRecallFilterToVQNetMessage(parts[4]);
-        set.AddFXReturnSceneSafesOrRecallFilterToVQNetMessage(parts[5]);
-        set.AddDCASceneSafesOrRecallFilterToVQNetMessage(parts[6]);
-        set.AddOtherSceneSafesOrRecallFilterToVQNetMessage(parts[7]);
-        set.AddSceneSafesOrRecallFilterMixerConfigurationSettingsToVQNetMessage(parts[8]);
+        for (const cVQNetMessage& section : FilterParts(set))
+            parts.push_back(section);
         for (cVQNetMessage& part : parts)
             part.mMethod = M_ALL_SET_CURRENT_STORE;
         return parts;
