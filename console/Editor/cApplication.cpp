@@ -1,5 +1,7 @@
 #include "cApplication.h"
 
+#include "cBankSwitcherManager.h"
+
 #include "DebugTrace.h"
 #include "EditorVersion.h"
 #include "Syscall.h"
@@ -277,6 +279,8 @@ void cApplication::NewMixerConfiguration(bool showRecall, bool changed)
 {
     if (mSurface)
         mSurface->NewMixerConfiguration(showRecall, changed);
+    if (mSurfaceBankSwitcherManager && changed)
+        mSurfaceBankSwitcherManager->NewMixerConfiguration(showRecall);
     // The histogram manager, surface-side managers and show file manager
     // hear of a new mixer configuration here once they exist. The holder moves the call
     // to the GUI thread itself.
@@ -288,6 +292,8 @@ void cApplication::NewInputConfiguration()
 {
     if (mSurface)
         mSurface->NewInputConfiguration();
+    if (mSurfaceBankSwitcherManager)
+        mSurfaceBankSwitcherManager->NewInputConfiguration();
     if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
         holder->NewInputConfiguration();
 }

@@ -28,6 +28,7 @@
 #include <memory>
 #include <string>
 
+class cBankSwitcherManager;
 class cEditorSurfaceControls;
 class cKZBox;
 class cSurface;
@@ -80,6 +81,8 @@ public:
     cUserIdentification* GetUserIdentification() const { return mUserIdentification; }
     // The editor's own copy of the surface's soft keys (online with local objects), or null.
     cSurfaceSoftControlManager* GetSurfaceSoftControls() const { return mSurfaceSoftControls; }
+    // Online: the editor's own bank switcher manager (none offline, where the surface root has it).
+    cBankSwitcherManager* GetSurfaceSideBankSwitcherManager() const { return mSurfaceBankSwitcherManager.get(); }
     cUserInterfaceDialog* GetUserInterfaceDialog(int position) const;
     cVQNetTCPServer* GetTCPServer() const { return mTCPServer; }
     // The editor's own repeater (online with local objects, after the show recall); null
@@ -259,6 +262,7 @@ private:
     std::unique_ptr<cTouchScreenMeteringRepeater> mMeteringRepeater;
     std::unique_ptr<cEditorSurfaceControls> mSurfaceControls;
     cSurfaceSoftControlManager* mSurfaceSoftControls;
+    std::unique_ptr<cBankSwitcherManager> mSurfaceBankSwitcherManager;
     cControlData mControlData;
     // The left and right position roots while the application runs.
     cUserInterfaceDialog* mUserInterfaceDialogs[2];

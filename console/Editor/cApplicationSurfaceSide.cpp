@@ -7,11 +7,16 @@
 #include "MeteringNames.h"
 #include "Syscall.h"
 #include "cAudioDriver.h"
+#include "cBankSwitcherManager.h"
+#include "cDiscovery.h"
 #include "cEditorSurfaceControls.h"
 #include "cFileLocations.h"
 #include "cMeteringObjectNames.h"
 #include "cNonVolatileStorageManager.h"
+#include "cRoravAzuDiscoveryObject.h"
 #include "cSurfaceDiscovery.h"
+#include "cSurfaceDiscoveryObject.h"
+#include "cSurfaceHardwareDiscoveryBase.h"
 #include "cSurfaceSoftControlManager.h"
 #include "cSystemBuilder.h"
 #include "cTouchScreenMeteringRepeater.h"
@@ -31,6 +36,24 @@ void LinkSoftControlsToSurface(const std::string& prefix)
          parameter < PARAMETER_BASE + cSurfaceSoftControlManager::NUMBER_OF_PARAMETERS; ++parameter)
         cAudioDriver::AddLinkCommand(surfaceSoftControls.c_str(), parameter, cSurfaceSoftControlManager::OBJECT_NAME,
                                      parameter, 0, 1, false);
+}
+// The editor's banks follow the surface's layouts and bank settings through one-way
+// synchronised links from the surface's objects of the same names.
+void LinkBankSwitcherSettings(const std::string& prefix, const cSurfaceHardwareDiscoveryBase* hardware)
+{
+    if (prefix.empty() || !gSystemBuilder)
+        return;
+    const UWORD bankLayout = 4097;
+    if (hardware)
+        for (eBank bank : hardware->GetBanks())
+        {
+            const char* name = hardware->GetBankSwitcherName(bank);
+            cAudioDriver::AddLinkCommand((prefix + name).c_str(), bankLayout, name, bankLayout, 0, 1, false);
+        }
+    const std::string manager = prefix + cBankSwitcherManager::OBJECT_NAME;
+    for (UWORD parameter : {4114, 4097, 4098, 4099, 4112, 4113, 4124, 4125, 4126, 4109, 4110, 4111})
+        cAudioDriver::AddLinkCommand(manager.c_str(), parameter, cBankSwitcherManager::OBJECT_NAME, parameter, 0, 1,
+                                     false);
 }
 } // namespace
 
@@ -58,10 +81,21 @@ void cApplication::InitialShowRecallComplete()
     }
     // The editor only listens to the rack's sources; it never turns them on or off.
     mMeteringRepeater->CreateAssignments(cMeteringObjectNames::RackMeteringSourcesName().c_str(), 0, false);
-    // Places of the bank switcher manager and copy/paste/reset.
     {
         const std::string prefix = cMeteringObjectNames::SurfacePrefix();
+        cDiscovery* rackDiscovery = cDiscovery::Instance();
+        cBankSwitcherManager::sSetup banks;
+        banks.mRack = rackDiscovery ? rackDiscovery->GetRoravAzuDiscoveryObject() : nullptr;
+        banks.mHardware = surface ? surface->GetHardwareDiscovery() : nullptr;
+        banks.mPrefix = prefix.c_str();
+        banks.mPermissions = SurfacePermissions();
         cSyscallPollLocker lock;
+        // Places of the display drivers and port-B socket types the banks would show and
+        // use; the banks work without them.
+        mSurfaceBankSwitcherManager = std::make_unique<cBankSwitcherManager>(banks, *mSurfaceSideStore);
+        mSurfaceBankSwitcherManager->InitialEnquiryComplete(nullptr);
+        LinkBankSwitcherSettings(prefix, banks.mHardware);
+        // Place of copy/paste/reset.
         mSurfaceSoftControls =
             new cSurfaceSoftControlManager(prefix.c_str(), *mSurfaceSideStore, nullptr, NUMBER_OF_SOFT_KEYS);
         LinkSoftControlsToSurface(prefix);
@@ -85,6 +119,7 @@ void cApplication::DeleteSurfaceSideObjects()
         }
         delete mSurfaceSoftControls;
         mSurfaceSoftControls = nullptr;
+        mSurfaceBankSwitcherManager.reset();
         mMeteringRepeater.reset();
     }
     mSurfaceControls.reset();

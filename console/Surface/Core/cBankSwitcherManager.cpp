@@ -118,6 +118,8 @@ cBankSwitcherManager::~cBankSwitcherManager()
 std::unordered_set<std::string> cBankSwitcherManager::GetObjectNames() const
 {
     std::unordered_set<std::string> names = {GetName(), cSurfaceFollowPanSettings::OBJECT_NAME};
+    if (mChannelColours)
+        names.insert(cSurfaceChannelColours::OBJECT_NAME);
     for (const auto& bank : mBanks)
     {
         const std::string name = bank->GetName();

@@ -7,6 +7,10 @@
 #include "Syscall.h"
 #include "cNetworkConnection.h"
 #include "cSystemBuilder.h"
+#include "cBankSwitcher.h"
+#include "cBankSwitcherManager.h"
+#include "cRegistryRouter.h"
+#include "sParameterLinkingCommand.h"
 #include "cSurfaceSoftControlManager.h"
 #include "cUserIdentification.h"
 #include "NetObjectSend.h"
@@ -23,12 +27,49 @@
 #include "cSwitchLEDUSBDriver.h"
 #include "cUSBManager.h"
 
+#include <cstdio>
+#include <cstring>
 #include <memory>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace
 {
 const char LOOPBACK[] = "127.0.0.1";
+
+// The rack's processing objects that the editor's own strips, colours and follow-pan copy
+// link to, with enough parameters for the links they take.
+struct sRackObject
+{
+    const char* mName;
+    UWORD mParameters;
+};
+const sRackObject RACK_OBJECTS[] = {
+    {"Input Mixer", 36192},
+    {"AutoMicMixer", 200},
+    {"Global Metering Sources", 1},
+    {"PreAmp Option Manager", 96},
+    {"Scene safe manager", 104},
+    {"Follow Pan Settings", 1},
+    {"Input Channel Name Colour Manager", 192},
+    {"Main Channel Name Colour Manager", 12},
+    {"Mono Aux Channel Name Colour Manager", 112},
+    {"Stereo Aux Channel Name Colour Manager", 56},
+    {"Mono Group Channel Name Colour Manager", 112},
+    {"Stereo Group Channel Name Colour Manager", 56},
+    {"Mono Matrix Channel Name Colour Manager", 112},
+    {"Stereo Matrix Channel Name Colour Manager", 56},
+    {"Mono FX Send Channel Name Colour Manager", 32},
+    {"Stereo FX Send Channel Name Colour Manager", 32},
+    {"FX Return Channel Name Colour Manager", 32},
+};
+const sRackObject RACK_INPUT_CHANNEL_OBJECTS[] = {
+    {"Direct Output, Input Channel %02d", 2},
+    {"Compressor, Input Channel %02d - Intermediate", 10},
+    {"Highpass Filter Input Channel %02d - Intermediate", 2},
+};
+const int RACK_INPUT_CHANNELS = 96;
 
 // The objects of a console (surface and rack) as they answer an editor.
 struct sTestUnit
@@ -43,6 +84,15 @@ struct sTestUnit
         FillRackAnswers(*mRack);
         mRack->mAnswers[257] = {static_cast<UBYTE>(rackBootStatus)};
         mMapper = std::make_unique<cRecordingObject>("Channel Mapper", 300);
+        for (const sRackObject& object : RACK_OBJECTS)
+            mRackEngine.push_back(std::make_unique<cRecordingObject>(object.mName, object.mParameters));
+        for (const sRackObject& object : RACK_INPUT_CHANNEL_OBJECTS)
+            for (int channel = 1; channel <= RACK_INPUT_CHANNELS; ++channel)
+            {
+                char name[96];
+                std::snprintf(name, sizeof(name), object.mName, channel);
+                mRackEngine.push_back(std::make_unique<cRecordingObject>(name, object.mParameters));
+            }
         mMidi = std::make_unique<cRecordingObject>("MIDI Manager", 1);
         mProfiles = std::make_unique<cRecordingObject>("User Profile Manager", 20);
         mMeteringSources = std::make_unique<cRecordingObject>("Metering Sources", 10);
@@ -56,15 +106,18 @@ struct sTestUnit
         mBankSwitcher.reset();
         mRack.reset();
         mMapper.reset();
+        mRackEngine.clear();
         mMidi.reset();
         mProfiles.reset();
         mMeteringSources.reset();
         mDateTime.reset();
     }
     std::unique_ptr<cFakeIdentification> mSurface;
+    // The surface's own manager, which the surface discovery asks for its PAFL number.
     std::unique_ptr<cFakeBankSwitcher> mBankSwitcher;
     std::unique_ptr<cFakeIdentification> mRack;
     std::unique_ptr<cRecordingObject> mMapper;
+    std::vector<std::unique_ptr<cRecordingObject>> mRackEngine;
     std::unique_ptr<cRecordingObject> mMidi;
     std::unique_ptr<cRecordingObject> mProfiles;
     std::unique_ptr<cRecordingObject> mMeteringSources;
@@ -96,8 +149,14 @@ protected:
                 });
                 QObject::connect(cApplication::Instance(), &cApplication::promptForUserLogin,
                                  [this] { ++mLoginPrompts; });
-                QObject::connect(cApplication::Instance(), &cApplication::promptForShowRecall,
-                                 [this] { ++mShowRecallPrompts; });
+                QObject::connect(cApplication::Instance(), &cApplication::promptForShowRecall, [this] {
+                    ++mShowRecallPrompts;
+                    // Here the surface and the editor share one registry, so the surface's
+                    // manager makes way for the editor's own, which the show recall builds;
+                    // the editor's links from the surface's manager then reach its own.
+                    cSyscallPollLocker lock;
+                    mUnit->mBankSwitcher.reset();
+                });
             }
         });
         mLauncher->connectToRemoteUnitSlot(LOOPBACK, false);
@@ -160,11 +219,14 @@ TEST_F(ApplicationOnlineTest, StatesRunToTheEditorInterfaceReleasedOnlyWhenLinks
     // of the board's 24 user keys and from it to each of their 24 LEDs. The interface's
     // login wave: the date and time client, the virtual sound check mode and the surface
     // lock switches, one link each, and the patch model's 28 links to the rack's channel
-    // mapper.
+    // mapper. Its own banks: 2 layout and 12 setting links from the surface, and the
+    // strips' links to the rack, all made.
     ASSERT_NE(application->GetMeteringRepeater(), nullptr);
     ASSERT_NE(application->GetSurfaceSoftControls(), nullptr);
     EXPECT_STREQ(application->GetSurfaceSoftControls()->GetName(), "Surface Soft Controls");
-    EXPECT_EQ(gSystemBuilder->GetRequested() - requestedBefore, 9u + 18u + 5u + 48u + 32u + 48u + 3u + 28u);
+    EXPECT_GT(gSystemBuilder->GetRequested() - requestedBefore,
+              9u + 18u + 5u + 48u + 32u + 48u + 3u + 28u + 14u);
+    EXPECT_TRUE(gSystemBuilder->GetPendingLinks().empty());
 }
 
 TEST_F(ApplicationOnlineTest, RackHardwareFailureEndsInTheFailureStateWithItsTexts)
@@ -284,6 +346,73 @@ TEST_F(ApplicationOnlineTest, TheEditorsOwnRepeaterIsFedFromTheRacksMeteringSour
         EXPECT_TRUE(mUnit->mMeteringSources->Received(4096).empty()) << "the editor never switches the rack's sources";
         meter.reset();
     }
+}
+
+TEST_F(ApplicationOnlineTest, TheShowRecallBuildsTheEditorsOwnBanksWithoutASurfaceEngine)
+{
+    Connect();
+    ASSERT_TRUE(WaitUntil([] { return State() == TSAS_CONNECTED_OK; }, 20000)) << TSAS_ToString(State());
+    cApplication* application = cApplication::Instance();
+    application->userLoggedIn();
+    EXPECT_EQ(application->GetSurfaceSideBankSwitcherManager(), nullptr) << "built only after the show recall";
+    application->continueConnection(false);
+    cBankSwitcherManager* manager = application->GetSurfaceSideBankSwitcherManager();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(application->GetSurfaceEngine(), nullptr);
+    EXPECT_STREQ(manager->GetName(), "Bank Switcher Manager");
+    ASSERT_NE(manager->GetSurfaceChannels(), nullptr);
+    ASSERT_NE(manager->GetBankSwitcher(BANK_LEFT), nullptr);
+    EXPECT_STREQ(manager->GetBankSwitcher(BANK_RIGHT)->GetName(), "Channel Right Bank Switcher");
+    {
+        cSyscallPollLocker lock;
+        EXPECT_EQ(gRegistryRouter->FindObjectByName("Bank Switcher Manager"), manager);
+    }
+    ASSERT_TRUE(WaitUntil([] { return !Inhibited(); }, 20000));
+    // A configuration change reaches the editor's strips, which link anew; an unchanged one
+    // leaves them.
+    cSyscallPollLocker lock;
+    const ULONG requested = gSystemBuilder->GetRequested();
+    application->NewMixerConfiguration(false, false);
+    EXPECT_EQ(gSystemBuilder->GetRequested(), requested);
+    application->NewMixerConfiguration(false, true);
+    EXPECT_GT(gSystemBuilder->GetRequested(), requested);
+    const ULONG afterMixes = gSystemBuilder->GetRequested();
+    application->NewInputConfiguration();
+    EXPECT_GT(gSystemBuilder->GetRequested(), afterMixes);
+}
+
+TEST_F(ApplicationOnlineTest, StoppingWhileTheBanksLinksAreQueuedDeletesThemAndLeavesNoLinkToThem)
+{
+    Connect();
+    ASSERT_TRUE(WaitUntil([] { return State() == TSAS_CONNECTED_OK; }, 20000)) << TSAS_ToString(State());
+    cApplication* application = cApplication::Instance();
+    application->userLoggedIn();
+    application->continueConnection(false);
+    cBankSwitcherManager* manager = application->GetSurfaceSideBankSwitcherManager();
+    ASSERT_NE(manager, nullptr);
+    std::unordered_set<std::string> names;
+    size_t strips = 0;
+    {
+        cSyscallPollLocker lock;
+        names = manager->GetObjectNames();
+        for (const sParameterLinkingCommand& command : gSystemBuilder->GetPendingLinks())
+            for (const char* end : {command.mSourcePath, command.mDestinationPath})
+                for (const char* owned : {"Surface Strip", "Surface Channel Colours"})
+                    if (std::strncmp(end, owned, std::strlen(owned)) == 0)
+                        strips += names.insert(end).second ? 1 : 0;
+    }
+    ASSERT_GT(strips, 0u);
+    // Stopped at once: most of the strips' links to the rack are still queued.
+    application->StopApplication();
+    EXPECT_EQ(application->GetSurfaceSideBankSwitcherManager(), nullptr);
+    EXPECT_EQ(application->GetSurfaceSoftControls(), nullptr);
+    cSyscallPollLocker lock;
+    EXPECT_EQ(gRegistryRouter->FindObjectByName("Bank Switcher Manager"), nullptr);
+    EXPECT_EQ(gRegistryRouter->FindObjectByName("Channel Left Bank Switcher"), nullptr);
+    // No link still queued names the banks, their strips or colours.
+    for (const sParameterLinkingCommand& command : gSystemBuilder->GetPendingLinks())
+        for (const char* end : {command.mSourcePath, command.mDestinationPath})
+            EXPECT_EQ(names.count(end), 0u) << end;
 }
 
 TEST_F(ApplicationOnlineTest, TheEditorsOwnSurfaceControlsComeWithTheShowRecallAndGoWithTheConnection)
