@@ -171,8 +171,10 @@ cApplication::~cApplication()
     mTCPServer = nullptr;
     delete mUSBHotPlugFileManager;
     mUSBHotPlugFileManager = nullptr;
-    // The surface's strips read the rack's discovery object: they go before it.
+    // The surface's strips, offline and the editor's own online, read the rack's discovery
+    // object: they go before it.
     DeleteOfflineSurfaceEngine();
+    DeleteSurfaceSideObjects();
     cDiscovery::DeleteInstance();
     cSurfaceDiscovery::DeleteInstance();
     if (mUserIdentification)
@@ -180,7 +182,6 @@ cApplication::~cApplication()
         cSyscallPollLocker lock;
         DeleteUserIdentification();
     }
-    DeleteSurfaceSideObjects();
     DeleteOfflineEngines();
     DeleteSyscallThread();
 }

@@ -233,9 +233,12 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     mMapperClients = std::make_unique<cAudioCoreMapperClients>(*this);
     mChannelMapper->SetClients(mMapperClients.get());
     mChannelMapper->SetInsertAssignments();
-    // The mapper decided the short returns before it had clients.
+    // The mapper decided the short sends and returns before it had clients.
     for (UBYTE unit = 0; unit < cFXMixerDriver::NUMBER_OF_FX_RETURNS; ++unit)
+    {
         mMapperClients->TurnOnShortReturn(unit, mChannelMapper->GetShortReturn(unit));
+        mMapperClients->TurnOnShortSend(unit, mChannelMapper->GetShortSend(unit));
+    }
     mMetering->CreateRepeater();
     // Place of the 20 source selectors.
     mAutoMicMixer = std::make_unique<cAutoMicMixer>(

@@ -331,7 +331,10 @@ bool cStripInputChannel::SurfaceRotaryValue(UBYTE rotary, UWORD value)
     case nRotaryMode::SEND_LEVEL:
     {
         const sChannelStripKey send = mManager ? mManager->GetRotarySendChannel(rotary) : sChannelStripKey();
-        if (send.mChannelStripType == UNUSED_CHANNEL)
+        // A definition from the wire, or one left over from a removed mix, names no bus: a
+        // move must not land on bus 0.
+        if (send.mChannelStripType == UNUSED_CHANNEL
+            || !GetMixerConfiguration().DoesMixChannelExist(send.mChannelStripType, send.mChannelStripTypeNumber))
             return false;
         StoreSendLevel(IsMatrixMix(send.mChannelStripType), GetMixerConfiguration().GetBusNumberForMix(send), value);
         return true;

@@ -9,6 +9,7 @@
 #include "cDCALevelsAndMutes.h"
 #include "cFXMixer.h"
 #include "cFXMixerDriver.h"
+#include "cFXSendMixerDriver.h"
 
 TEST_F(AudioCoreTest, TheFXReturnMixerIsBuiltFollowsTheDCAsAndResetsOnANewConfiguration)
 {
@@ -59,8 +60,12 @@ TEST_F(AudioCoreTest, TheChannelMapperSwitchesTheShortReturnsOfTheFXReturnMixer)
     cAudioCoreDM& core = *box->GetAudioCore();
     cChannelMapper& mapper = *core.GetChannelMapper();
     cFXMixerDriver& driver = *core.GetFXMixerDriver();
+    const cFXSendMixerDriver& sends = *core.GetFXSendMixerDriver();
     for (UBYTE unit = 0; unit < cFXMixerDriver::NUMBER_OF_FX_RETURNS; ++unit)
+    {
         EXPECT_EQ(driver.IsShortReturnOn(unit), mapper.GetShortReturn(unit)) << "at start, unit " << int(unit);
+        EXPECT_EQ(sends.IsShortSendOn(unit), mapper.GetShortSend(unit)) << "at start, unit " << int(unit);
+    }
 
     // Unit 3's output patched to input 0: its return is no longer short, so the FX return
     // mixer silences it.

@@ -336,6 +336,24 @@ TEST_F(StripInputChannelTest, ASendRotaryMoveInformsTheRack)
     EXPECT_TRUE(strip.GetOnIcon());
 }
 
+TEST_F(StripInputChannelTest, ASendLevelRotaryForAMixThatDoesNotExistWritesNothing)
+{
+    cStripInputChannel& strip = Make();
+    cRecordingObject rack("Send Listener", 1);
+    const UWORD busZero = cStripInputChannel::P_SEND_LEVEL_FIRST;
+    Post(Subscription(strip.GetHandle(), rack.GetHandle(), PARAMETER_BASE, busZero));
+    Pump();
+    const UWORD before = strip.GetSendLevel(0);
+    mBank.mModes[0] = nRotaryMode::SEND_LEVEL;
+    // An aux this layout does not have (a stale definition, or one from the wire): the
+    // move would otherwise land on bus 0.
+    mBank.mSends[0] = sChannelStripKey(MONO_AUX_CHANNEL, 40);
+    EXPECT_FALSE(strip.SurfaceRotaryValue(0, 0x7800));
+    Pump();
+    EXPECT_TRUE(rack.Received(PARAMETER_BASE).empty());
+    EXPECT_EQ(strip.GetSendLevel(0), before);
+}
+
 TEST_F(StripInputChannelTest, FollowPanKeepsTheStoredPan)
 {
     cStripInputChannel& strip = Make();
