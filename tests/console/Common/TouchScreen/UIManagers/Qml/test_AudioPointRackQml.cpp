@@ -10,6 +10,7 @@
 #include "cChannel.h"
 #include "cChannelManager.h"
 #include "cChannelMapper.h"
+#include "cSystemBuilder.h"
 #include "cProjectConfigurationSource.h"
 #include "cProjectUIUtility.h"
 #include "cRegistryRouter.h"
@@ -58,6 +59,13 @@ protected:
                 return points->GetReceivePoint(INPUT_CHANNEL_SOURCE_TARGET, 20)->GetSendPoint()->GetSource() ==
                        sAudioSource(SOURCE_LOCAL_INPUT, 6);
             }, 20000))
+            return nullptr;
+        // Every exchange link made first: a link made after a patch would sync the mapper's
+        // older table back over it (the interface is released only once the builder is idle).
+        if (!WaitUntil([] {
+                cSyscallPollLocker lock;
+                return gSystemBuilder && !gSystemBuilder->IsBusy() && gSystemBuilder->GetPendingLinks().empty();
+            }, 60000))
             return nullptr;
         return points;
     }
@@ -136,6 +144,7 @@ TEST_F(AudioPointRackTest, TasksReachTheRouterMapAndRandomPatchesEndEqualToTheRa
     points->PerformTaskSetTargetToHaveSource(LOCAL_OUTPUT_TARGET, 3, SOURCE_LOCAL_INPUT, 1);
     const cHardwareChannelMap& map = mapper->GetHardwareMap();
     ASSERT_TRUE(WaitUntil([&] {
+        cSyscallPollLocker lock;
         const int index = map.GetDestinationIndex(cHardwareChannelMap::LOCAL_IO_PORT, 3);
         return index >= 0 && map.GetEntry(static_cast<UWORD>(index)).mPortNumber == cHardwareChannelMap::LOCAL_INPUT_PORT;
     }, 20000));
