@@ -7,6 +7,7 @@
 #include "MeteringNames.h"
 #include "Syscall.h"
 #include "cAudioDriver.h"
+#include "cBankSwitcher.h"
 #include "cBankSwitcherManager.h"
 #include "cDiscovery.h"
 #include "cEditorSurfaceControls.h"
@@ -43,7 +44,7 @@ void LinkBankSwitcherSettings(const std::string& prefix, const cSurfaceHardwareD
 {
     if (prefix.empty() || !gSystemBuilder)
         return;
-    const UWORD bankLayout = 4097;
+    const UWORD bankLayout = cBankSwitcher::P_STRIP_SETTINGS;
     if (hardware)
         for (eBank bank : hardware->GetBanks())
         {
@@ -51,7 +52,12 @@ void LinkBankSwitcherSettings(const std::string& prefix, const cSurfaceHardwareD
             cAudioDriver::AddLinkCommand((prefix + name).c_str(), bankLayout, name, bankLayout, 0, 1, false);
         }
     const std::string manager = prefix + cBankSwitcherManager::OBJECT_NAME;
-    for (UWORD parameter : {4114, 4097, 4098, 4099, 4112, 4113, 4124, 4125, 4126, 4109, 4110, 4111})
+    using M = cBankSwitcherManager;
+    const UWORD rotaries = M::P_ROTARY_DEFINITION_FIRST;
+    for (UWORD parameter : {M::P_PAFL_NUMBER, M::P_SELECT_FOLLOWS_PAFL, M::P_MIX_FOLLOWS_INPUT_PAFL,
+                            M::P_MIX_FOLLOWS_MIX_PAFL, M::P_LAYERS_LINKED, M::P_NO_SENDS_ON_FADERS, M::P_MASTER_STRIPS,
+                            M::P_SINGLE_SELECT, M::P_PARAMETER_ON_DISPLAY, UWORD(rotaries + 3), UWORD(rotaries + 4),
+                            UWORD(rotaries + 5)})
         cAudioDriver::AddLinkCommand(manager.c_str(), parameter, cBankSwitcherManager::OBJECT_NAME, parameter, 0, 1,
                                      false);
 }

@@ -2,9 +2,9 @@
 // The audio core's answer to the channel mapper: what the patch decides reaches the input
 // channels' two inserts, the mix channels' inserts and the mixes' external-input trims. A
 // mix whose channel does not exist (none built, or the set being made again) is skipped.
-// An FX unit's short return goes to the FX return mixer's driver. The short sends and
-// wet/dry bypass belong to the FX send mixer and the FX engines; until those exist they
-// are left to the base (nothing happens).
+// An FX unit's short return goes to the FX return mixer's driver and its short send to the
+// FX send mixer's driver. The wet/dry bypass belongs to the FX engines; until those exist
+// it is left to the base (nothing happens).
 //
 // Thread rules: message thread only (the mapper calls in from its messages and its tick).
 #include "cChannelMapperClients.h"

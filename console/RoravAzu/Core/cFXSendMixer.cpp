@@ -227,10 +227,8 @@ bool cFXSendMixer::KeepsSettings(UBYTE n, const sMixerConfigurationSettings& old
     if (after.mChannelStripType == UNUSED_CHANNEL || before != after)
         return false;
     // Every mix the send takes must lie before the first mix whose layout changed.
-    sMixerConfigurationSettings layout = now;
-    layout.UpdateCache();
     const int legs = after.mChannelStripType == STEREO_FX_SEND_CHANNEL ? 2 : 1;
-    const int last = layout.GetNumberOfMixChannel(after) + legs - 1;
+    const int last = now.GetNumberOfMixChannel(after) + legs - 1;
     return last < cMixChannelSet::FirstChangedPosition(old, now);
 }
 

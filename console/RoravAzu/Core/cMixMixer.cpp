@@ -1,6 +1,5 @@
 // Construction, the mix layout, configuration changes and the raw send gains.
 #include "cMixMixer.h"
-#include "cMixChannelSet.h"
 
 #include "DebugTrace.h"
 #include "MainMixChannels.h"

@@ -44,8 +44,6 @@ cRoleManager::cRoleManager(cNonVolatileStorageManager& storage)
 cRoleManager::~cRoleManager()
 {
     Unregister();
-    for (auto& manager : mSceneSafeManagers)
-        manager.reset();
 }
 
 cSceneSafeManager* cRoleManager::GetRoleSceneSafeManager(UBYTE role) const

@@ -465,11 +465,7 @@ void cBankSwitcherManager::HomeKeyPressed()
 void cBankSwitcherManager::ResetFreezeInLayers()
 {
     for (auto& bank : mBanks)
-    {
-        for (UBYTE s = 0; s < bank->GetNumberOfStrips(); ++s)
-            bank->UnfreezeStrip(s);
-        bank->ReloadStrips();
-    }
+        bank->ResetFreezeInLayers();
 }
 
 void cBankSwitcherManager::ReloadAllStrips()

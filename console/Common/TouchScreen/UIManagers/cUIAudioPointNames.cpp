@@ -56,19 +56,28 @@ QString cUIAudioPointNames::GetStripName(const sChannelStripKey& key) const
     return names ? names->GetName(key) : QString();
 }
 
+namespace
+{
 // Without a configuration source (before the program installs one) the rack's default
 // configuration is used quietly: every point asks, and a log line per point would flood.
+const sMixerConfigurationSettings& FallbackConfiguration()
+{
+    static const sMixerConfigurationSettings fallback = DefaultMixerConfiguration();
+    return fallback;
+}
+} // namespace
+
 sChannelStripKey cUIAudioPointNames::GetStripKey(const sAudioSource& source) const
 {
     if (!cProjectUIUtility::GetConfigurationSource())
-        return nAudioPointStripKeys::GetSourceStripKey(source, DefaultMixerConfiguration());
+        return nAudioPointStripKeys::GetSourceStripKey(source, FallbackConfiguration());
     return cProjectUIUtility::GetChannelStripKeyForAudioSource(source);
 }
 
 sChannelStripKey cUIAudioPointNames::GetStripKey(const sAudioTarget& target) const
 {
     if (!cProjectUIUtility::GetConfigurationSource())
-        return nAudioPointStripKeys::GetTargetStripKey(target, DefaultMixerConfiguration());
+        return nAudioPointStripKeys::GetTargetStripKey(target, FallbackConfiguration());
     return cProjectUIUtility::GetChannelStripKeyForAudioTarget(target);
 }
 
@@ -95,8 +104,7 @@ bool cUIAudioPointNames::IsMainStripStereo(UBYTE stripNumber) const
     const cProjectConfigurationSource* source = cProjectUIUtility::GetConfigurationSource();
     if (!source)
         return false;
-    sMixerConfigurationSettings mixer = source->GetMixerConfiguration();
-    mixer.UpdateCache();
+    const sMixerConfigurationSettings mixer = source->GetMixerConfiguration();
     const UBYTE mix = mixer.GetNumberOfMixChannel(MAIN_CHANNEL, stripNumber);
     return mix < sMixerConfigurationSettings::NUMBER_OF_MIX_NUMBERS && mixer.IsMixChannelStereo(mix);
 }
