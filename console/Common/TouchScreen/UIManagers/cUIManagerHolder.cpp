@@ -10,6 +10,7 @@
 #include "cChannel.h"
 #include "cChannelManager.h"
 #include "cDateTimeNTPClient.h"
+#include "cFXGUIIdentity.h"
 #include "cLegacyWidgetManager.h"
 #include "cProjectConfigurationSource.h"
 #include "cProjectUIUtility.h"
@@ -96,6 +97,7 @@ cUIManagerHolder::~cUIManagerHolder()
     // The dynamics rack, channel proxy manager, mix/spill listener and image caches are
     // deleted here once they exist.
     cProjectUIUtility::CleanUp();
+    cFXGUIIdentity::CleanUp();
     SetEventLogTimeSource(nullptr);
     if (mInitialEnquiryComplete && mDateTimeClient)
     {
@@ -111,7 +113,8 @@ cUIManagerHolder::~cUIManagerHolder()
 void cUIManagerHolder::Init()
 {
     cProjectUIUtility::Init();
-    // The FX GUI tables and the image manager are set up here once they exist.
+    cFXGUIIdentity::Init();
+    // The image manager is set up here once it exists.
     if (QCoreApplication::instance())
         QCoreApplication::instance()->installEventFilter(this);
     RecreateImageCaches();
