@@ -10,6 +10,7 @@
 #include "cChannel.h"
 #include "cChannelManager.h"
 #include "cDateTimeNTPClient.h"
+#include "cDynamicsRack.h"
 #include "cFXGUIIdentity.h"
 #include "cLegacyWidgetManager.h"
 #include "cProjectConfigurationSource.h"
@@ -94,8 +95,9 @@ cUIManagerHolder::cUIManagerHolder()
 
 cUIManagerHolder::~cUIManagerHolder()
 {
-    // The dynamics rack, channel proxy manager, mix/spill listener and image caches are
-    // deleted here once they exist.
+    mDynamicsRack.Clear();
+    // The channel proxy manager, mix/spill listener and image caches are deleted here once
+    // they exist.
     cProjectUIUtility::CleanUp();
     cFXGUIIdentity::CleanUp();
     SetEventLogTimeSource(nullptr);
@@ -183,6 +185,10 @@ void cUIManagerHolder::InitialUserLoginComplete(QObject*, QObject*)
                                       sMixerConfigurationSettings, sInputConfigurationSettings, QObject*>(
             GetAudioSendReceivePointManager(), mixer, inputs, static_cast<QObject*>(this));
     }
+    // The dynamics rack needs the points, so it follows them.
+    mDynamicsRack = MakeResolvedLazy<cDynamicsRack, LazyNetObject>(GetAudioSendReceivePointManager());
+    if (cDynamicsRack* dynamics = mDynamicsRack.Peek())
+        dynamics->SetTargetHostName(rackPrefix.c_str());
     // The channel proxy and strip managers, safes, scenes, banks, network settings, PAFL and
     // the mix/spill listener join here once their classes exist.
     mLeftExternalControl = MakeLazy<cExternalControl, LazyQObjectWithNetObjects>(
@@ -303,6 +309,7 @@ void cUIManagerHolder::UnloadLoginWave()
     mLeftExternalControl.Clear();
     mRightExternalControl.Clear();
     mPrePostSwitchManager.Clear();
+    mDynamicsRack.Clear();
     mCurrentMixChannel = nullptr;
     mCurrentSpillChannel = nullptr;
     mChannelManager.Clear();
@@ -334,6 +341,8 @@ void cUIManagerHolder::DestroyDrivers()
         control->DestroyDrivers();
     if (cPrePostSwitchManager* manager = mPrePostSwitchManager.Peek())
         manager->DestroyDrivers();
+    if (cDynamicsRack* dynamics = mDynamicsRack.Peek())
+        dynamics->DestroyDrivers();
     if (cChannelManager* channels = mChannelManager.Peek())
     {
         cSyscallPollLocker lock;
@@ -366,8 +375,10 @@ void cUIManagerHolder::NewMixerConfiguration(bool ShowRestore)
         if (source)
             channels->NewMixerConfiguration(source->GetMixerConfiguration(), source->GetInputConfiguration(), ShowRestore);
     }
-    // The channel proxies, PAFL manager, FX and dynamics racks and source selector hear of
-    // it here once they exist.
+    // The channel proxies, PAFL manager, FX rack and source selector hear of it here once
+    // they exist.
+    if (cDynamicsRack* dynamics = mDynamicsRack.Peek())
+        dynamics->MixerConfigurationChanged(ShowRestore);
     emit mixerConfigurationChanged(ShowRestore);
 }
 
@@ -384,7 +395,9 @@ void cUIManagerHolder::NewInputConfiguration()
         points->NewInputConfiguration();
     if (cChannelManager* channels = mChannelManager.Peek())
         channels->NewInputConfiguration();
-    // The FX and dynamics racks hear of it here once they exist.
+    // The FX rack hears of it here once it exists.
+    if (cDynamicsRack* dynamics = mDynamicsRack.Peek())
+        dynamics->InputConfigurationChanged();
     emit inputConfigurationChanged();
 }
 

@@ -36,6 +36,7 @@ class QQmlEngine;
 
 
 class cDateTimeNTPClient;
+class cDynamicsRack;
 class cLegacyWidgetManager;
 class cUINameColourManager;
 
@@ -91,6 +92,8 @@ public:
     cUINameColourManager* PeekNameColourManager() const { return mNameColourManager.Peek(); }
     cChannelManager* GetChannelManager();
     cAudioSendReceivePointManager* GetAudioSendReceivePointManager() { return mAudioSendReceivePointManager.Resolve(); }
+    // Built in the login wave; null before it and after an unload.
+    cDynamicsRack* GetDynamicsRack() const { return mDynamicsRack.Peek(); }
     cChannel* GetCurrentMixChannel() const { return mCurrentMixChannel; }
     cChannel* GetCurrentSpillChannel() const { return mCurrentSpillChannel; }
     // The right-hand half of a stereo pair stands for its left-hand half.
@@ -178,7 +181,8 @@ private:
     // Members in declaration order. Image caches (AMM, FX, dynamics, rotary, preamp model)
     // join here once their classes exist.
     Lazy<cAudioSendReceivePointManager> mAudioSendReceivePointManager;
-    // The FX rack, FX output model and dynamics rack join here once their classes exist.
+    // The FX rack and FX output model join here once their classes exist.
+    Lazy<cDynamicsRack> mDynamicsRack;
     QPointer<cChannel> mCurrentMixChannel;
     QPointer<cChannel> mCurrentSpillChannel;
     Lazy<cChannelManager> mChannelManager;
