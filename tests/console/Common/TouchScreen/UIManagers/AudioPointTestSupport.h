@@ -73,22 +73,26 @@ protected:
         mRecorders.push_back(std::make_unique<cRecordingObject>(name.c_str(), 400));
         cRecordingObject& recorder = *mRecorders.back();
         for (UWORD parameter : parameters)
-        {
-            cVQNetMessage message(cNetObject::SUBSCRIPTION_LENGTH);
-            message.mConnectionId = LOCAL_CONNECTION_ID;
-            message.mDestination = mManager->GetHandle();
-            message.mSource = recorder.GetHandle();
-            message.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
-            message.SetDataBufferUWORD(LOCAL_CONNECTION_ID, 0);
-            message.SetDataBufferUWORD(recorder.GetHandle(), 2);
-            message.SetDataBufferUWORD(parameter, 4);
-            message.SetDataBufferUWORD(parameter, 6);
-            message.SetDataBufferUBYTE(0, 8);
-            message.SetDataBufferUBYTE(0, 9);
-            SyscallSendMessage(message);
-        }
-        Pump();
+            SubscribeTo(*mManager, recorder, parameter);
         return recorder;
+    }
+
+    // Subscribes a recorder to one parameter of an object, as a link would.
+    static void SubscribeTo(cNetObject& object, cRecordingObject& recorder, UWORD parameter)
+    {
+        cVQNetMessage message(cNetObject::SUBSCRIPTION_LENGTH);
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mDestination = object.GetHandle();
+        message.mSource = recorder.GetHandle();
+        message.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
+        message.SetDataBufferUWORD(LOCAL_CONNECTION_ID, 0);
+        message.SetDataBufferUWORD(recorder.GetHandle(), 2);
+        message.SetDataBufferUWORD(parameter, 4);
+        message.SetDataBufferUWORD(parameter, 6);
+        message.SetDataBufferUBYTE(0, 8);
+        message.SetDataBufferUBYTE(0, 9);
+        SyscallSendMessage(message);
+        Pump();
     }
 
     // Sends a table to the manager as the given recorder would.
