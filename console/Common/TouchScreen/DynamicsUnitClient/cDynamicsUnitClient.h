@@ -115,6 +115,8 @@ public:
     // The rack unit's name behind the prefix.
     void SetCCName(char* name) const;
 
+    // Takes the unit's two points back (after another owner took them over); the points it
+    // still holds are given up first, so it never holds one twice.
     void ClaimParentage();
     cAudioReceivePoint* GetAudioReceivePoint(UBYTE index) const;
     cAudioReceivePoint* GetFirstAudioReceivePoint() const;

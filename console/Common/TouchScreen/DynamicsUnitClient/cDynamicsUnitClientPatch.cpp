@@ -172,6 +172,8 @@ bool IsHalfOfStereoInsert(const sAudioSource& in)
 
 void cDynamicsUnitClient::ClaimParentage()
 {
+    ReleaseAllReceivePoints();
+    ReleaseAllSendPoints();
     ClaimChildTarget(VYM8_INPUT_TARGET, mUnitNumber, mPointManager, true);
     ClaimChildSource(SOURCE_VYM8_OUTPUT, mUnitNumber, mPointManager, true);
 }

@@ -213,3 +213,14 @@ TEST_F(DynamicsRackTest, DeletingTheRackGivesItsPointsBack)
     EXPECT_EQ(mManager->GetSendPoint(SOURCE_VYM8_OUTPUT, 31)->GetParent(), nullptr);
     EXPECT_FALSE(IsRegistered("Dynamics Unit Client 01"));
 }
+
+TEST_F(DynamicsRackTest, ClaimingAgainKeepsOnePointEachWay)
+{
+    Unit(6)->ClaimParentage();
+    Unit(6)->ClaimParentage();
+    ASSERT_EQ(Unit(6)->GetReceivePoints().size(), 1);
+    ASSERT_EQ(Unit(6)->GetSendPoints().size(), 1);
+    EXPECT_EQ(mManager->GetReceivePoint(VYM8_INPUT_TARGET, 6)->GetParent(), Unit(6));
+    EXPECT_EQ(mManager->GetSendPoint(SOURCE_VYM8_OUTPUT, 6)->GetParent(), Unit(6));
+    EXPECT_EQ(mTrace.Count("Parent already set"), 0);
+}
