@@ -70,6 +70,8 @@ const sRackObject RACK_INPUT_CHANNEL_OBJECTS[] = {
     {"Highpass Filter Input Channel %02d - Intermediate", 2},
 };
 const int RACK_INPUT_CHANNELS = 96;
+const int RACK_DYNAMICS_UNITS = 32;
+const UWORD RACK_DYNAMICS_UNIT_PARAMETERS = 127;
 
 // The objects of a console (surface and rack) as they answer an editor.
 struct sTestUnit
@@ -93,6 +95,13 @@ struct sTestUnit
                 std::snprintf(name, sizeof(name), object.mName, channel);
                 mRackEngine.push_back(std::make_unique<cRecordingObject>(name, object.mParameters));
             }
+        // The interface's dynamics rack links to every dynamics unit of the rack.
+        for (int unit = 1; unit <= RACK_DYNAMICS_UNITS; ++unit)
+        {
+            char name[32];
+            std::snprintf(name, sizeof(name), "Dynamics Unit %02d", unit);
+            mRackEngine.push_back(std::make_unique<cRecordingObject>(name, RACK_DYNAMICS_UNIT_PARAMETERS));
+        }
         mMidi = std::make_unique<cRecordingObject>("MIDI Manager", 1);
         mProfiles = std::make_unique<cRecordingObject>("User Profile Manager", 20);
         mMeteringSources = std::make_unique<cRecordingObject>("Metering Sources", 10);
