@@ -28,7 +28,8 @@ public:
     // The lowest free unit (mono) or the lower unit of the lowest free even pair (not mono);
     // 0 when none is free.
     UBYTE FindFirstFreeUnit(bool mono) const;
-    // True when the flag says the change only restores a show: the inserts stay linked.
+    // A new configuration: every client links its insert again (the rack rebuilt its
+    // intermediates). With the show-restore flag nothing changes.
     void MixerConfigurationChanged(bool restoringShow);
     void InputConfigurationChanged();
 
