@@ -8,8 +8,11 @@
 #include "cAudioDriver.h"
 #include "cBankSwitcherManager.h"
 #include "cHomeKeyManager.h"
+#include "cKWVSceneStorageManager.h"
+#include "cKWVSurfaceSceneManager.h"
 #include "cNameColourManager.h"
 #include "cNonVolatileStorageManager.h"
+#include "cProcessingObjectCatalog.h"
 #include "cRoravAzuDiscoveryObjectBase.h"
 #include "cSurfaceChannelColours.h"
 #include "cSurfaceChannels.h"
@@ -24,6 +27,7 @@
 #include "cSurfaceSwitchManager.h"
 #include "cSurfaceUserIdentification.h"
 #include "cSwitchLEDUSBDriver.h"
+#include "cSystemBuilder.h"
 #include "cTalkbackSettings.h"
 #include "cUSBManager.h"
 
@@ -99,8 +103,10 @@ void cSurface::Construct()
     Enter(*mStorage, TALKBACK_SETTINGS);
     mTalkbackSettings = std::make_unique<cTalkbackSettings>(TALKBACK_SETTINGS_NAME, mSwitchLEDDriver.get(), *mStorage);
     Leave(*mStorage, TALKBACK_SETTINGS);
-    // Places of: the rotary driver; the strip display drivers; the LED brightness driver;
-    // the surface scene store and "Surface Scene Manager".
+    // Places of: the rotary driver; the strip display drivers; the LED brightness driver.
+    mSceneStore = std::make_unique<cKWVSceneStorageManager>(cKWVSceneStorageManager::SURFACE_SCENES);
+    mSceneManager = std::make_unique<cKWVSurfaceSceneManager>(SURFACE_SCENE_MANAGER, this, mSceneStore.get());
+    cProcessingObjectCatalog::Add(SURFACE_SCENE_MANAGER);
     Enter(*mStorage, SURFACE_SCENE_SAFES);
     mSceneSafeManager = std::make_unique<cSurfaceSceneSafeManager>(cSurfaceSceneSafeManager::GLOBAL_NAME, *mStorage);
     Leave(*mStorage, SURFACE_SCENE_SAFES);
@@ -109,7 +115,8 @@ void cSurface::Construct()
         MIDI_STRIP_NAME_COLOUR_MANAGER, NUMBER_OF_MIDI_STRIPS, static_cast<eRGBLEDColours>(MIDI_STRIP_DEFAULT_COLOUR),
         "", *mStorage, MIDI_STRIP_FIRST_NUMBER);
     Leave(*mStorage, MIDI_STRIP_NAME_COLOURS);
-    // Places of: the scene-import store and manager; the soft rotary control manager.
+    // Places of: the scene-import store and manager; the soft rotary control manager (it
+    // reads the scene manager's update filter set).
     mMIDIManager = std::make_unique<cSurfaceMIDIManager>();
     // Place of the two screen-rotary links (the screen rotaries and their LEDs come with
     // the rotary driver).
@@ -137,6 +144,12 @@ cSurface::~cSurface()
     mMIDIManager.reset();
     mMIDIStripNameColours.reset();
     mSceneSafeManager.reset();
+    // Links still waiting for the scene manager would be sought for ever once it is gone.
+    if (gSystemBuilder)
+        gSystemBuilder->RemovePendingLinks({SURFACE_SCENE_MANAGER});
+    mSceneManager.reset();
+    cProcessingObjectCatalog::Remove(SURFACE_SCENE_MANAGER);
+    mSceneStore.reset();
     mTalkbackSettings.reset();
     mSwitchLEDDriver.reset();
     mMotorRightManager.reset();
@@ -201,7 +214,8 @@ void cSurface::InitialEnquiryComplete(const cRoravAzuDiscoveryObjectBase* rack, 
     CreateRoravAzuAssignments(rackPrefix.c_str());
     // Place of the scene select object.
     Enter(*mStorage, SOFT_CONTROLS);
-    mSoftControls = std::make_unique<cSurfaceSoftControlManager>("", *mStorage, nullptr, NUMBER_OF_SOFT_KEYS);
+    mSoftControls =
+        std::make_unique<cSurfaceSoftControlManager>("", *mStorage, mSceneManager.get(), NUMBER_OF_SOFT_KEYS);
     Leave(*mStorage, SOFT_CONTROLS);
     // Places of: the copy-paste-reset managers; the fader calibration, custom metering,
     // preferences, library and quick name managers; the scene manager intermediate; the

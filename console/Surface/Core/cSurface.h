@@ -30,6 +30,8 @@
 class cBankSwitcherManager;
 class cChannelMapperBase;
 class cHomeKeyManager;
+class cKWVSceneStorageManager;
+class cKWVSurfaceSceneManager;
 class cNameColourManager;
 class cNonVolatileStorageManager;
 class cRoravAzuDiscoveryObjectBase;
@@ -116,6 +118,7 @@ public:
     cSurfaceChannels* GetSurfaceChannels() const;
     cSurfaceChannelColours* GetChannelColours() const;
     cSurfaceRoleManager* GetRoleManager() const { return mRoleManager.get(); }
+    cKWVSurfaceSceneManager* GetSceneManager() const { return mSceneManager.get(); }
     cSurfaceSoftControlManager* GetSoftControlManager() const { return mSoftControls.get(); }
     cUSBManager* GetProcessorManager() const { return mProcessorManager.get(); }
     cUSBManager* GetMotorFaderManager(int side) const;
@@ -149,6 +152,8 @@ private:
     std::unique_ptr<cUSBManager> mMotorRightManager;
     std::unique_ptr<cSwitchLEDUSBDriver> mSwitchLEDDriver;
     std::unique_ptr<cTalkbackSettings> mTalkbackSettings;
+    std::unique_ptr<cKWVSceneStorageManager> mSceneStore;
+    std::unique_ptr<cKWVSurfaceSceneManager> mSceneManager;
     std::unique_ptr<cSurfaceSceneSafeManager> mSceneSafeManager;
     std::unique_ptr<cNameColourManager> mMIDIStripNameColours;
     std::unique_ptr<cSurfaceMIDIManager> mMIDIManager;
