@@ -14,44 +14,18 @@ bool cKWVRoravAzuSceneManager::ReadFilterPart(UBYTE part, const cVQNetMessage& m
                                               cRoravAzuSceneSafesOrRecallFilter& filter)
 {
     // Each reader refuses (logged, set unchanged) a message that is not exactly its section.
-    switch (part)
-    {
-    case 1: return filter.GetInputSceneSafesOrRecallFilterFromVQNetMessage(message, 0);
-    case 2: return filter.GetMixSceneSafesOrRecallFilterFromVQNetMessage(message, 0);
-    case 3: return filter.GetFXSceneSafesOrRecallFilterFromVQNetMessage(message, 0);
-    case 4: return filter.GetFXSendSceneSafesOrRecallFilterFromVQNetMessage(message, 0);
-    case 5: return filter.GetFXReturnSceneSafesOrRecallFilterFromVQNetMessage(message, 0);
-    case 6: return filter.GetDCASceneSafesOrRecallFilterFromVQNetMessage(message, 0);
-    case 7: return filter.GetOtherSceneSafesOrRecallFilterFromVQNetMessage(message, 0);
-    case 8: return filter.GetSceneSafesOrRecallFilterMixerConfigurationSettingsFromVQNetMessage(message, 0);
-    default:
-        DEBUG_ERR("Unhandled Recall Filter Index %d", part);
-        return false;
-    }
+    return filter.GetSectionFromVQNetMessage(part, message);
 }
 
 void cKWVRoravAzuSceneManager::SendRecallFilters(UWORD connectionId, UWORD handle, UWORD method,
                                                  const cRoravAzuScene& scene)
 {
-    const cRoravAzuSceneSafesOrRecallFilter& filter = scene.mRecallFilter;
     cVQNetMessage part;
-    const auto send = [&]() { SendMessageTo(connectionId, handle, method, part.GetDataBuffer(), part.GetLength()); };
-    filter.AddInputSceneSafesOrRecallFilterToVQNetMessage(part);
-    send();
-    filter.AddMixSceneSafesOrRecallFilterToVQNetMessage(part);
-    send();
-    filter.AddFXSceneSafesOrRecallFilterToVQNetMessage(part);
-    send();
-    filter.AddFXSendSceneSafesOrRecallFilterToVQNetMessage(part);
-    send();
-    filter.AddFXReturnSceneSafesOrRecallFilterToVQNetMessage(part);
-    send();
-    filter.AddDCASceneSafesOrRecallFilterToVQNetMessage(part);
-    send();
-    filter.AddOtherSceneSafesOrRecallFilterToVQNetMessage(part);
-    send();
-    filter.AddSceneSafesOrRecallFilterMixerConfigurationSettingsToVQNetMessage(part);
-    send();
+    for (UBYTE section = 1; section <= cRoravAzuSceneSafesOrRecallFilter::NUMBER_OF_SECTIONS; ++section)
+    {
+        scene.mRecallFilter.AddSectionToVQNetMessage(section, part);
+        SendMessageTo(connectionId, handle, method, part.GetDataBuffer(), part.GetLength());
+    }
 }
 
 void cKWVRoravAzuSceneManager::SendWholeScene(const cRoravAzuScene& scene, UWORD connectionId, UWORD handle,

@@ -139,6 +139,13 @@ public:
     bool GetOtherSceneSafesOrRecallFilterFromVQNetMessage(const cVQNetMessage& message, int offset);
     bool GetSceneSafesOrRecallFilterMixerConfigurationSettingsFromVQNetMessage(const cVQNetMessage& message, int offset);
 
+    // The eight sections by number, in the order they always travel: 1 input, 2 mix, 3 FX,
+    // 4 FX send, 5 FX return, 6 DCA, 7 other, 8 mixer configuration. Another number is
+    // logged ("Unhandled Recall Filter Index"): nothing is written, and the reader refuses.
+    static constexpr UBYTE NUMBER_OF_SECTIONS = 8;
+    void AddSectionToVQNetMessage(UBYTE section, cVQNetMessage& message) const;
+    bool GetSectionFromVQNetMessage(UBYTE section, const cVQNetMessage& message);
+
     // The stream form; false when a write failed, or when the set could not be read whole
     // (logged; what was not read stays as it was).
     bool Write(QIODevice& device) const;

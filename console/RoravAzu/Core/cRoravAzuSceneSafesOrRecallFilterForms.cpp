@@ -392,6 +392,38 @@ void cRoravAzuSceneSafesOrRecallFilter::VisitStreamFlags(tSet& set, tVisitor& vi
     VisitArray(set.mIOPort2Sockets, NUMBER_OF_PORT_SOCKETS, visitor);
 }
 
+void cRoravAzuSceneSafesOrRecallFilter::AddSectionToVQNetMessage(UBYTE section, cVQNetMessage& message) const
+{
+    switch (section)
+    {
+    case 1: AddInputSceneSafesOrRecallFilterToVQNetMessage(message); return;
+    case 2: AddMixSceneSafesOrRecallFilterToVQNetMessage(message); return;
+    case 3: AddFXSceneSafesOrRecallFilterToVQNetMessage(message); return;
+    case 4: AddFXSendSceneSafesOrRecallFilterToVQNetMessage(message); return;
+    case 5: AddFXReturnSceneSafesOrRecallFilterToVQNetMessage(message); return;
+    case 6: AddDCASceneSafesOrRecallFilterToVQNetMessage(message); return;
+    case 7: AddOtherSceneSafesOrRecallFilterToVQNetMessage(message); return;
+    case 8: AddSceneSafesOrRecallFilterMixerConfigurationSettingsToVQNetMessage(message); return;
+    default: DEBUG_ERR("Unhandled Recall Filter Index %d", section); return;
+    }
+}
+
+bool cRoravAzuSceneSafesOrRecallFilter::GetSectionFromVQNetMessage(UBYTE section, const cVQNetMessage& message)
+{
+    switch (section)
+    {
+    case 1: return GetInputSceneSafesOrRecallFilterFromVQNetMessage(message, 0);
+    case 2: return GetMixSceneSafesOrRecallFilterFromVQNetMessage(message, 0);
+    case 3: return GetFXSceneSafesOrRecallFilterFromVQNetMessage(message, 0);
+    case 4: return GetFXSendSceneSafesOrRecallFilterFromVQNetMessage(message, 0);
+    case 5: return GetFXReturnSceneSafesOrRecallFilterFromVQNetMessage(message, 0);
+    case 6: return GetDCASceneSafesOrRecallFilterFromVQNetMessage(message, 0);
+    case 7: return GetOtherSceneSafesOrRecallFilterFromVQNetMessage(message, 0);
+    case 8: return GetSceneSafesOrRecallFilterMixerConfigurationSettingsFromVQNetMessage(message, 0);
+    default: DEBUG_ERR("Unhandled Recall Filter Index %d", section); return false;
+    }
+}
+
 bool cRoravAzuSceneSafesOrRecallFilter::Write(QIODevice& device) const
 {
     const qint64 before = device.pos();
