@@ -11,6 +11,8 @@
 #include "cUIManagerHolder.h"
 #include "cFileLocations.h"
 #include "cNetworkConnection.h"
+#include "cProcessingObjectCatalog.h"
+#include "cShowRecallActivationManager.h"
 #include "cSystemBuilderTKora.h"
 #include "cSystemBusyStatusManager.h"
 #include "cSystemBusyStatusNode.h"
@@ -44,6 +46,7 @@ cApplicationLauncher::cApplicationLauncher(QWidget* mainWidget, double scale, QO
     , mOffline(true)
     , mLocalObjects(ELO_ENABLE_LOCAL_OBJECTS)
     , mSystemBusyStatusManager(nullptr)
+    , mShowRecallActivationManager(nullptr)
     , mStarted(false)
     , mMaxScaleFactor(std::ceil(scale * 10.0) / 10.0)
     , mMainWidget(mainWidget)
@@ -135,8 +138,8 @@ void cApplicationLauncher::Start()
         mSystemBusyStatusManager = new cSystemBusyStatusManager();
         gSystemBusyStatusNode = new cSystemBusyStatusNode(SYSTEM_BUSY_DEVICE_EDITOR);
         SetSystemBuilder(new cSystemBuilderTKora(nullptr));
-        // The show-recall activation manager is created here, over the busy status
-        // manager, once it exists.
+        mShowRecallActivationManager = new cShowRecallActivationManager(mSystemBusyStatusManager);
+        cProcessingObjectCatalog::Add(cShowRecallActivationManager::OBJECT_NAME);
     }
     if (cNetworkConnection* network = cNetworkConnection::Instance())
         network->InitialiseLostComms();
@@ -190,6 +193,14 @@ void cApplicationLauncher::Stop()
             node->Unregister();
             delete node;
             gSystemBusyStatusNode = nullptr;
+        }
+        // Before the busy status manager it reads.
+        if (mShowRecallActivationManager)
+        {
+            mShowRecallActivationManager->Unregister();
+            delete mShowRecallActivationManager;
+            mShowRecallActivationManager = nullptr;
+            cProcessingObjectCatalog::Remove(cShowRecallActivationManager::OBJECT_NAME);
         }
         if (mSystemBusyStatusManager)
         {

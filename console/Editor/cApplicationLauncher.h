@@ -16,6 +16,7 @@
 #include <QString>
 
 class QWidget;
+class cShowRecallActivationManager;
 class cSystemBusyStatusManager;
 
 class cApplicationLauncher : public QObject
@@ -49,6 +50,7 @@ public:
     double GetMaxScaleFactor() const { return mMaxScaleFactor; }
     bool IsStarted() const { return mStarted; }
     bool IsOffline() const { return mOffline; }
+    cShowRecallActivationManager* GetShowRecallActivationManager() const { return mShowRecallActivationManager; }
 
     static void CheckDataDirAndCreate();
 
@@ -89,6 +91,7 @@ private:
     bool mOffline;
     eEnableLocalObjects mLocalObjects;
     cSystemBusyStatusManager* mSystemBusyStatusManager;
+    cShowRecallActivationManager* mShowRecallActivationManager;
     bool mStarted;
     double mMaxScaleFactor;
     QWidget* mMainWidget;

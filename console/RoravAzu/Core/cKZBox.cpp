@@ -15,6 +15,7 @@
 #include "cFileLocations.h"
 #include "cEmbeddedPatchRecall.h"
 #include "cKZIdentification.h"
+#include "cLastShowRecalledManager.h"
 #include "cKWVRoravAzuSceneManager.h"
 #include "cKWVSceneStorageManager.h"
 #include "cNameColourManagerSet.h"
@@ -100,8 +101,9 @@ cKZBox::cKZBox(cApplicationBase* application, cUSBDevice* device)
 
     mUserProfileManager = std::make_unique<cUserProfileManager>(cFileLocations::UserProfilesDirectory());
 
-    // Places of: the last-show record, the playback manager and the custom-controller
-    // service.
+    mLastShowRecalledManager = std::make_unique<cLastShowRecalledManager>();
+    cProcessingObjectCatalog::Add(cLastShowRecalledManager::OBJECT_NAME);
+    // Places of: the playback manager and the custom-controller service.
     mAudioCore->CreateNetObjects(*mStore);
 }
 
@@ -115,6 +117,10 @@ cKZBox::~cKZBox()
     mMIDIManager.reset();
     cProcessingObjectCatalog::Remove(cRoravAzuMIDIManager::NAME);
     cProcessingObjectCatalog::Remove(cMIDIMMCMediatorNetObj::NAME);
+    if (gSystemBuilder)
+        gSystemBuilder->RemovePendingLinks({cLastShowRecalledManager::OBJECT_NAME});
+    mLastShowRecalledManager.reset();
+    cProcessingObjectCatalog::Remove(cLastShowRecalledManager::OBJECT_NAME);
     mUserProfileManager.reset();
     // The identity object outlives the audio core; it must not forward to it meanwhile.
     gKZIdentification->SetACDM(nullptr);

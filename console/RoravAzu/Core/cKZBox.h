@@ -30,6 +30,7 @@ class cUSBManager;
 class cDateTimeManager;
 class cEmbeddedPatchRecall;
 class cKWVRoravAzuSceneManager;
+class cLastShowRecalledManager;
 class cKWVSceneStorageManager;
 class cFindMe;
 class cMIDIMMCMediatorNetObj;
@@ -92,6 +93,7 @@ public:
     cAudioCoreDM* GetAudioCore() const { return mAudioCore.get(); }
     cEmbeddedPatchRecall* GetEmbeddedRecall() const { return mEmbeddedRecall.get(); }
     cKWVRoravAzuSceneManager* GetSceneManager() const { return mSceneManager.get(); }
+    cLastShowRecalledManager* GetLastShowRecalledManager() const { return mLastShowRecalledManager.get(); }
     // The audio core's; null without one.
     cNameColourManagerSet* GetNameColourManagers() const;
     cUserProfileManager* GetUserProfileManager() const { return mUserProfileManager.get(); }
@@ -127,5 +129,6 @@ private:
     std::unique_ptr<cMIDIMMCMediatorNetObj> mMMCMediator;
     std::unique_ptr<cTCPMidiServerThread> mTCPMIDIServerThread;
     std::unique_ptr<cUserProfileManager> mUserProfileManager;
+    std::unique_ptr<cLastShowRecalledManager> mLastShowRecalledManager;
     std::unique_ptr<cFindMe> mFindMe;
 };

@@ -3,6 +3,9 @@
 #include "ApplicationTestSupport.h"
 #include "RawNetClientTestSupport.h"
 #include "Syscall.h"
+#include "cLastShowRecalledManager.h"
+#include "cRegistryRouter.h"
+#include "cShowRecallActivationManager.h"
 #include "cKWVSurfaceSceneManager.h"
 #include "cSurface.h"
 #include "cSystemBuilder.h"
@@ -36,7 +39,15 @@ TEST_F(ApplicationTest, ARackRecallReachesTheSurfaceSceneManager)
         ASSERT_NE(last, nullptr);
         EXPECT_EQ(last->mPayload, QByteArray("\x00\x00\x00", 3));
     }
+    {
+        // The rack's show record and the launcher's show-recall activation exist with the engines.
+        cSyscallPollLocker lock;
+        EXPECT_NE(gRegistryRouter->FindObjectByName(cLastShowRecalledManager::OBJECT_NAME), nullptr);
+        EXPECT_NE(gRegistryRouter->FindObjectByName(cShowRecallActivationManager::OBJECT_NAME), nullptr);
+    }
+    EXPECT_NE(launcher.GetShowRecallActivationManager(), nullptr);
     launcher.disconnectFromRemoteUnitSlot();
     EXPECT_EQ(cApplication::Instance(), nullptr);
+    EXPECT_EQ(launcher.GetShowRecallActivationManager(), nullptr);
 }
 } // namespace
