@@ -707,6 +707,80 @@ void cSceneManager::ForgetWorkingScene()
     mSceneSceneNumber = NO_SCENE_NUMBER;
 }
 
+void cSceneManager::ForgetWorkingSceneIf(UWORD scene)
+{
+    if (mSceneSceneNumber == scene)
+        ForgetWorkingScene();
+}
+
+bool cSceneManager::LoadStoredWorkingScene(UWORD scene, cScene& working)
+{
+    const bool unreadable = mStorage->LoadSceneWithResult(scene, working) == cSceneStorageManagerBase::FAILED;
+    if (unreadable)
+        DEBUG_ERR("%s - scene %d could not be read; it is kept as it is until stored again", GetName(), scene + 1);
+    return unreadable;
+}
+
+bool cSceneManager::SaveWorkingScene(cScene& working, bool unreadable)
+{
+    if (unreadable)
+    {
+        DEBUG_ERR("%s - scene %d was not read and is not saved over", GetName(), mSceneSceneNumber + 1);
+        return false;
+    }
+    return mStorage->SaveScene(mSceneSceneNumber, working);
+}
+
+void cSceneManager::DownloadCurrentSettings(cVQNetMessage& message, UWORD scene)
+{
+    if (scene != CURRENT_SETTINGS_SCENE_NUMBER)
+        return;
+    if (!IsIdle())
+    {
+        SendReply(message, M_REPLY_FAIL);
+        return;
+    }
+    StoreAllObjects(scene, message.mConnectionId, message.mSource);
+}
+
+bool cSceneManager::LoadSceneForRemote(UWORD scene, cScene& content, UWORD connectionId, UWORD handle)
+{
+    if (LoadSceneForEdit(scene, content))
+        return true;
+    SendMessageTo(connectionId, handle, UPLOAD_SCENE_PART, nullptr, 0);
+    return false;
+}
+
+void cSceneManager::CopySceneToClipboard(UWORD scene, cScene& buffer)
+{
+    if (!LoadSceneForEdit(scene, buffer))
+        return;
+    if (!mStorage->SaveScene(CLIPBOARD_SCENE_NUMBER, buffer))
+        DEBUG_ERR("%s - scene %d could not be copied", GetName(), scene + 1);
+}
+
+void cSceneManager::EndManualUpdateWithNothingQueued()
+{
+    mUpdating = false;
+    mUpdateMode = nSceneUpdate::NO_MODE;
+    mUpdateScope = nSceneUpdate::NO_SCOPE;
+    InformOtherObjectsOfSceneUpdateStatusChanged();
+    SendReply(M_REPLY_OK, mBatchRequesterConnectionId, mBatchRequesterHandle);
+    mBatchRequesterConnectionId = INVALID_CONNECTION_ID;
+    mBatchRequesterHandle = INVALID_HANDLE;
+}
+
+void cSceneManager::AbandonManualUpdate(cVQNetMessage& message, const char* reason)
+{
+    DEBUG_ERR("%s - manual scene update refused: %s", GetName(), reason);
+    mUploadBlockIndex = 0;
+    mUpdateList.clear();
+    mUpdating = false;
+    mBatchRequesterConnectionId = INVALID_CONNECTION_ID;
+    mBatchRequesterHandle = INVALID_HANDLE;
+    SendReply(message, M_REPLY_FAIL);
+}
+
 void cSceneManager::RemoveAllButPreserveEmbeddedSceneRecalls(cSceneData& data)
 {
     data.RemoveAllEntriesExcept(cScene::EMBEDDED_SCENE_RECALL_NAME);

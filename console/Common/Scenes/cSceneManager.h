@@ -261,6 +261,28 @@ protected:
     bool LoadSceneForEdit(UWORD scene, cScene& content);
     // The working scene is no longer what storage holds: it is loaded again when next used.
     void ForgetWorkingScene();
+    void ForgetWorkingSceneIf(UWORD scene);
+    // Loads a stored scene as the working scene; true (logged) when its file exists but
+    // could not be read: the scene is then empty and must not be saved back over by
+    // anything but a whole store.
+    bool LoadStoredWorkingScene(UWORD scene, cScene& working);
+    // Saves the working scene, unless it was not read (logged).
+    bool SaveWorkingScene(cScene& working, bool unreadable);
+    // Shared steps of the units' overrides. A download of a number other than a stored
+    // scene: the current settings are stored and sent as a batch (reply 3 while busy); any
+    // other number gets no answer.
+    void DownloadCurrentSettings(cVQNetMessage& message, UWORD scene);
+    // Loads a scene to send it to the remote scene manager; when it cannot be read, an empty
+    // part makes the remote refuse the upload (reply 3, which moves the synchronisation on)
+    // and keep its own copy, rather than take an empty scene.
+    bool LoadSceneForRemote(UWORD scene, cScene& content, UWORD connectionId, UWORD handle);
+    // Copies a stored scene to the clipboard through `buffer`; the clipboard keeps what it
+    // held when the source cannot be read.
+    void CopySceneToClipboard(UWORD scene, cScene& buffer);
+    // A manual update that queued nothing ends at once with reply 2.
+    void EndManualUpdateWithNothingQueued();
+    // A manual update whose message cannot be read ends with reply 3.
+    void AbandonManualUpdate(cVQNetMessage& message, const char* reason);
 
     cSceneStorageManagerBase* mStorage;
     cSceneHeader& mWorkingHeader;

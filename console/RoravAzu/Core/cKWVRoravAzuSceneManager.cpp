@@ -241,13 +241,7 @@ void cKWVRoravAzuSceneManager::UpdatemScene(UWORD scene)
         mScene.Reset();
         break;
     default:
-        // An absent file is an empty scene; an unreadable one is empty too, but must not be
-        // saved back over by anything but a whole store.
-        mWorkingSceneUnreadable =
-            mStorage->LoadSceneWithResult(scene, mScene) == cSceneStorageManagerBase::FAILED;
-        if (mWorkingSceneUnreadable)
-            DEBUG_ERR("%s - scene %d could not be read; it is kept as it is until stored again", GetName(),
-                      scene + 1);
+        mWorkingSceneUnreadable = LoadStoredWorkingScene(scene, mScene);
         break;
     }
     mSceneSceneNumber = scene;
@@ -256,12 +250,7 @@ void cKWVRoravAzuSceneManager::UpdatemScene(UWORD scene)
 
 bool cKWVRoravAzuSceneManager::SavemScene()
 {
-    if (mWorkingSceneUnreadable)
-    {
-        DEBUG_ERR("%s - scene %d was not read and is not saved over", GetName(), mSceneSceneNumber + 1);
-        return false;
-    }
-    if (!mStorage->SaveScene(mSceneSceneNumber, mScene))
+    if (!SaveWorkingScene(mScene, mWorkingSceneUnreadable))
         return false;
     mWorkingSceneUnreadable = false;
     return true;
@@ -280,12 +269,6 @@ void cKWVRoravAzuSceneManager::CopymSceneToUpdateScene() { mUpdateScene = mScene
 void cKWVRoravAzuSceneManager::CopymSceneToPreviewScene() { mPreviewScene = mScene; }
 
 bool cKWVRoravAzuSceneManager::SavemUploadScene(UWORD scene) { return mStorage->SaveScene(scene, mUploadScene); }
-
-void cKWVRoravAzuSceneManager::ForgetWorkingSceneIf(UWORD scene)
-{
-    if (mSceneSceneNumber == scene)
-        ForgetWorkingScene();
-}
 
 std::string cKWVRoravAzuSceneManager::GetSceneName(UWORD scene) const
 {

@@ -159,10 +159,7 @@ private:
     bool LoadForEdit(UWORD scene, cRoravAzuScene& content);
     template <typename tChange> bool EditHeader(UWORD scene, tChange change);
     void RecomputeHasFilters(cRoravAzuScene& scene) const;
-    void AbandonManualUpdate(cVQNetMessage& message, const char* reason);
     void ContinueAfterPreRecall();
-    // The working scene is reloaded when next needed (its content was replaced elsewhere).
-    void ForgetWorkingSceneIf(UWORD scene);
 
     cRoravAzuScene* mUndoScene;
     cKZBox* mKZBox;

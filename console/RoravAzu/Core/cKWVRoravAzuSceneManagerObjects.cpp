@@ -453,27 +453,10 @@ void cKWVRoravAzuSceneManager::ApplyManualScopeSceneUpdate(cVQNetMessage& messag
     }
     if (!queued)
     {
-        mUpdating = false;
-        mUpdateMode = nSceneUpdate::NO_MODE;
-        mUpdateScope = nSceneUpdate::NO_SCOPE;
-        InformOtherObjectsOfSceneUpdateStatusChanged();
-        SendReply(M_REPLY_OK, mBatchRequesterConnectionId, mBatchRequesterHandle);
-        mBatchRequesterConnectionId = INVALID_CONNECTION_ID;
-        mBatchRequesterHandle = INVALID_HANDLE;
+        EndManualUpdateWithNothingQueued();
         return;
     }
     ProcessEvent(CONTINUE_EVENT);
-}
-
-void cKWVRoravAzuSceneManager::AbandonManualUpdate(cVQNetMessage& message, const char* reason)
-{
-    DEBUG_ERR("%s - manual scene update refused: %s", GetName(), reason);
-    mUploadBlockIndex = 0;
-    mUpdateList.clear();
-    mUpdating = false;
-    mBatchRequesterConnectionId = INVALID_CONNECTION_ID;
-    mBatchRequesterHandle = INVALID_HANDLE;
-    SendReply(message, M_REPLY_FAIL);
 }
 
 void cKWVRoravAzuSceneManager::StoreUpdateSceneBase(UBYTE role)

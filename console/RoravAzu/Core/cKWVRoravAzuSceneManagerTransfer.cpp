@@ -59,14 +59,7 @@ void cKWVRoravAzuSceneManager::SceneDownload(cVQNetMessage& message)
         SendWholeScene(*content, message.mConnectionId, message.mSource, M_REPLY_OK);
         return;
     }
-    if (scene != CURRENT_SETTINGS_SCENE_NUMBER)
-        return;
-    if (!IsIdle())
-    {
-        SendReply(message, M_REPLY_FAIL);
-        return;
-    }
-    StoreAllObjects(scene, message.mConnectionId, message.mSource);
+    DownloadCurrentSettings(message, scene);
 }
 
 void cKWVRoravAzuSceneManager::SendCurrentSettings()
@@ -77,14 +70,8 @@ void cKWVRoravAzuSceneManager::SendCurrentSettings()
 void cKWVRoravAzuSceneManager::SendSceneToRemoteSceneManager(UWORD scene, UWORD connectionId, UWORD handle)
 {
     auto content = std::make_unique<cRoravAzuScene>();
-    if (!LoadForEdit(scene, *content))
-    {
-        // An empty part makes the remote refuse the upload (reply 3, which moves the
-        // synchronisation on) and keep its own copy, rather than take an empty scene.
-        SendMessageTo(connectionId, handle, UPLOAD_SCENE_PART, nullptr, 0);
-        return;
-    }
-    SendWholeScene(*content, connectionId, handle, UPLOAD_SCENE_PART);
+    if (LoadSceneForRemote(scene, *content, connectionId, handle))
+        SendWholeScene(*content, connectionId, handle, UPLOAD_SCENE_PART);
 }
 
 void cKWVRoravAzuSceneManager::SceneUpload(cVQNetMessage& message)
@@ -149,13 +136,8 @@ bool cKWVRoravAzuSceneManager::SceneSetCrossFadeTime(UWORD scene, UWORD time)
 
 void cKWVRoravAzuSceneManager::CopyScene(cVQNetMessage& message)
 {
-    const UWORD scene = message.GetDataBufferUWORD(0);
-    auto content = std::make_unique<cRoravAzuScene>();
-    // The clipboard keeps what it held when the source cannot be read.
-    if (!LoadForEdit(scene, *content))
-        return;
-    if (!mStorage->SaveScene(CLIPBOARD_SCENE_NUMBER, *content))
-        DEBUG_ERR("%s - scene %d could not be copied", GetName(), scene + 1);
+    auto buffer = std::make_unique<cRoravAzuScene>();
+    CopySceneToClipboard(message.GetDataBufferUWORD(0), *buffer);
 }
 
 void cKWVRoravAzuSceneManager::PasteScene(cVQNetMessage& message)

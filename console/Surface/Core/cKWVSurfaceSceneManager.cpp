@@ -111,28 +111,14 @@ void cKWVSurfaceSceneManager::UpdatemScene(UWORD scene)
         mScene.Reset();
         break;
     default:
-        // An unreadable file is an empty scene too, but must not be saved back over by
-        // anything but a whole store.
-        mWorkingSceneUnreadable =
-            mStorage->LoadSceneWithResult(scene, mScene) == cSceneStorageManagerBase::FAILED;
-        if (mWorkingSceneUnreadable)
-            DEBUG_ERR("%s - scene %d could not be read; it is kept as it is until stored again", GetName(),
-                      scene + 1);
+        mWorkingSceneUnreadable = LoadStoredWorkingScene(scene, mScene);
         break;
     }
     mSceneSceneNumber = scene;
     mSceneChanged = false;
 }
 
-bool cKWVSurfaceSceneManager::SavemScene()
-{
-    if (mWorkingSceneUnreadable)
-    {
-        DEBUG_ERR("%s - scene %d was not read and is not saved over", GetName(), mSceneSceneNumber + 1);
-        return false;
-    }
-    return mStorage->SaveScene(mSceneSceneNumber, mScene);
-}
+bool cKWVSurfaceSceneManager::SavemScene() { return SaveWorkingScene(mScene, mWorkingSceneUnreadable); }
 
 void cKWVSurfaceSceneManager::ResetmScene() { mScene.Reset(); }
 
@@ -143,12 +129,6 @@ void cKWVSurfaceSceneManager::CopymSceneToUpdateScene() { mUpdateScene = mScene;
 void cKWVSurfaceSceneManager::CopymSceneToPreviewScene() { mPreviewScene = mScene; }
 
 bool cKWVSurfaceSceneManager::SavemUploadScene(UWORD scene) { return mStorage->SaveScene(scene, mUploadScene); }
-
-void cKWVSurfaceSceneManager::ForgetWorkingSceneIf(UWORD scene)
-{
-    if (mSceneSceneNumber == scene)
-        ForgetWorkingScene();
-}
 
 void cKWVSurfaceSceneManager::SetRecallFilters(UBYTE role)
 {

@@ -125,8 +125,6 @@ private:
     void QueueUpdate(sSceneObjectInfo& action, const char* name, bool absolute);
 
     void SendWholeScene(const cSurfaceScene& scene, UWORD connectionId, UWORD handle, UWORD method);
-    // The working scene is reloaded when next needed (its content was replaced elsewhere).
-    void ForgetWorkingSceneIf(UWORD scene);
 
     cSurface* mSurface;
     cSurfaceSceneSafesOrRecallFilter mUpdateFilter;

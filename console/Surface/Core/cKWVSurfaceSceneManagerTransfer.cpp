@@ -107,14 +107,7 @@ void cKWVSurfaceSceneManager::SceneDownload(cVQNetMessage& message)
         SendWholeScene(*content, message.mConnectionId, message.mSource, M_REPLY_OK);
         return;
     }
-    if (scene != CURRENT_SETTINGS_SCENE_NUMBER)
-        return;
-    if (!IsIdle())
-    {
-        SendReply(message, M_REPLY_FAIL);
-        return;
-    }
-    StoreAllObjects(scene, message.mConnectionId, message.mSource);
+    DownloadCurrentSettings(message, scene);
 }
 
 void cKWVSurfaceSceneManager::SendCurrentSettings()
@@ -125,14 +118,8 @@ void cKWVSurfaceSceneManager::SendCurrentSettings()
 void cKWVSurfaceSceneManager::SendSceneToRemoteSceneManager(UWORD scene, UWORD connectionId, UWORD handle)
 {
     auto content = std::make_unique<cSurfaceScene>();
-    if (!LoadSceneForEdit(scene, *content))
-    {
-        // An empty part makes the remote refuse the upload (reply 3, which moves the
-        // synchronisation on) and keep its own copy, rather than take an empty scene.
-        SendMessageTo(connectionId, handle, UPLOAD_SCENE_PART, nullptr, 0);
-        return;
-    }
-    SendWholeScene(*content, connectionId, handle, UPLOAD_SCENE_PART);
+    if (LoadSceneForRemote(scene, *content, connectionId, handle))
+        SendWholeScene(*content, connectionId, handle, UPLOAD_SCENE_PART);
 }
 
 void cKWVSurfaceSceneManager::SceneUpload(cVQNetMessage& message)
@@ -176,13 +163,8 @@ void cKWVSurfaceSceneManager::ExtractSceneRecallFilters(cVQNetMessage& message)
 
 void cKWVSurfaceSceneManager::CopyScene(cVQNetMessage& message)
 {
-    const UWORD scene = message.GetDataBufferUWORD(0);
-    auto content = std::make_unique<cSurfaceScene>();
-    // The clipboard keeps what it held when the source cannot be read.
-    if (!LoadSceneForEdit(scene, *content))
-        return;
-    if (!mStorage->SaveScene(CLIPBOARD_SCENE_NUMBER, *content))
-        DEBUG_ERR("%s - scene %d could not be copied", GetName(), scene + 1);
+    auto buffer = std::make_unique<cSurfaceScene>();
+    CopySceneToClipboard(message.GetDataBufferUWORD(0), *buffer);
 }
 
 void cKWVSurfaceSceneManager::PasteScene(cVQNetMessage& message)
@@ -297,12 +279,7 @@ void cKWVSurfaceSceneManager::ApplyManualScopeSceneUpdate(cVQNetMessage& message
 {
     if (!mUpdateFilter.GetSceneSafesOrRecallFilterFromVQNetMessage(message, position))
     {
-        DEBUG_ERR("%s - manual scene update refused: no update filter", GetName());
-        mUpdateList.clear();
-        mUpdating = false;
-        mBatchRequesterConnectionId = INVALID_CONNECTION_ID;
-        mBatchRequesterHandle = INVALID_HANDLE;
-        SendReply(message, M_REPLY_FAIL);
+        AbandonManualUpdate(message, "no update filter");
         return;
     }
     ManualScopeSceneUpdate();
@@ -396,13 +373,7 @@ void cKWVSurfaceSceneManager::ManualScopeSceneUpdate()
         mSurface->SetUpdateFilters(mUpdateFilter);
     if (mActionQueue.size() == queuedBefore)
     {
-        mUpdating = false;
-        mUpdateMode = nSceneUpdate::NO_MODE;
-        mUpdateScope = nSceneUpdate::NO_SCOPE;
-        InformOtherObjectsOfSceneUpdateStatusChanged();
-        SendReply(M_REPLY_OK, mBatchRequesterConnectionId, mBatchRequesterHandle);
-        mBatchRequesterConnectionId = INVALID_CONNECTION_ID;
-        mBatchRequesterHandle = INVALID_HANDLE;
+        EndManualUpdateWithNothingQueued();
         return;
     }
     ProcessEvent(CONTINUE_EVENT);
