@@ -387,6 +387,36 @@ TEST_F(SurfaceSceneManagerTest, DownloadsAnswerHeaderFilterAndDataAndRefuseOther
     EXPECT_EQ(parts[3].GetLength(), parts[2].GetDataBufferULONG(0));
 }
 
+TEST_F(SurfaceSceneManagerTest, ACurrentSettingsUploadSkipsItsFilterAndAPasteReloadsTheWorkingScene)
+{
+    cStatusObject& led = Double("LED Brightness", {1, 5});
+    MakeManager();
+    Send(cSceneManager::UPLOAD_SCENE_START, Word(CURRENT_SETTINGS_SCENE_NUMBER));
+    cSceneHeader header;
+    cVQNetMessage headerMessage;
+    header.CreateVQNetMessage(headerMessage);
+    Send(cSceneManager::UPLOAD_SCENE_PART, Bytes(headerMessage));
+    // Any part stands in for the filter of the current settings; it is not read.
+    Send(cSceneManager::UPLOAD_SCENE_PART, {9});
+    Send(cSceneManager::UPLOAD_SCENE_PART, {0, 0, 0, 0});
+    EXPECT_EQ(Received(M_REPLY_OK).size(), 1u);
+    EXPECT_TRUE(Received(M_REPLY_FAIL).empty());
+
+    // Scene 4 becomes the working scene by a store; a paste over it is what is used next.
+    Send(cSceneManager::STORE_SCENE, Word(1));
+    led.mStatus = {1, 6};
+    Send(cSceneManager::STORE_SCENE, Word(4));
+    ASSERT_EQ(mManager->GetSceneSceneNumber(), 4);
+    Send(cSceneManager::COPY_SCENE, Word(1));
+    Send(cSceneManager::PASTE_SCENE, Word(4));
+    cSurfaceScene pasted;
+    ASSERT_TRUE(mStorage->LoadScene(4, pasted));
+    EXPECT_TRUE(mManager->GetWorkingScene().mData == pasted.mData);
+    Send(cSceneManager::RECALL_SCENE, Word(4));
+    ASSERT_FALSE(led.mApplied.empty());
+    EXPECT_EQ(led.mApplied.back(), (std::vector<UBYTE>{1, 5}));
+}
+
 TEST_F(SurfaceSceneManagerTest, RecallsAreLoggedAsHistoryOrDiagnostics)
 {
     struct sCase
