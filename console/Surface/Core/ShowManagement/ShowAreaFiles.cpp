@@ -1,0 +1,91 @@
+#include "ShowAreaFiles.h"
+
+#include "Syscall.h"
+#include "cNetObject.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringList>
+
+namespace nShowAreaFiles
+{
+namespace
+{
+const int MOST_STATUS_BYTES = 0xFFFF;
+}
+
+QString FolderPath(const QDir& show, const QString& subFolder)
+{
+    return show.absolutePath() + QDir::separator() + subFolder;
+}
+
+QString FilePath(const QDir& show, const QString& subFolder, const QString& fileName)
+{
+    return FolderPath(show, subFolder) + QDir::separator() + fileName;
+}
+
+bool MakeFolder(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isDir())
+        return false;
+    return QDir().mkpath(path);
+}
+
+bool WriteWhole(const QString& filePath, const QByteArray& contents)
+{
+    QSaveFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    if (file.write(contents) != contents.size())
+    {
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    return file.commit();
+}
+
+QString StatusLine(const UBYTE* bytes, int length)
+{
+    QString line;
+    line.reserve(length * 4);
+    for (int i = 0; i < length; ++i)
+    {
+        line += QString::number(bytes[i]);
+        line += QLatin1Char(',');
+    }
+    return line;
+}
+
+bool ParseStatusLine(const QString& line, QByteArray& bytes)
+{
+    const QStringList parts = line.split(QLatin1Char(','));
+    const int count = parts.size() - 1;
+    if (count > MOST_STATUS_BYTES)
+        return false;
+    bytes.resize(count);
+    for (int i = 0; i < count; ++i)
+        bytes[i] = static_cast<char>(static_cast<UBYTE>(parts[i].toInt()));
+    return true;
+}
+
+void UseUTF8(QTextStream& stream)
+{
+    stream.setCodec("UTF-8");
+}
+
+int ReadNumberLine(QTextStream& stream)
+{
+    return stream.readLine().toInt();
+}
+void InformOneByte(cNetObject& object, UWORD method, UBYTE value)
+{
+    cVQNetMessage message(1);
+    message.mConnectionId = LOCAL_CONNECTION_ID;
+    message.mSource = object.GetHandle();
+    message.mMethod = method;
+    message.SetDataBufferUBYTE(value, 0);
+    object.InformOtherObjects(message);
+}
+} // namespace nShowAreaFiles

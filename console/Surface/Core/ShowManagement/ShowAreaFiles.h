@@ -1,0 +1,43 @@
+#pragma once
+// The file work every show area shares: where an area's folder and file lie in a show,
+// making the folder, writing a whole file safely, and the status-line form (each byte in
+// decimal followed by a comma) in both directions.
+//
+// Area files are UTF-8 whatever the locale, so a show reads back the same on any machine.
+//
+// Thread rules: none of its own; the archiver-restorers call it on the message thread.
+#include "VQTypes.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QString>
+#include <QTextStream>
+
+#include <memory>
+
+class cNetObject;
+
+namespace nShowAreaFiles
+{
+QString FolderPath(const QDir& show, const QString& subFolder);
+QString FilePath(const QDir& show, const QString& subFolder, const QString& fileName);
+// Makes the folder with every missing parent; false when it cannot be made or a file
+// already holds its name.
+bool MakeFolder(const QString& path);
+// Writes the whole contents under a temporary name and renames it into place: a failed
+// write leaves any earlier file as it was. False on any failure.
+bool WriteWhole(const QString& filePath, const QByteArray& contents);
+// "1,48," for the bytes 1 and 48; an empty text for no bytes.
+QString StatusLine(const UBYTE* bytes, int length);
+// Every part before the last comma, as its number's low byte (text that is not a number
+// gives 0); the text after the last comma is dropped. False (and nothing taken) when the
+// line holds more bytes than one message carries.
+bool ParseStatusLine(const QString& line, QByteArray& bytes);
+// Reads the stream as UTF-8. ReadNumberLine: the next line as a decimal number, 0 when it
+// is none.
+void UseUTF8(QTextStream& stream);
+int ReadNumberLine(QTextStream& stream);
+// Informs every subscriber of `method` of `object` with the one byte `value` (through a
+// two-way link this sets the linked object's parameter).
+void InformOneByte(cNetObject& object, UWORD method, UBYTE value);
+} // namespace nShowAreaFiles

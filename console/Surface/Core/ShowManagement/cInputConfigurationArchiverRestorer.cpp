@@ -1,0 +1,67 @@
+#include "cInputConfigurationArchiverRestorer.h"
+
+#include "DebugTrace.h"
+#include "InputConfigurationSettings.h"
+#include "ShowAreaFiles.h"
+#include "cRoravAzuDiscoveryObjectBase.h"
+
+#include <QFile>
+#include <QTextStream>
+
+cInputConfigurationArchiverRestorer::cInputConfigurationArchiverRestorer(cRoravAzuDiscoveryObjectBase* rack)
+    : mRack(rack), mArchiveFailed(false)
+{
+}
+
+void cInputConfigurationArchiverRestorer::Archive(QDir folder)
+{
+    mArchiveFailed = false;
+    if (!mRack)
+    {
+        DEBUG_ERR("No rack discovery object: the input configuration is not stored");
+        return;
+    }
+    const QString path = nShowAreaFiles::FolderPath(folder, SUB_FOLDER_NAME);
+    if (!nShowAreaFiles::MakeFolder(path))
+    {
+        DEBUG_ERR("Unable to create path %s", qPrintable(path));
+        mArchiveFailed = true;
+        return;
+    }
+    QString text;
+    QTextStream out(&text);
+    out << sInputConfigurationSettings(mRack->GetInputConfiguration());
+    out.flush();
+    const QString file = path + QDir::separator() + FILE_NAME;
+    if (!nShowAreaFiles::WriteWhole(file, text.toUtf8()))
+    {
+        DEBUG_ERR("Could not write to file %s", qPrintable(file));
+        mArchiveFailed = true;
+    }
+}
+
+void cInputConfigurationArchiverRestorer::Restore(QDir folder, UBYTE)
+{
+    const QString name = nShowAreaFiles::FilePath(folder, SUB_FOLDER_NAME, FILE_NAME);
+    QFile file(name);
+    if (!file.exists())
+        return;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    {
+        DEBUG_ERR("Could not open file %s", qPrintable(name));
+        return;
+    }
+    QTextStream in(&file);
+    nShowAreaFiles::UseUTF8(in);
+    // A file of another version leaves every pair mono, and that is still sent.
+    sInputConfigurationSettings settings;
+    for (UBYTE& pair : settings.mInputPairIsStereo)
+        pair = 0;
+    in >> settings;
+    if (!mRack)
+    {
+        DEBUG_ERR("No rack discovery object: the input configuration is not restored");
+        return;
+    }
+    mRack->SendInputConfigurationSetMessage(settings, true);
+}

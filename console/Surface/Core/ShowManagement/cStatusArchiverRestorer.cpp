@@ -1,0 +1,125 @@
+#include "cStatusArchiverRestorer.h"
+
+#include "DebugTrace.h"
+#include "ShowAreaFiles.h"
+
+#include <QFile>
+
+cStatusArchiverRestorer::cStatusArchiverRestorer(const sArea& area, const std::string& target)
+    : cArchiverRestorerSeekObjectBase(area.mOwnName),
+      mArea(area),
+      mArchiveComplete(false),
+      mArchiveFailed(false),
+      mState(IDLE)
+{
+    SeekObject(target.c_str());
+}
+
+void cStatusArchiverRestorer::GetStatus()
+{
+    mState = WAITING_FOR_STATUS;
+    mRequest.SetLength(0);
+    SendToTarget(mRequest, M_ALL_GET_CURRENT_STORE);
+}
+
+void cStatusArchiverRestorer::Archive(QDir folder)
+{
+    mArchiveComplete = false;
+    mArchiveFailed = false;
+    if (!mFound)
+    {
+        DEBUG_ERR("%s::Seek Failed / Incomplete.", mArea.mClassName);
+        mArchiveComplete = true;
+        return;
+    }
+    mFolder = folder;
+    GetStatus();
+}
+
+void cStatusArchiverRestorer::EntrypointMessage(cVQNetMessage& message)
+{
+    if (message.mMethod == M_REPLY_OK && mState == WAITING_FOR_STATUS)
+    {
+        StoreStatus(message);
+        return;
+    }
+    if (message.mMethod == M_REPLY_FAIL)
+    {
+        if (mState == WAITING_FOR_STATUS)
+        {
+            DEBUG_ERR("Archive Failure");
+            mArchiveComplete = true;
+            mArchiveFailed = true;
+        }
+        else
+        {
+            DEBUG_ERR("M_REPLY_FAIL, in State %d", mState);
+            mState = IDLE;
+        }
+        return;
+    }
+    cArchiverRestorerSeekObjectBase::EntrypointMessage(message);
+}
+
+void cStatusArchiverRestorer::StoreStatus(cVQNetMessage& reply)
+{
+    const QString path = nShowAreaFiles::FolderPath(mFolder, mArea.mSubFolder);
+    if (!nShowAreaFiles::MakeFolder(path))
+    {
+        DEBUG_ERR("Could not create path %s", qPrintable(path));
+        mArchiveFailed = true;
+    }
+    else
+    {
+        const QString file = path + QDir::separator() + mArea.mFileName;
+        const QString text = QString::number(FILE_VERSION) + QLatin1Char('\n') +
+                             nShowAreaFiles::StatusLine(reply.GetDataBuffer(), reply.GetLength()) +
+                             QLatin1Char('\n');
+        if (!nShowAreaFiles::WriteWhole(file, text.toUtf8()))
+        {
+            DEBUG_ERR("Could not write to file %s", qPrintable(file));
+            mArchiveFailed = true;
+        }
+    }
+    mArchiveComplete = true;
+}
+
+void cStatusArchiverRestorer::Restore(QDir folder, UBYTE)
+{
+    const QString name = nShowAreaFiles::FilePath(folder, mArea.mSubFolder, mArea.mFileName);
+    QFile file(name);
+    if (!file.exists())
+    {
+        RestoreFileMissing();
+        return;
+    }
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    {
+        DEBUG_ERR("Could not open file %s", qPrintable(name));
+        return;
+    }
+    QTextStream in(&file);
+    nShowAreaFiles::UseUTF8(in);
+    if (static_cast<UBYTE>(nShowAreaFiles::ReadNumberLine(in)) != FILE_VERSION)
+        DEBUG_ERR("Invalid Version");
+    else
+        SetStatus(in);
+    file.close();
+    RestoreFileOpened();
+}
+
+void cStatusArchiverRestorer::SetStatus(QTextStream& in)
+{
+    QByteArray bytes;
+    if (!nShowAreaFiles::ParseStatusLine(in.readLine(), bytes))
+    {
+        DEBUG_ERR("Status line longer than a message refused: %s", mArea.mFileName);
+        return;
+    }
+    if (!mFound)
+        return;
+    cVQNetMessage message(static_cast<UWORD>(bytes.size()));
+    for (int i = 0; i < bytes.size(); ++i)
+        message.SetDataBufferUBYTE(static_cast<UBYTE>(bytes[i]), i);
+    SendToTarget(message, M_ALL_SET_CURRENT_STORE);
+}
