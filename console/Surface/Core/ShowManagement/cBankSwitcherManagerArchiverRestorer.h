@@ -14,7 +14,7 @@ public:
     static constexpr const char* SUB_FOLDER_NAME = "BankSwitcher";
     static constexpr const char* BANK_SWITCHER_FILE_NAME = "BankSwitcher.dat";
 
-    static const UWORD RESET_FREEZE_IN_LAYERS = 4102;
+    static constexpr UWORD RESET_FREEZE_IN_LAYERS = 4102;
 
     cBankSwitcherManagerArchiverRestorer();
     // Clears the frozen layers of both bank switchers and reloads their strips.

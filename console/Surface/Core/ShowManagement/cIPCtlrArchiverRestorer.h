@@ -20,8 +20,8 @@ class cIPCtlrArchiverRestorer : public cArchiverRestorerSeekObjectBase
 public:
     static constexpr const char* SUB_FOLDER_NAME = "IPController";
     static constexpr const char* IP_CTLR_BASE_FILE_NAME = "%1_IPControllers.dat";
-    static const UWORD R_SET_TARGET_HOST_NAME = 256;
-    static const UWORD Q_TARGET_HOST_NAME = 257;
+    static constexpr UWORD R_SET_TARGET_HOST_NAME = 256;
+    static constexpr UWORD Q_TARGET_HOST_NAME = 257;
     static const int NUMBER_OF_TYPES = 4;
     static const int NUMBER_OF_MANAGERS = 56;
     static constexpr int FILE_VERSION = 1;
