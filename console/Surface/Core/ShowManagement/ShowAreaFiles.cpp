@@ -4,7 +4,6 @@
 #include "cNetObject.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 
 namespace nShowAreaFiles
@@ -30,20 +29,6 @@ bool MakeFolder(const QString& path)
     if (info.exists() && !info.isDir())
         return false;
     return QDir().mkpath(path);
-}
-
-bool WriteWhole(const QString& filePath, const QByteArray& contents)
-{
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    if (file.write(contents) != contents.size())
-    {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    return file.commit();
 }
 
 QString StatusLine(const UBYTE* bytes, int length)

@@ -24,9 +24,6 @@ QString FilePath(const QDir& show, const QString& subFolder, const QString& file
 // Makes the folder with every missing parent; false when it cannot be made or a file
 // already holds its name.
 bool MakeFolder(const QString& path);
-// Writes the whole contents under a temporary name and renames it into place: a failed
-// write leaves any earlier file as it was. False on any failure.
-bool WriteWhole(const QString& filePath, const QByteArray& contents);
 // "1,48," for the bytes 1 and 48; an empty text for no bytes.
 QString StatusLine(const UBYTE* bytes, int length);
 // Every part before the last comma, as its number's low byte (text that is not a number

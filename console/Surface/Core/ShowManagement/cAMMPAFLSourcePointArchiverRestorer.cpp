@@ -1,6 +1,7 @@
 #include "cAMMPAFLSourcePointArchiverRestorer.h"
 
 #include "DebugTrace.h"
+#include "DiskUtilities.h"
 #include "ShowAreaFiles.h"
 #include "cAudioDriver.h"
 
@@ -47,7 +48,7 @@ void cAMMPAFLSourcePointArchiverRestorer::Archive(QDir folder)
     const QString file = path + QDir::separator() + FILE_NAME;
     const QString text = QString::number(FILE_VERSION) + QLatin1Char('\n') + QString::number(mSourcePoint) +
                          QLatin1Char('\n');
-    if (!nShowAreaFiles::WriteWhole(file, text.toUtf8()))
+    if (!WriteFileWhole(file, text.toUtf8()))
     {
         DEBUG_ERR("Could not write file %s", qPrintable(file));
         mArchiveFailed = true;

@@ -2,6 +2,7 @@
 
 #include "ChannelStripTypes.h"
 #include "DebugTrace.h"
+#include "DiskUtilities.h"
 #include "ShowAreaFiles.h"
 #include "cAudioDriver.h"
 #include "cRoravAzuDiscoveryObjectBase.h"
@@ -255,7 +256,7 @@ void cGainTrackingArchiverRestorer::Archive(QDir folder)
         for (bool value : mMixTracking)
             text += (value ? TRUE_TEXT : FALSE_TEXT) + QLatin1Char('\n');
         const QString file = path + QDir::separator() + GAIN_TRACKING_FILE_NAME;
-        if (!nShowAreaFiles::WriteWhole(file, text.toUtf8()))
+        if (!WriteFileWhole(file, text.toUtf8()))
         {
             DEBUG_ERR("Could not write to file %s", qPrintable(file));
             mArchiveFailed = true;

@@ -43,7 +43,7 @@ void cIPCtlrArchiverRestorer::Archive(QDir folder)
         return;
     }
     mFile = std::make_unique<QSaveFile>(path + QDir::separator() + mFileName);
-    if (!mFile->open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!mFile->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
     {
         DEBUG_ERR("Could not write to file %s", qPrintable(mFile->fileName()));
         mFile.reset();

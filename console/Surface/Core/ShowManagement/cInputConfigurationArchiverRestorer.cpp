@@ -2,6 +2,7 @@
 
 #include "DebugTrace.h"
 #include "InputConfigurationSettings.h"
+#include "DiskUtilities.h"
 #include "ShowAreaFiles.h"
 #include "cRoravAzuDiscoveryObjectBase.h"
 
@@ -33,7 +34,7 @@ void cInputConfigurationArchiverRestorer::Archive(QDir folder)
     out << sInputConfigurationSettings(mRack->GetInputConfiguration());
     out.flush();
     const QString file = path + QDir::separator() + FILE_NAME;
-    if (!nShowAreaFiles::WriteWhole(file, text.toUtf8()))
+    if (!WriteFileWhole(file, text.toUtf8()))
     {
         DEBUG_ERR("Could not write to file %s", qPrintable(file));
         mArchiveFailed = true;

@@ -1,6 +1,7 @@
 #include "cStatusArchiverRestorer.h"
 
 #include "DebugTrace.h"
+#include "DiskUtilities.h"
 #include "ShowAreaFiles.h"
 
 #include <QFile>
@@ -75,7 +76,7 @@ void cStatusArchiverRestorer::StoreStatus(cVQNetMessage& reply)
         const QString text = QString::number(FILE_VERSION) + QLatin1Char('\n') +
                              nShowAreaFiles::StatusLine(reply.GetDataBuffer(), reply.GetLength()) +
                              QLatin1Char('\n');
-        if (!nShowAreaFiles::WriteWhole(file, text.toUtf8()))
+        if (!WriteFileWhole(file, text.toUtf8()))
         {
             DEBUG_ERR("Could not write to file %s", qPrintable(file));
             mArchiveFailed = true;
