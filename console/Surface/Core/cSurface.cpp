@@ -8,6 +8,7 @@
 #include "cAudioDriver.h"
 #include "cBankSwitcherManager.h"
 #include "cHomeKeyManager.h"
+#include "cLibraryFileManager.h"
 #include "cNameColourManager.h"
 #include "cNonVolatileStorageManager.h"
 #include "cRoravAzuDiscoveryObjectBase.h"
@@ -203,8 +204,10 @@ void cSurface::InitialEnquiryComplete(const cRoravAzuDiscoveryObjectBase* rack, 
     Enter(*mStorage, SOFT_CONTROLS);
     mSoftControls = std::make_unique<cSurfaceSoftControlManager>("", *mStorage, nullptr, NUMBER_OF_SOFT_KEYS);
     Leave(*mStorage, SOFT_CONTROLS);
-    // Places of: the copy-paste-reset managers; the fader calibration, custom metering,
-    // preferences, library and quick name managers; the scene manager intermediate; the
+    // Places of: the copy-paste-reset managers; the fader calibration, custom metering and
+    // preferences managers.
+    mLibraryFileManager = std::make_unique<cLibraryFileManager>(mSetup.mUSBHotPlug);
+    // Places of: the quick name manager; the scene manager intermediate; the
     // remote-controller holder.
 }
 

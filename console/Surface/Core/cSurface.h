@@ -30,6 +30,7 @@
 class cBankSwitcherManager;
 class cChannelMapperBase;
 class cHomeKeyManager;
+class cLibraryFileManager;
 class cNameColourManager;
 class cNonVolatileStorageManager;
 class cRoravAzuDiscoveryObjectBase;
@@ -48,6 +49,7 @@ class cSurfaceSwitchManager;
 class cSurfaceUserIdentification;
 class cSwitchLEDUSBDriver;
 class cTalkbackSettings;
+class cUSBHotPlugFileManager;
 class cUSBManager;
 
 class cSurface : public cSurfaceEngineInterface
@@ -75,6 +77,8 @@ public:
         cSurfacePermissionSource* mPermissions = nullptr;
         // Null: every board's manager opens as this program's managers do (no device).
         tUSBManagerFactory mUSBManagers;
+        // The application's USB watcher, which the library file manager follows.
+        cUSBHotPlugFileManager* mUSBHotPlug = nullptr;
     };
 
     explicit cSurface(const sSetup& setup);
@@ -117,6 +121,7 @@ public:
     cSurfaceChannelColours* GetChannelColours() const;
     cSurfaceRoleManager* GetRoleManager() const { return mRoleManager.get(); }
     cSurfaceSoftControlManager* GetSoftControlManager() const { return mSoftControls.get(); }
+    cLibraryFileManager* GetLibraryFileManager() const { return mLibraryFileManager.get(); }
     cUSBManager* GetProcessorManager() const { return mProcessorManager.get(); }
     cUSBManager* GetMotorFaderManager(int side) const;
     cSwitchLEDUSBDriver* GetSwitchLEDDriver() const { return mSwitchLEDDriver.get(); }
@@ -159,6 +164,7 @@ private:
     std::unique_ptr<cBankSwitcherManager> mBankSwitcherManager;
     std::unique_ptr<cSurfaceSwitchManager> mSwitchManager;
     std::unique_ptr<cSurfaceSoftControlManager> mSoftControls;
+    std::unique_ptr<cLibraryFileManager> mLibraryFileManager;
     sMixerConfigurationSettings mMixerConfiguration;
     sInputConfigurationSettings mInputConfiguration;
     cSurfaceSceneSafesOrRecallFilter mRecallFilter;
