@@ -1,5 +1,7 @@
 #include "ShowAreaFiles.h"
 
+#include "DebugTrace.h"
+#include "DiskUtilities.h"
 #include "Syscall.h"
 #include "cNetObject.h"
 
@@ -29,6 +31,24 @@ bool MakeFolder(const QString& path)
     if (info.exists() && !info.isDir())
         return false;
     return QDir().mkpath(path);
+}
+
+bool WriteAreaFile(const QDir& show, const QString& subFolder, const QString& fileName, const QByteArray& contents,
+                   const char* folderFailure, const char* fileFailure)
+{
+    const QString path = FolderPath(show, subFolder);
+    if (!MakeFolder(path))
+    {
+        DEBUG_ERR(folderFailure, qPrintable(path));
+        return false;
+    }
+    const QString file = path + QDir::separator() + fileName;
+    if (!WriteFileWhole(file, contents))
+    {
+        DEBUG_ERR(fileFailure, qPrintable(file));
+        return false;
+    }
+    return true;
 }
 
 QString StatusLine(const UBYTE* bytes, int length)

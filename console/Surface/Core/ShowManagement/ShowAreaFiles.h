@@ -21,6 +21,11 @@ namespace nShowAreaFiles
 {
 QString FolderPath(const QDir& show, const QString& subFolder);
 QString FilePath(const QDir& show, const QString& subFolder, const QString& fileName);
+// Writes the area file whole into its sub-folder of the show, making the folder first.
+// Failures are logged with the area's own texts (each with one %s for the path); false
+// when the folder or the file could not be made or written.
+bool WriteAreaFile(const QDir& show, const QString& subFolder, const QString& fileName, const QByteArray& contents,
+                   const char* folderFailure, const char* fileFailure);
 // Makes the folder with every missing parent; false when it cannot be made or a file
 // already holds its name.
 bool MakeFolder(const QString& path);

@@ -1,7 +1,6 @@
 #include "cAMMPAFLSourcePointArchiverRestorer.h"
 
 #include "DebugTrace.h"
-#include "DiskUtilities.h"
 #include "ShowAreaFiles.h"
 #include "cAudioDriver.h"
 
@@ -37,22 +36,10 @@ void cAMMPAFLSourcePointArchiverRestorer::EntrypointMessage(cVQNetMessage& messa
 
 void cAMMPAFLSourcePointArchiverRestorer::Archive(QDir folder)
 {
-    mArchiveFailed = false;
-    const QString path = nShowAreaFiles::FolderPath(folder, SUB_FOLDER_NAME);
-    if (!nShowAreaFiles::MakeFolder(path))
-    {
-        DEBUG_ERR("Could Not create path %s", qPrintable(path));
-        mArchiveFailed = true;
-        return;
-    }
-    const QString file = path + QDir::separator() + FILE_NAME;
     const QString text = QString::number(FILE_VERSION) + QLatin1Char('\n') + QString::number(mSourcePoint) +
                          QLatin1Char('\n');
-    if (!WriteFileWhole(file, text.toUtf8()))
-    {
-        DEBUG_ERR("Could not write file %s", qPrintable(file));
-        mArchiveFailed = true;
-    }
+    mArchiveFailed = !nShowAreaFiles::WriteAreaFile(folder, SUB_FOLDER_NAME, FILE_NAME, text.toUtf8(),
+                                                    "Could Not create path %s", "Could not write file %s");
 }
 
 void cAMMPAFLSourcePointArchiverRestorer::Restore(QDir folder, UBYTE)

@@ -2,7 +2,6 @@
 
 #include "ChannelStripTypes.h"
 #include "DebugTrace.h"
-#include "DiskUtilities.h"
 #include "ShowAreaFiles.h"
 #include "cAudioDriver.h"
 #include "cRoravAzuDiscoveryObjectBase.h"
@@ -242,26 +241,13 @@ void cGainTrackingArchiverRestorer::Archive(QDir folder)
     // restore kept for that moment still runs.
     const RestorerCurrentState after = mCurrentState == WAITING_FOR_LINKS ? WAITING_FOR_LINKS : READY;
     SetCurrentState(ARCHIVING);
-    const QString path = nShowAreaFiles::FolderPath(folder, SUB_FOLDER_NAME);
-    if (!nShowAreaFiles::MakeFolder(path))
-    {
-        DEBUG_ERR("Could not create path %s", qPrintable(path));
-        mArchiveFailed = true;
-    }
-    else
-    {
-        QString text = QString::number(FILE_VERSION) + QLatin1Char('\n');
-        for (bool value : mInputTracking)
-            text += (value ? TRUE_TEXT : FALSE_TEXT) + QLatin1Char('\n');
-        for (bool value : mMixTracking)
-            text += (value ? TRUE_TEXT : FALSE_TEXT) + QLatin1Char('\n');
-        const QString file = path + QDir::separator() + GAIN_TRACKING_FILE_NAME;
-        if (!WriteFileWhole(file, text.toUtf8()))
-        {
-            DEBUG_ERR("Could not write to file %s", qPrintable(file));
-            mArchiveFailed = true;
-        }
-    }
+    QString text = QString::number(FILE_VERSION) + QLatin1Char('\n');
+    for (bool value : mInputTracking)
+        text += (value ? TRUE_TEXT : FALSE_TEXT) + QLatin1Char('\n');
+    for (bool value : mMixTracking)
+        text += (value ? TRUE_TEXT : FALSE_TEXT) + QLatin1Char('\n');
+    mArchiveFailed = !nShowAreaFiles::WriteAreaFile(folder, SUB_FOLDER_NAME, GAIN_TRACKING_FILE_NAME, text.toUtf8(),
+                                                    "Could not create path %s", "Could not write to file %s");
     SetCurrentState(after);
 }
 

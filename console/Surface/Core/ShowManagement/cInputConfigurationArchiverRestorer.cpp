@@ -2,7 +2,6 @@
 
 #include "DebugTrace.h"
 #include "InputConfigurationSettings.h"
-#include "DiskUtilities.h"
 #include "ShowAreaFiles.h"
 #include "cRoravAzuDiscoveryObjectBase.h"
 
@@ -22,23 +21,12 @@ void cInputConfigurationArchiverRestorer::Archive(QDir folder)
         DEBUG_ERR("No rack discovery object: the input configuration is not stored");
         return;
     }
-    const QString path = nShowAreaFiles::FolderPath(folder, SUB_FOLDER_NAME);
-    if (!nShowAreaFiles::MakeFolder(path))
-    {
-        DEBUG_ERR("Unable to create path %s", qPrintable(path));
-        mArchiveFailed = true;
-        return;
-    }
     QString text;
     QTextStream out(&text);
     out << sInputConfigurationSettings(mRack->GetInputConfiguration());
     out.flush();
-    const QString file = path + QDir::separator() + FILE_NAME;
-    if (!WriteFileWhole(file, text.toUtf8()))
-    {
-        DEBUG_ERR("Could not write to file %s", qPrintable(file));
-        mArchiveFailed = true;
-    }
+    mArchiveFailed = !nShowAreaFiles::WriteAreaFile(folder, SUB_FOLDER_NAME, FILE_NAME, text.toUtf8(),
+                                                    "Unable to create path %s", "Could not write to file %s");
 }
 
 void cInputConfigurationArchiverRestorer::Restore(QDir folder, UBYTE)

@@ -1,7 +1,6 @@
 #include "cStatusArchiverRestorer.h"
 
 #include "DebugTrace.h"
-#include "DiskUtilities.h"
 #include "ShowAreaFiles.h"
 
 #include <QFile>
@@ -64,24 +63,11 @@ void cStatusArchiverRestorer::EntrypointMessage(cVQNetMessage& message)
 
 void cStatusArchiverRestorer::StoreStatus(cVQNetMessage& reply)
 {
-    const QString path = nShowAreaFiles::FolderPath(mFolder, mArea.mSubFolder);
-    if (!nShowAreaFiles::MakeFolder(path))
-    {
-        DEBUG_ERR("Could not create path %s", qPrintable(path));
+    const QString text = QString::number(FILE_VERSION) + QLatin1Char('\n') +
+                         nShowAreaFiles::StatusLine(reply.GetDataBuffer(), reply.GetLength()) + QLatin1Char('\n');
+    if (!nShowAreaFiles::WriteAreaFile(mFolder, mArea.mSubFolder, mArea.mFileName, text.toUtf8(),
+                                       "Could not create path %s", "Could not write to file %s"))
         mArchiveFailed = true;
-    }
-    else
-    {
-        const QString file = path + QDir::separator() + mArea.mFileName;
-        const QString text = QString::number(FILE_VERSION) + QLatin1Char('\n') +
-                             nShowAreaFiles::StatusLine(reply.GetDataBuffer(), reply.GetLength()) +
-                             QLatin1Char('\n');
-        if (!WriteFileWhole(file, text.toUtf8()))
-        {
-            DEBUG_ERR("Could not write to file %s", qPrintable(file));
-            mArchiveFailed = true;
-        }
-    }
     mArchiveComplete = true;
 }
 
@@ -118,7 +104,10 @@ void cStatusArchiverRestorer::SetStatus(QTextStream& in)
         return;
     }
     if (!mFound)
+    {
+        DEBUG_ERR("%s restore skipped: its object was not found", mArea.mClassName);
         return;
+    }
     cVQNetMessage message(static_cast<UWORD>(bytes.size()));
     for (int i = 0; i < bytes.size(); ++i)
         message.SetDataBufferUBYTE(static_cast<UBYTE>(bytes[i]), i);
