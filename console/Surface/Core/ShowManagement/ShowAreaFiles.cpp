@@ -51,6 +51,18 @@ bool WriteAreaFile(const QDir& show, const QString& subFolder, const QString& fi
     return true;
 }
 
+eAreaFile OpenAreaFile(QFile& file, const char* openFailure)
+{
+    if (!file.exists())
+        return AREA_FILE_MISSING;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    {
+        DEBUG_ERR(openFailure, qPrintable(file.fileName()));
+        return AREA_FILE_UNREADABLE;
+    }
+    return AREA_FILE_OPEN;
+}
+
 QString StatusLine(const UBYTE* bytes, int length)
 {
     QString line;

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QString>
 #include <QTextStream>
 
@@ -26,6 +27,15 @@ QString FilePath(const QDir& show, const QString& subFolder, const QString& file
 // when the folder or the file could not be made or written.
 bool WriteAreaFile(const QDir& show, const QString& subFolder, const QString& fileName, const QByteArray& contents,
                    const char* folderFailure, const char* fileFailure);
+enum eAreaFile
+{
+    AREA_FILE_MISSING,    // the show has no file for the area
+    AREA_FILE_UNREADABLE, // logged with the area's text
+    AREA_FILE_OPEN,
+};
+// Opens `file` (named already) for reading as text; a file that exists but will not open
+// is logged with `openFailure` (one %s for the path).
+eAreaFile OpenAreaFile(QFile& file, const char* openFailure);
 // Makes the folder with every missing parent; false when it cannot be made or a file
 // already holds its name.
 bool MakeFolder(const QString& path);

@@ -46,13 +46,8 @@ void cAMMPAFLSourcePointArchiverRestorer::Restore(QDir folder, UBYTE)
 {
     const QString name = nShowAreaFiles::FilePath(folder, SUB_FOLDER_NAME, FILE_NAME);
     QFile file(name);
-    if (!file.exists())
+    if (nShowAreaFiles::OpenAreaFile(file, "Could not open file %s") != nShowAreaFiles::AREA_FILE_OPEN)
         return;
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-    {
-        DEBUG_ERR("Could not open file %s", qPrintable(name));
-        return;
-    }
     QTextStream in(&file);
     nShowAreaFiles::UseUTF8(in);
     const int version = nShowAreaFiles::ReadNumberLine(in);

@@ -269,16 +269,11 @@ void cGainTrackingArchiverRestorer::PerformRestore()
     mRestorePending = false;
     const QString name = nShowAreaFiles::FilePath(mFolder, SUB_FOLDER_NAME, GAIN_TRACKING_FILE_NAME);
     QFile file(name);
-    if (!file.exists())
-    {
+    const nShowAreaFiles::eAreaFile opened = nShowAreaFiles::OpenAreaFile(file, "Could not read from file %s");
+    if (opened == nShowAreaFiles::AREA_FILE_MISSING)
         InitialiseGainTracking();
+    if (opened != nShowAreaFiles::AREA_FILE_OPEN)
         return;
-    }
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-    {
-        DEBUG_ERR("Could not read from file %s", qPrintable(name));
-        return;
-    }
     QTextStream in(&file);
     nShowAreaFiles::UseUTF8(in);
     if (static_cast<UBYTE>(nShowAreaFiles::ReadNumberLine(in)) != FILE_VERSION)

@@ -118,13 +118,8 @@ void cIPCtlrArchiverRestorer::Restore(QDir folder, UBYTE)
 {
     const QString name = nShowAreaFiles::FilePath(folder, SUB_FOLDER_NAME, mFileName);
     QFile file(name);
-    if (!file.exists())
+    if (nShowAreaFiles::OpenAreaFile(file, "Could not read from file %s") != nShowAreaFiles::AREA_FILE_OPEN)
         return;
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-    {
-        DEBUG_ERR("Could not read from file %s", qPrintable(name));
-        return;
-    }
     QTextStream in(&file);
     nShowAreaFiles::UseUTF8(in);
     if (static_cast<UBYTE>(nShowAreaFiles::ReadNumberLine(in)) != FILE_VERSION)

@@ -75,16 +75,11 @@ void cStatusArchiverRestorer::Restore(QDir folder, UBYTE)
 {
     const QString name = nShowAreaFiles::FilePath(folder, mArea.mSubFolder, mArea.mFileName);
     QFile file(name);
-    if (!file.exists())
-    {
+    const nShowAreaFiles::eAreaFile opened = nShowAreaFiles::OpenAreaFile(file, "Could not open file %s");
+    if (opened == nShowAreaFiles::AREA_FILE_MISSING)
         RestoreFileMissing();
+    if (opened != nShowAreaFiles::AREA_FILE_OPEN)
         return;
-    }
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-    {
-        DEBUG_ERR("Could not open file %s", qPrintable(name));
-        return;
-    }
     QTextStream in(&file);
     nShowAreaFiles::UseUTF8(in);
     if (static_cast<UBYTE>(nShowAreaFiles::ReadNumberLine(in)) != FILE_VERSION)

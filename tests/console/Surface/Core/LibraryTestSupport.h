@@ -3,6 +3,7 @@
 // folder of the test, the manager with its one link made, and two clients subscribed to
 // every parameter the clients hear.
 #include "StatusTestObjects.h"
+#include "TestFiles.h"
 #include "cFileLocations.h"
 #include "cLibraryFileManager.h"
 #include "cSystemBuilder.h"
@@ -69,18 +70,8 @@ protected:
         Pump();
     }
     QString USBFile() const { return mUSBDrive.path() + "/" + cFileLocations::USBLibraryFilePath(); }
-    static QByteArray Contents(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    static void Write(const QString& path, const QByteArray& contents)
-    {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(contents);
-    }
+    static QByteArray Contents(const QString& path) { return ReadTestFile(path); }
+    static void Write(const QString& path, const QByteArray& contents) { ASSERT_TRUE(WriteTestFile(path, contents)); }
     cClientObject& A() { return *mClients[0]; }
     cClientObject& B() { return *mClients[1]; }
     void ClearClients()

@@ -2,6 +2,7 @@
 // Show-area tests: a temporary show folder with helpers that read and write area files
 // line by line, and a system builder, so the links an area queues can be looked at.
 #include "StatusTestObjects.h"
+#include "TestFiles.h"
 #include "cSystemBuilder.h"
 
 #include <QDir>
@@ -35,18 +36,8 @@ protected:
             return {};
         return QString::fromUtf8(file.readAll()).split('\n');
     }
-    static QByteArray Contents(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    static void Write(const QString& path, const QByteArray& contents)
-    {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(contents);
-    }
+    static QByteArray Contents(const QString& path) { return ReadTestFile(path); }
+    static void Write(const QString& path, const QByteArray& contents) { ASSERT_TRUE(WriteTestFile(path, contents)); }
     // Puts a plain file where an area's sub-folder belongs.
     void BlockSubFolder(const QString& subFolder) { Write(mShow.path() + "/" + subFolder, "taken"); }
 
