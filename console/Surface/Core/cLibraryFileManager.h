@@ -107,7 +107,9 @@ private:
     void LogNotUnique(const sLibraryKey& key) const;
 
     bool DeleteLibrary(cVQNetMessage& message);
-    bool AddLibrary(cVQNetMessage& message);
+    // `fromClient`: a refusal sends the sender its list again. Another unit's manager is
+    // never sent lists: it would take them as its own clients' changes.
+    bool AddLibrary(cVQNetMessage& message, bool fromClient);
     bool UpdateLibrary(cVQNetMessage& message);
     void RequestTransfer(cVQNetMessage& message, UWORD method);
     // The location byte at `offset` when it names a list; false otherwise (logged).

@@ -160,7 +160,7 @@ void cLibraryFileManager::EntrypointMessage(cVQNetMessage& message)
         return;
     case P_USER_LIBRARY:
     case P_USB_LIBRARY:
-        if (AddLibrary(message))
+        if (AddLibrary(message, true))
             InformOtherObjects(message);
         return;
     case P_USER_RENAMED:
@@ -178,7 +178,7 @@ void cLibraryFileManager::EntrypointMessage(cVQNetMessage& message)
         RequestTransfer(message, Q_SEND_LIBRARY);
         return;
     case P_UPLOADED_LIBRARY:
-        if (AddLibrary(message))
+        if (AddLibrary(message, false))
         {
             message.mMethod = P_USER_LIBRARY;
             InformOtherObjects(message);
@@ -220,7 +220,7 @@ bool cLibraryFileManager::DeleteLibrary(cVQNetMessage& message)
     return true;
 }
 
-bool cLibraryFileManager::AddLibrary(cVQNetMessage& message)
+bool cLibraryFileManager::AddLibrary(cVQNetMessage& message, bool fromClient)
 {
     sLibraryKey key;
     QList<QList<UBYTE>> lists;
@@ -234,14 +234,18 @@ bool cLibraryFileManager::AddLibrary(cVQNetMessage& message)
     nLibrary::eLocation location = nLibrary::INVALID_LIBRARY_LOCATION;
     if (!ReadLocation(message, cLibraryData::LOCATION_OFFSET, location))
         return false;
+    auto refuse = [&] {
+        if (fromClient)
+            ResendList(message, location);
+        return false;
+    };
     if (cLibraryData* item = GetLibraryData(key))
     {
         QList<QList<UBYTE>> old = item->GetAllLibraryData();
         if (!item->AddAllLibraryData(lists) || !UpdateLibraryFile(location))
         {
             item->AddAllLibraryData(old);
-            ResendList(message, location);
-            return false;
+            return refuse();
         }
         return true;
     }
@@ -249,22 +253,19 @@ bool cLibraryFileManager::AddLibrary(cVQNetMessage& message)
     if (!item->AddAllLibraryData(lists))
     {
         delete item;
-        ResendList(message, location);
-        return false;
+        return refuse();
     }
     if (!AddLibrary(item))
     {
         LogNotUnique(key);
         delete item;
-        ResendList(message, location);
-        return false;
+        return refuse();
     }
     if (!UpdateLibraryFile(location))
     {
         mLists[location].removeOne(item);
         delete item;
-        ResendList(message, location);
-        return false;
+        return refuse();
     }
     return true;
 }

@@ -409,7 +409,6 @@ const sTypeRegistration TABLE[] = {
     {eRegistrationKind::UNCREATABLE, "Zorvel", "Strip", "cStrip", "Owned by cUIBankSwitcherManager"},
     {eRegistrationKind::UNCREATABLE, "Zorvel", "SceneManagerIntermediateClient", "cSceneManagerIntermediateClient", "SceneManagerIntermediateClient owned by UIManagerHolder"},
     {eRegistrationKind::ENUMERATION, "Zorvel", "SceneUpdate", "nSceneUpdate", "Enum definitions only"},
-    {eRegistrationKind::ENUMERATION, "Zorvel", "Libraries", "nLibrary", "Libraries Enum definitions only"},
     {eRegistrationKind::UNCREATABLE, "Zorvel", "UserInterfaceDialog", "cUserInterfaceDialog", "Created and owned by cApplication"},
     {eRegistrationKind::UNCREATABLE, "Zorvel", "LibraryManagerClient", "cLibraryManagerClient", "Created and owned by UIManagerHolder"},
     {eRegistrationKind::UNCREATABLE, "Zorvel", "FreezeSwitchManager", "cFreezeSwitchManager", "Created and owned by UIManagerHolder"},

@@ -342,6 +342,13 @@ TEST_F(LibraryTest, TransfersSendTheItemOrNothing)
         Pump();
     EXPECT_EQ(Methods(B()), std::vector<UWORD>{4098});
     ClearClients();
+    // A refused item from another unit's manager sends that manager no list: it would
+    // take a 4096 as its own clients' clearing of its user list.
+    cVQNetMessage wrong = ItemMessage(Item("Kick", LOCAL_LIBRARIES, TYPE_GATE, 5));
+    wrong.SetDataBufferUBYTE(1, 21);
+    Send(A(), wrong, 4108);
+    EXPECT_TRUE(Methods(A()).empty());
+    EXPECT_TRUE(Methods(B()).empty());
     // Asking for an item that is not there ends without a 4108.
     Send(A(), transfer(sLibraryKey("Nope", LOCAL_LIBRARIES, TYPE_GATE)), 4109);
     for (int i = 0; i < 5; ++i)
