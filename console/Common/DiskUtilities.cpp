@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStorageInfo>
 
 namespace
@@ -70,4 +71,18 @@ void RecursivelyRemoveDirectory(const QString& folder, const QString& root)
 
 void SyncFS()
 {
+}
+
+bool WriteFileWhole(const QString& path, const QByteArray& contents)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        return false;
+    if (file.write(contents) != contents.size())
+    {
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    return file.commit();
 }

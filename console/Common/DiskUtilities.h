@@ -1,5 +1,6 @@
 #pragma once
 // Small disk helpers. Any thread.
+#include <QByteArray>
 #include <QString>
 
 // Bytes available to the user on the volume that holds `path` (or its nearest existing
@@ -16,3 +17,9 @@ void RecursivelyRemoveDirectory(const QString& folder, const QString& root = QSt
 // Flushes file-system buffers after a file was written. Nothing to do on this platform:
 // files the user depends on are written through QSaveFile, which syncs before renaming.
 void SyncFS();
+
+// Writes `contents` as the whole file under a temporary name beside it and renames it into
+// place; false on any failure, and then an earlier file stays as it was. Writes go
+// unbuffered, so a short write (a full disk, a size limit) is seen: a buffered save file
+// reports such a write as done and would rename a cut file into place.
+bool WriteFileWhole(const QString& path, const QByteArray& contents);

@@ -45,6 +45,7 @@
 #include "cVQCCFormat.h"
 #include "cWidgetPlaceHolder.h"
 #include "nCharSets.h"
+#include "nLibrary.h"
 #include "nOverlays.h"
 #include "nSafeTypes.h"
 #include "sTraceEvent.h"
@@ -162,6 +163,8 @@ const QMap<QString, tBinder>& Binders()
         {"cHelpItemBackend*", Meta<cHelpItemBackend*>()},
         {"cQtSignalSlotMeterDriver*", Meta<cQtSignalSlotMeterDriver*>()},
         {"nOverlays::eType", Meta<nOverlays::eType>()},
+        {"nLibrary::eLocation", Meta<nLibrary::eLocation>()},
+        {"nLibrary::eType", Meta<nLibrary::eType>()},
         {"nCharSets::eCharSet", Meta<nCharSets::eCharSet>()},
         {"cValueUnitStrings", Meta<cValueUnitStrings>()},
         {"cVQCCFormat::eVQCCType", Meta<cVQCCFormat::eVQCCType>()},
@@ -214,6 +217,7 @@ const QMap<QString, tBinder>& Binders()
         {"Zorvel/CharSetsNS", Enumerations(nCharSets::staticMetaObject)},
         {"Zorvel/HelpItemBackend", Uncreatable<cHelpItemBackend>()},
         {"Zorvel/Overlays", Enumerations(nOverlays::staticMetaObject)},
+        {"Zorvel/Libraries", Enumerations(nLibrary::staticMetaObject)},
         {"Zorvel/WidgetPlaceHolderBase", Creatable<cWidgetPlaceHolder>()},
         // UIManager.
         {"UIManager/UserInterfaceDialog", Uncreatable<cUserInterfaceDialog>()},

@@ -17,6 +17,7 @@
 #include "cSurfaceDiscovery.h"
 #include "cUIManagerHolder.h"
 #include "cUserInterfaceDialog.h"
+#include "cLibraryFileManager.h"
 #include "cUSBHotPlugFileManager.h"
 #include "cVQNetTCPServer.h"
 #include "cNonVolatileStorageManager.h"
@@ -169,11 +170,17 @@ cApplication::~cApplication()
     DeleteEventLogServer();
     delete mTCPServer;
     mTCPServer = nullptr;
-    delete mUSBHotPlugFileManager;
-    mUSBHotPlugFileManager = nullptr;
+    // The library file managers ask the USB watcher: they go before it.
+    if (mLibraryFileManager)
+    {
+        cSyscallPollLocker lock;
+        mLibraryFileManager.reset();
+    }
     // The surface's strips, offline and the editor's own online, read the rack's discovery
     // object: they go before it.
     DeleteOfflineSurfaceEngine();
+    delete mUSBHotPlugFileManager;
+    mUSBHotPlugFileManager = nullptr;
     DeleteSurfaceSideObjects();
     cDiscovery::DeleteInstance();
     cSurfaceDiscovery::DeleteInstance();
@@ -354,6 +361,7 @@ void cApplication::CreateOfflineSurfaceEngine()
     setup.mOwner = this;
     setup.mImagePath = cFileLocations::SurfaceSRAMFilePath();
     setup.mPermissions = SurfacePermissions();
+    setup.mUSBHotPlug = mUSBHotPlugFileManager;
     mSurface = new cSurface(setup);
     if (cSurfaceIdentification* identification = mSurface->GetIdentification())
         identification->SetBootStatus(HF_HARDWARE_OK);

@@ -31,6 +31,7 @@
 class cBankSwitcherManager;
 class cEditorSurfaceControls;
 class cKZBox;
+class cLibraryFileManager;
 class cSurface;
 class cSurfacePermissionSource;
 class cNonVolatileStorageManager;
@@ -248,6 +249,8 @@ private:
     std::unique_ptr<cSurfacePermissionSource> mSurfacePermissions;
     cUserIdentification* mUserIdentification;
     cUSBHotPlugFileManager* mUSBHotPlugFileManager;
+    // Online: made once the user has logged in (offline the surface engine owns its own).
+    std::unique_ptr<cLibraryFileManager> mLibraryFileManager;
     eEnableLocalObjects mLocalObjects;
     bool mConnected;
     const char* mSurfaceHostName;

@@ -6,6 +6,7 @@
 #include "DebugTrace.h"
 #include "Syscall.h"
 #include "cEditorContextProperties.h"
+#include "cLibraryFileManager.h"
 #include "cNetworkConnection.h"
 #include "cSystemBuilder.h"
 #include "cSystemBusyStatusNode.h"
@@ -49,8 +50,14 @@ void cApplication::InitialUserLoginComplete()
     {
         if (gSystemBusyStatusNode)
             gSystemBusyStatusNode->CreateAssignments(RoravAzuHostPrefix(), 0);
-        // The busy status client, the show and library file managers, clients and backends
-        // and the show-recall activation client are created and linked here once they exist.
+        // Offline the surface engine has made its own library file manager.
+        if (!mOffline && !mLibraryFileManager)
+        {
+            cSyscallPollLocker lock;
+            mLibraryFileManager = std::make_unique<cLibraryFileManager>(mUSBHotPlugFileManager);
+        }
+        // The busy status client, the show file manager, clients and backends and the
+        // show-recall activation client are created and linked here once they exist.
         mLoginObjectsBuilt = true;
     }
     emit promptForShowRecall();

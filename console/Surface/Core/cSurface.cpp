@@ -10,6 +10,7 @@
 #include "cHomeKeyManager.h"
 #include "cKWVSceneStorageManager.h"
 #include "cKWVSurfaceSceneManager.h"
+#include "cLibraryFileManager.h"
 #include "cNameColourManager.h"
 #include "cNonVolatileStorageManager.h"
 #include "cProcessingObjectCatalog.h"
@@ -217,8 +218,10 @@ void cSurface::InitialEnquiryComplete(const cRoravAzuDiscoveryObjectBase* rack, 
     mSoftControls =
         std::make_unique<cSurfaceSoftControlManager>("", *mStorage, mSceneManager.get(), NUMBER_OF_SOFT_KEYS);
     Leave(*mStorage, SOFT_CONTROLS);
-    // Places of: the copy-paste-reset managers; the fader calibration, custom metering,
-    // preferences, library and quick name managers; the scene manager intermediate; the
+    // Places of: the copy-paste-reset managers; the fader calibration, custom metering and
+    // preferences managers.
+    mLibraryFileManager = std::make_unique<cLibraryFileManager>(mSetup.mUSBHotPlug);
+    // Places of: the quick name manager; the scene manager intermediate; the
     // remote-controller holder.
 }
 

@@ -32,6 +32,7 @@ class cChannelMapperBase;
 class cHomeKeyManager;
 class cKWVSceneStorageManager;
 class cKWVSurfaceSceneManager;
+class cLibraryFileManager;
 class cNameColourManager;
 class cNonVolatileStorageManager;
 class cRoravAzuDiscoveryObjectBase;
@@ -50,6 +51,7 @@ class cSurfaceSwitchManager;
 class cSurfaceUserIdentification;
 class cSwitchLEDUSBDriver;
 class cTalkbackSettings;
+class cUSBHotPlugFileManager;
 class cUSBManager;
 
 class cSurface : public cSurfaceEngineInterface
@@ -77,6 +79,8 @@ public:
         cSurfacePermissionSource* mPermissions = nullptr;
         // Null: every board's manager opens as this program's managers do (no device).
         tUSBManagerFactory mUSBManagers;
+        // The application's USB watcher, which the library file manager follows.
+        cUSBHotPlugFileManager* mUSBHotPlug = nullptr;
     };
 
     explicit cSurface(const sSetup& setup);
@@ -120,6 +124,7 @@ public:
     cSurfaceRoleManager* GetRoleManager() const { return mRoleManager.get(); }
     cKWVSurfaceSceneManager* GetSceneManager() const { return mSceneManager.get(); }
     cSurfaceSoftControlManager* GetSoftControlManager() const { return mSoftControls.get(); }
+    cLibraryFileManager* GetLibraryFileManager() const { return mLibraryFileManager.get(); }
     cUSBManager* GetProcessorManager() const { return mProcessorManager.get(); }
     cUSBManager* GetMotorFaderManager(int side) const;
     cSwitchLEDUSBDriver* GetSwitchLEDDriver() const { return mSwitchLEDDriver.get(); }
@@ -164,6 +169,7 @@ private:
     std::unique_ptr<cBankSwitcherManager> mBankSwitcherManager;
     std::unique_ptr<cSurfaceSwitchManager> mSwitchManager;
     std::unique_ptr<cSurfaceSoftControlManager> mSoftControls;
+    std::unique_ptr<cLibraryFileManager> mLibraryFileManager;
     sMixerConfigurationSettings mMixerConfiguration;
     sInputConfigurationSettings mInputConfiguration;
     cSurfaceSceneSafesOrRecallFilter mRecallFilter;

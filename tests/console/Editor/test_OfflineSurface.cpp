@@ -9,6 +9,7 @@
 #include "Syscall.h"
 #include "cChannelStripControl.h"
 #include "cDiscovery.h"
+#include "cLibraryFileManager.h"
 #include "cRoravAzuDiscoveryObject.h"
 #include "cRegistryRouter.h"
 #include "cStripInputChannel.h"
@@ -56,6 +57,9 @@ TEST_F(ApplicationTest, TheOfflineSurfaceHasTheConfigurationsStripsLinkedToTheRa
     {
         cSyscallPollLocker lock;
         EXPECT_EQ(CountSurfaceStrips(), DefaultSurfaceStrips());
+        // The library file manager is made with the rack's first answer, its USB link made.
+        ASSERT_NE(surface->GetLibraryFileManager(), nullptr);
+        EXPECT_EQ(gRegistryRouter->FindObjectByName("Library File Manager"), surface->GetLibraryFileManager());
     }
 
     cStripInputChannel* input2 = nullptr;

@@ -18,6 +18,10 @@ public:
     virtual UWORD GetProgressSteps() const { return 1; }
     virtual UWORD GetArchiveProgress() const { return GetArchiveComplete() ? 1 : 0; }
     virtual UWORD GetRestoreProgress() const { return GetRestoreComplete() ? 1 : 0; }
+    // The last Archive wrote no file, or an incomplete one, although the area exists (a
+    // refused status, a folder or file that could not be made or written). An area that
+    // has nothing to store is not failed. Cleared by Archive.
+    virtual bool GetArchiveFailed() const { return false; }
     virtual void Archive(QDir folder) = 0;
     // `version`: the show's own version.
     virtual void Restore(QDir folder, UBYTE version) = 0;

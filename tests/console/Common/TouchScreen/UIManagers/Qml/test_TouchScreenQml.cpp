@@ -86,6 +86,7 @@ TEST_F(QmlTest, UncreatableTypesReportTheirOwner)
         {"UIManager", "UserInterfaceDialog", "Created and owned by C++"},
         {"Zorvel", "NotificationPopupProxy", "Created and owned by the UIManagerHolder"},
         {"Zorvel", "Overlays", "Enum definitions only"},
+        {"Zorvel", "Libraries", "Libraries Enum definitions only"},
     };
     for (const sCase& test : cases)
     {

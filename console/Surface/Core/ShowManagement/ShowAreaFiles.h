@@ -1,0 +1,55 @@
+#pragma once
+// The file work every show area shares: where an area's folder and file lie in a show,
+// making the folder, writing a whole file safely, and the status-line form (each byte in
+// decimal followed by a comma) in both directions.
+//
+// Area files are UTF-8 whatever the locale, so a show reads back the same on any machine.
+//
+// Thread rules: none of its own; the archiver-restorers call it on the message thread.
+#include "VQTypes.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTextStream>
+
+#include <memory>
+
+class cNetObject;
+
+namespace nShowAreaFiles
+{
+QString FolderPath(const QDir& show, const QString& subFolder);
+QString FilePath(const QDir& show, const QString& subFolder, const QString& fileName);
+// Writes the area file whole into its sub-folder of the show, making the folder first.
+// Failures are logged with the area's own texts (each with one %s for the path); false
+// when the folder or the file could not be made or written.
+bool WriteAreaFile(const QDir& show, const QString& subFolder, const QString& fileName, const QByteArray& contents,
+                   const char* folderFailure, const char* fileFailure);
+enum eAreaFile
+{
+    AREA_FILE_MISSING,    // the show has no file for the area
+    AREA_FILE_UNREADABLE, // logged with the area's text
+    AREA_FILE_OPEN,
+};
+// Opens `file` (named already) for reading as text; a file that exists but will not open
+// is logged with `openFailure` (one %s for the path).
+eAreaFile OpenAreaFile(QFile& file, const char* openFailure);
+// Makes the folder with every missing parent; false when it cannot be made or a file
+// already holds its name.
+bool MakeFolder(const QString& path);
+// "1,48," for the bytes 1 and 48; an empty text for no bytes.
+QString StatusLine(const UBYTE* bytes, int length);
+// Every part before the last comma, as its number's low byte (text that is not a number
+// gives 0); the text after the last comma is dropped. False (and nothing taken) when the
+// line holds more bytes than one message carries.
+bool ParseStatusLine(const QString& line, QByteArray& bytes);
+// Reads the stream as UTF-8. ReadNumberLine: the next line as a decimal number, 0 when it
+// is none.
+void UseUTF8(QTextStream& stream);
+int ReadNumberLine(QTextStream& stream);
+// Informs every subscriber of `method` of `object` with the one byte `value` (through a
+// two-way link this sets the linked object's parameter).
+void InformOneByte(cNetObject& object, UWORD method, UBYTE value);
+} // namespace nShowAreaFiles
