@@ -128,16 +128,10 @@ void cFXUnit::EntrypointMessage(cVQNetMessage& message)
         HandleProgramName(message);
         return;
     case P_FX_RETURN_SHORT:
-        if (!HasPayloadLength(message, 1))
-            return;
-        emit PrivateFXReturnIsShort(UBYTEToBool(message.GetDataBufferUBYTE(0)));
-        InformOtherObjects(message);
+        HandleShortFlag(message, &cFXUnit::PrivateFXReturnIsShort);
         return;
     case P_FX_SEND_SHORT:
-        if (!HasPayloadLength(message, 1))
-            return;
-        emit PrivateFXSendIsShort(UBYTEToBool(message.GetDataBufferUBYTE(0)));
-        InformOtherObjects(message);
+        HandleShortFlag(message, &cFXUnit::PrivateFXSendIsShort);
         return;
     case P_INSERTED:
         if (HasPayloadLength(message, 1))
@@ -147,6 +141,15 @@ void cFXUnit::EntrypointMessage(cVQNetMessage& message)
         cNetObject::EntrypointMessage(message);
         return;
     }
+}
+
+// The flag crosses to the GUI thread, which alone stores it; the message goes on at once.
+void cFXUnit::HandleShortFlag(const cVQNetMessage& message, void (cFXUnit::*crossing)(bool))
+{
+    if (!HasPayloadLength(message, 1))
+        return;
+    emit(this->*crossing)(UBYTEToBool(message.GetDataBufferUBYTE(0)));
+    InformOtherObjects(message);
 }
 
 void cFXUnit::HandleProgramName(const cVQNetMessage& message)

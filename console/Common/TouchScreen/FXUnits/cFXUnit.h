@@ -197,8 +197,10 @@ private slots:
 
 private:
     void HandleProgramName(const cVQNetMessage& message);
+    void HandleShortFlag(const cVQNetMessage& message, void (cFXUnit::*crossing)(bool));
     void SetFXManagerName(char* name) const;
     void ConnectReceivePointNames();
+    void RefreshReceivePointName(UBYTE input, QString& stored, void (cFXUnit::*changed)(QString));
     cChannel* ChannelOf(cAudioSendPoint* point) const;
     cChannel* ChannelOf(cAudioReceivePoint* point) const;
     bool InputMatches(UBYTE input, cChannel::eInsertPoint insert) const;

@@ -87,24 +87,24 @@ void cFXUnit::ConnectReceivePointNames()
     }
 }
 
+void cFXUnit::RefreshReceivePointName(UBYTE input, QString& stored, void (cFXUnit::*changed)(QString))
+{
+    cAudioReceivePoint* point = GetAudioReceivePoint(input);
+    const QString name = point ? point->GetSendPointsParentBasedName() : QString();
+    if (name == stored)
+        return;
+    stored = name;
+    emit(this->*changed)(name);
+}
+
 void cFXUnit::FirstReceivePointsSendPointsParentBasedNameChanged()
 {
-    cAudioReceivePoint* input = GetAudioReceivePoint(0);
-    const QString name = input ? input->GetSendPointsParentBasedName() : QString();
-    if (name == mFirstReceivePointName)
-        return;
-    mFirstReceivePointName = name;
-    emit FirstReceivePointNameChanged(name);
+    RefreshReceivePointName(0, mFirstReceivePointName, &cFXUnit::FirstReceivePointNameChanged);
 }
 
 void cFXUnit::SecondReceivePointsSendPointsParentBasedNameChanged()
 {
-    cAudioReceivePoint* input = GetAudioReceivePoint(1);
-    const QString name = input ? input->GetSendPointsParentBasedName() : QString();
-    if (name == mSecondReceivePointName)
-        return;
-    mSecondReceivePointName = name;
-    emit SecondReceivePointNameChanged(name);
+    RefreshReceivePointName(1, mSecondReceivePointName, &cFXUnit::SecondReceivePointNameChanged);
 }
 
 void cFXUnit::CalculatePrimaryReceivePoint()
@@ -322,17 +322,8 @@ bool cFXUnit::TreatSourceAsStereo(sAudioSource source)
     case SOURCE_INPUT_INSERT_A_SEND:
     case SOURCE_INPUT_INSERT_B_SEND:
         return IsInputPairStereo(source.mSourceNumber);
-    case SOURCE_STEREO_GROUP_OUTPUT:
-    case SOURCE_STEREO_AUX_OUTPUT:
-    case SOURCE_STEREO_MATRIX_OUTPUT:
-    case SOURCE_STEREO_GROUP_INSERT_SEND:
-    case SOURCE_STEREO_AUX_INSERT_SEND:
-    case SOURCE_STEREO_MATRIX_INSERT_SEND:
     case SOURCE_FX_UNIT_OUTPUT:
         return true;
-    case SOURCE_MAIN_OUTPUT:
-    case SOURCE_MAIN_INSERT_SEND:
-        return IsMainMixStereo(source.mSourceNumber);
     case SOURCE_FX_SEND:
     {
         const sMixerConfigurationSettings mixer = CurrentMixerConfiguration();
@@ -341,7 +332,8 @@ bool cFXUnit::TreatSourceAsStereo(sAudioSource source)
         return source.mSourceNumber >= mono && source.mSourceNumber < mono + stereo;
     }
     default:
-        return false;
+        // The stereo mixes' outputs and insert sends, and a stereo main's.
+        return IsAudioSourceStereoMixSend(source);
     }
 }
 

@@ -71,17 +71,7 @@ protected:
         const std::string name = "FX Recorder " + std::to_string(mRecorders.size());
         mRecorders.push_back(std::make_unique<cRecordingObject>(name.c_str(), 8));
         cRecordingObject& recorder = *mRecorders.back();
-        cVQNetMessage message(cNetObject::SUBSCRIPTION_LENGTH);
-        message.mConnectionId = LOCAL_CONNECTION_ID;
-        message.mDestination = unit->GetHandle();
-        message.mSource = recorder.GetHandle();
-        message.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
-        message.SetDataBufferUWORD(LOCAL_CONNECTION_ID, 0);
-        message.SetDataBufferUWORD(recorder.GetHandle(), 2);
-        message.SetDataBufferUWORD(parameter, 4);
-        message.SetDataBufferUWORD(parameter, 6);
-        message.SetDataBufferUBYTE(0, 8);
-        message.SetDataBufferUBYTE(sync ? 1 : 0, 9);
+        cVQNetMessage message = SubscriptionMessage(unit->GetHandle(), recorder.GetHandle(), parameter, parameter, sync);
         SyscallSendMessage(message);
         Pump();
         return recorder;

@@ -93,6 +93,9 @@ TEST_F(FXUnitPointsTest, AMonoInputOnInsertB)
     EXPECT_EQ(Describe(tasks), expected);
 
     QSignalSpy inserted(unit, &cFXUnit::ReceivePointUpdated);
+    QSignalSpy firstName(unit, &cFXUnit::FirstReceivePointNameChanged);
+    QSignalSpy secondName(unit, &cFXUnit::SecondReceivePointNameChanged);
+    const QString unassignedName = unit->GetFirstReceivePointName();
     cRecordingObject& insertedFlag = Subscribe(unit, 4100);
     Points()->PerformTasks(tasks);
     RunQueued();
@@ -106,6 +109,14 @@ TEST_F(FXUnitPointsTest, AMonoInputOnInsertB)
     EXPECT_FALSE(unit->IsDualMonoInsert());
     EXPECT_GE(inserted.count(), 1);
     EXPECT_EQ(unit->GetAudioTargetForPrimaryReceivePointForFirstAudioSendPoint(), sAudioTarget(INPUT_INSERT_RETURN_B_TARGET, 3));
+    // Both inputs show what feeds them, named after its owner.
+    const QString fedBy = Points()->GetReceivePoint(FX_UNIT_INPUT_TARGET, 0)->GetSendPointsParentBasedName();
+    EXPECT_NE(fedBy, unassignedName);
+    EXPECT_EQ(unit->GetFirstReceivePointName(), fedBy);
+    EXPECT_EQ(unit->GetSecondReceivePointName(), fedBy);
+    ASSERT_EQ(firstName.count(), 1);
+    EXPECT_EQ(firstName.at(0).at(0).toString(), fedBy);
+    EXPECT_EQ(secondName.count(), 1);
     ASSERT_EQ(insertedFlag.Received(4100).size(), 1u);
     EXPECT_EQ(insertedFlag.Received(4100)[0].GetDataBufferUBYTE(0), 1);
 
@@ -147,41 +158,59 @@ TEST_F(FXUnitPointsTest, DualMonoInsertTasks)
     EXPECT_EQ(Feed(INPUT_INSERT_RETURN_A_TARGET, 4), sAudioSource(SOURCE_FX_UNIT_OUTPUT, 1));
 }
 
-TEST_F(FXUnitPointsTest, ValidationCompletesAHalfMadeInsert)
+TEST_F(FXUnitPointsTest, ValidationRepairsHalfMadeInsertsAndKeepsTheReturnFed)
 {
-    cFXUnit* unit = LoginRack()->GetFXUnit(0);
-    Patch(FX_UNIT_INPUT_TARGET, 0, SOURCE_INPUT_INSERT_A_SEND, 5);
-    EXPECT_EQ(Feed(FX_UNIT_INPUT_TARGET, 1), sAudioSource(SOURCE_INPUT_INSERT_A_SEND, 5));
-    EXPECT_EQ(Feed(INPUT_INSERT_RETURN_A_TARGET, 5), sAudioSource(SOURCE_FX_UNIT_OUTPUT, 0));
-    EXPECT_EQ(Feed(FX_RETURN_TARGET, 0), sAudioSource(SOURCE_FX_UNIT_OUTPUT, 0));
-    EXPECT_TRUE(unit->IsInserted());
-    // The same through input 2 and insert B.
-    cFXUnit* second = mHolder->GetFXRack()->GetFXUnit(1);
-    Patch(FX_UNIT_INPUT_TARGET, 3, SOURCE_INPUT_INSERT_B_SEND, 9);
-    EXPECT_EQ(Feed(FX_UNIT_INPUT_TARGET, 2), sAudioSource(SOURCE_INPUT_INSERT_B_SEND, 9));
-    EXPECT_EQ(Feed(INPUT_INSERT_RETURN_B_TARGET, 9), sAudioSource(SOURCE_FX_UNIT_OUTPUT, 2));
-    EXPECT_TRUE(second->IsInserted());
-}
-
-TEST_F(FXUnitPointsTest, ValidationRestoresTheReturnWithoutInsertingOtherSources)
-{
-    cFXUnit* unit = LoginRack()->GetFXUnit(2);
-    Patch(FX_UNIT_INPUT_TARGET, 4, SOURCE_LOCAL_INPUT, 1);
-    Patch(FX_RETURN_TARGET, 4, SOURCE_LOCAL_INPUT, 3);
-    EXPECT_EQ(Feed(FX_UNIT_INPUT_TARGET, 4), sAudioSource(SOURCE_LOCAL_INPUT, 1));
-    EXPECT_EQ(Feed(FX_UNIT_INPUT_TARGET, 5), sAudioSource());
-    EXPECT_EQ(Feed(FX_RETURN_TARGET, 4), sAudioSource(SOURCE_FX_UNIT_OUTPUT, 4));
-    EXPECT_FALSE(unit->IsInserted());
-}
-
-TEST_F(FXUnitPointsTest, AReturnOnOutputTwoOnlyBecomesTheChannelsStandardInsert)
-{
-    cFXUnit* unit = LoginRack()->GetFXUnit(0);
-    Patch(INPUT_INSERT_RETURN_A_TARGET, 6, SOURCE_FX_UNIT_OUTPUT, 1);
-    EXPECT_EQ(Feed(FX_UNIT_INPUT_TARGET, 0), sAudioSource(SOURCE_INPUT_INSERT_A_SEND, 6));
-    EXPECT_EQ(Feed(FX_UNIT_INPUT_TARGET, 1), sAudioSource(SOURCE_INPUT_INSERT_A_SEND, 6));
-    EXPECT_EQ(Feed(INPUT_INSERT_RETURN_A_TARGET, 6), sAudioSource(SOURCE_FX_UNIT_OUTPUT, 0));
-    EXPECT_TRUE(unit->IsInserted());
+    cFXRack* rack = LoginRack();
+    struct sPatch
+    {
+        sAudioTarget mTarget;
+        sAudioSource mSource;
+    };
+    struct sCase
+    {
+        const char* mLabel;
+        UBYTE mUnit;
+        std::vector<sPatch> mPatches;
+        std::vector<sPatch> mExpected;
+        bool mInserted;
+    };
+    const sAudioSource unassigned;
+    const sCase cases[] = {
+        {"input 1 from an insert A send, input 2 unassigned", 0,
+         {{{FX_UNIT_INPUT_TARGET, 0}, {SOURCE_INPUT_INSERT_A_SEND, 5}}},
+         {{{FX_UNIT_INPUT_TARGET, 1}, {SOURCE_INPUT_INSERT_A_SEND, 5}},
+          {{INPUT_INSERT_RETURN_A_TARGET, 5}, {SOURCE_FX_UNIT_OUTPUT, 0}},
+          {{FX_RETURN_TARGET, 0}, {SOURCE_FX_UNIT_OUTPUT, 0}}},
+         true},
+        {"input 2 from an insert B send, input 1 unassigned", 1,
+         {{{FX_UNIT_INPUT_TARGET, 3}, {SOURCE_INPUT_INSERT_B_SEND, 9}}},
+         {{{FX_UNIT_INPUT_TARGET, 2}, {SOURCE_INPUT_INSERT_B_SEND, 9}},
+          {{INPUT_INSERT_RETURN_B_TARGET, 9}, {SOURCE_FX_UNIT_OUTPUT, 2}}},
+         true},
+        {"no insert send: only the return is restored", 2,
+         {{{FX_UNIT_INPUT_TARGET, 4}, {SOURCE_LOCAL_INPUT, 1}}, {{FX_RETURN_TARGET, 4}, {SOURCE_LOCAL_INPUT, 3}}},
+         {{{FX_UNIT_INPUT_TARGET, 4}, {SOURCE_LOCAL_INPUT, 1}},
+          {{FX_UNIT_INPUT_TARGET, 5}, unassigned},
+          {{FX_RETURN_TARGET, 4}, {SOURCE_FX_UNIT_OUTPUT, 4}}},
+         false},
+        {"an insert return on output 2 only", 3,
+         {{{INPUT_INSERT_RETURN_A_TARGET, 6}, {SOURCE_FX_UNIT_OUTPUT, 7}}},
+         {{{FX_UNIT_INPUT_TARGET, 6}, {SOURCE_INPUT_INSERT_A_SEND, 6}},
+          {{FX_UNIT_INPUT_TARGET, 7}, {SOURCE_INPUT_INSERT_A_SEND, 6}},
+          {{INPUT_INSERT_RETURN_A_TARGET, 6}, {SOURCE_FX_UNIT_OUTPUT, 6}}},
+         true},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mLabel);
+        for (const sPatch& patch : c.mPatches)
+            Patch(patch.mTarget.mTargetType, patch.mTarget.mTargetNumber, patch.mSource.mSourceType,
+                  patch.mSource.mSourceNumber);
+        for (const sPatch& expected : c.mExpected)
+            EXPECT_EQ(Feed(expected.mTarget.mTargetType, expected.mTarget.mTargetNumber), expected.mSource)
+                << expected.mTarget.mTargetType << ":" << expected.mTarget.mTargetNumber;
+        EXPECT_EQ(rack->GetFXUnit(c.mUnit)->IsInserted(), c.mInserted);
+    }
 }
 
 TEST_F(FXUnitPointsTest, AShortReturnKeepsTheFXReturnAsPrimaryReceivePoint)

@@ -35,10 +35,7 @@ protected:
         cFXRack* rack = holder ? holder->GetFXRack() : nullptr;
         if (!rack)
             return nullptr;
-        if (!WaitUntil([] {
-                cSyscallPollLocker lock;
-                return gSystemBuilder && !gSystemBuilder->IsBusy() && gSystemBuilder->GetPendingLinks().empty();
-            }, 60000))
+        if (!WaitUntilBuilderIdle())
             return nullptr;
         const bool answered = WaitUntil([rack] {
             for (UBYTE n = 0; n < cFXRack::NUMBER_OF_FX_UNITS; ++n)
@@ -104,17 +101,7 @@ TEST_F(FXRackQmlTest, AfterTheLoginWaveTheUnitsFollowTheEngineAndTheMapper)
     {
         cSyscallPollLocker lock;
         recorder = std::make_unique<cRecordingObject>("FX Inserted Recorder", 8);
-        cVQNetMessage subscribe(cNetObject::SUBSCRIPTION_LENGTH);
-        subscribe.mConnectionId = LOCAL_CONNECTION_ID;
-        subscribe.mDestination = rack->GetFXUnit(3)->GetHandle();
-        subscribe.mSource = recorder->GetHandle();
-        subscribe.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
-        subscribe.SetDataBufferUWORD(LOCAL_CONNECTION_ID, 0);
-        subscribe.SetDataBufferUWORD(recorder->GetHandle(), 2);
-        subscribe.SetDataBufferUWORD(4100, 4);
-        subscribe.SetDataBufferUWORD(4100, 6);
-        subscribe.SetDataBufferUBYTE(0, 8);
-        subscribe.SetDataBufferUBYTE(1, 9);
+        cVQNetMessage subscribe = SubscriptionMessage(rack->GetFXUnit(3)->GetHandle(), recorder->GetHandle(), 4100, 4100, true);
         SyscallSendMessage(subscribe);
     }
     ASSERT_TRUE(WaitUntil([&] {
