@@ -205,9 +205,9 @@ void cFXUnit::UpdateProgramType(eVQFXProgramType type)
     const eVQFXProgramType old = mProgramType.load();
     if (type == old)
         return;
-    const int oldGUIType = GetGUIType();
+    const eFXUnitType oldGUIType = GetSFXUnitType().mType;
     mProgramType = type;
-    if (GetGUIType() != oldGUIType)
+    if (GetSFXUnitType().mType != oldGUIType)
         emit EFXUnitTypeChanged(this);
     emit VQFXDSPProgTypeChanged(this);
 }

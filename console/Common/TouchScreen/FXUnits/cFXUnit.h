@@ -19,6 +19,7 @@
 // Private* signals; only the Network* slots (GUI thread) write them. The point operations
 // run where the point manager runs its transactions (the GUI thread). PostMessage and
 // SendProgramName take the (recursive) poll lock, so they are safe on either thread.
+#include "FXGUITypes.h"
 #include "VQFXTypes.h"
 #include "cAudioPointParents.h"
 #include "cAudioSendReceivePointManager.h"
@@ -102,13 +103,12 @@ public:
     void SendProgramName(QString name);
     eVQFXProgramType GetProgramType() const { return mProgramType.load(); }
     QString GetProgramName() const;
-    // The panel (GUI) type of the running program, 0 for the empty rack.
-    int GetGUIType() const;
-    // The GUI type and FX class of a stored FX program: `data` holds the library's byte
-    // lists, the first one the FX engine object's status block. Missing or invalid data is
-    // logged with the library's name and gives the empty rack.
-    static int GetFXGUITypeFromLibrary(const QString& libraryName, const QList<QList<UBYTE>>& data);
-    static QString GetFXClassNameFromLibrary(const QString& libraryName, const QList<QList<UBYTE>>& data);
+    // The panel (GUI) type record of the running program.
+    sFXUnitType GetSFXUnitType() const;
+    // The GUI type record of a stored FX program: `data` holds the library's byte lists,
+    // the first one the FX engine object's status block. Missing or invalid data is logged
+    // with the library's name and gives the empty rack.
+    static sFXUnitType GetFXUnitTypeFromLibrary(const QString& libraryName, const QList<QList<UBYTE>>& data);
     // The library's position in the FX class-type list; 14 ("Empty Rack") for a class the
     // list lacks.
     static UBYTE GetFXClassTypeIndex(const QString& libraryName, const QList<QList<UBYTE>>& data);

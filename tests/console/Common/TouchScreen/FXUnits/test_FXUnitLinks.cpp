@@ -225,7 +225,7 @@ TEST_F(FXUnitTest, ProgramTypeChangesSignalByPanelType)
     cFXRack* rack = LoginRack();
     cFXUnit* unit = rack->GetFXUnit(0);
     QStringList order;
-    QObject::connect(unit, &cFXUnit::EFXUnitTypeChanged, [&](cFXUnit*) { order << "type " + QString::number(unit->GetGUIType()); });
+    QObject::connect(unit, &cFXUnit::EFXUnitTypeChanged, [&](cFXUnit*) { order << "type " + QString::number(unit->GetSFXUnitType().mType); });
     QObject::connect(unit, &cFXUnit::VQFXDSPProgTypeChanged, [&](cFXUnit*) { order << "program"; });
     struct sCase
     {
@@ -353,8 +353,9 @@ TEST_F(FXUnitTest, StoredProgramsGiveTheirPanelTypeAndClass)
     {
         SCOPED_TRACE(c.mLabel);
         mTrace.Clear();
-        EXPECT_EQ(cFXUnit::GetFXGUITypeFromLibrary("Kick", c.mData), c.mGUIType);
-        EXPECT_EQ(cFXUnit::GetFXClassNameFromLibrary("Kick", c.mData), QString::fromLatin1(c.mClass));
+        const sFXUnitType type = cFXUnit::GetFXUnitTypeFromLibrary("Kick", c.mData);
+        EXPECT_EQ(type.mType, c.mGUIType);
+        EXPECT_EQ(type.mFXClassTypeName, QString::fromLatin1(c.mClass));
         EXPECT_EQ(cFXUnit::GetFXClassTypeIndex("Kick", c.mData), c.mIndex);
         EXPECT_EQ(mTrace.Count(c.mTrace ? c.mTrace : "LibraryData"), c.mTrace ? 3 : 0);
     }

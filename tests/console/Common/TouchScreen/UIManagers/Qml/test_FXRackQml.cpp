@@ -90,7 +90,7 @@ TEST_F(FXRackQmlTest, AfterTheLoginWaveTheUnitsFollowTheEngineAndTheMapper)
         SCOPED_TRACE(static_cast<int>(n));
         cFXUnit* unit = rack->GetFXUnit(n);
         EXPECT_EQ(unit->GetProgramName(), "Empty Rack");
-        EXPECT_EQ(unit->GetGUIType(), 0);
+        EXPECT_EQ(unit->GetSFXUnitType().mType, 0);
         EXPECT_TRUE(unit->IsFXReturnShort());
     }
     // Unit 4's input is fed by FX send 3 in a fresh image.
@@ -129,7 +129,7 @@ TEST_F(FXRackQmlTest, AStatusWithAnotherProgramChangesTheUnitsType)
     // Emitted on the message thread: recorded there, read under the mutex.
     QObject::connect(unit, &cFXUnit::EFXUnitTypeChanged, unit, [&](cFXUnit* changed) {
         QMutexLocker lock(&mutex);
-        events << QString("type %1").arg(changed->GetGUIType());
+        events << QString("type %1").arg(changed->GetSFXUnitType().mType);
     }, Qt::DirectConnection);
     QObject::connect(unit, &cFXUnit::VQFXDSPProgTypeChanged, unit, [&](cFXUnit*) {
         QMutexLocker lock(&mutex);
