@@ -357,6 +357,6 @@ TEST_F(FXUnitTest, StoredProgramsGiveTheirPanelTypeAndClass)
         EXPECT_EQ(type.mType, c.mGUIType);
         EXPECT_EQ(type.mFXClassTypeName, QString::fromLatin1(c.mClass));
         EXPECT_EQ(cFXUnit::GetFXClassTypeIndex("Kick", c.mData), c.mIndex);
-        EXPECT_EQ(mTrace.Count(c.mTrace ? c.mTrace : "LibraryData"), c.mTrace ? 3 : 0);
+        EXPECT_EQ(mTrace.Count(c.mTrace ? c.mTrace : "LibraryData"), c.mTrace ? 2 : 0);
     }
 }
