@@ -6,6 +6,7 @@
 // commands per build, the process's resident memory, delegates the view held.
 #include "BenchProcess.h"
 #include "BenchRackEngine.h"
+#include "BenchRackWithPoints.h"
 #include "Syscall.h"
 #include "cChannelManager.h"
 #include "cKZBox.h"
@@ -47,40 +48,6 @@ void DeleteChannels(cChannelManager* manager)
     gRegistryRouter->SyscallPoll();
 }
 
-// The rack engine for one benchmark; the object network goes with it.
-struct sRack
-{
-    sRack()
-    {
-        InitialiseSyscall(CTB_REMOVE_UNIT_LINKS, true);
-        mBox = BuildRackEngine();
-        PollUntilBuilderSettles(MOST_POLLS);
-        cProjectUIUtility::SetConfigurationSource(&mConfiguration);
-        // A net object: made once the registry exists.
-        {
-            cSyscallPollLocker lock;
-            mPointsOwner = std::make_unique<cAudioSendReceivePointManager>(cAudioSendReceivePointManager::OBJECT_NAME, nullptr);
-        }
-    }
-    ~sRack()
-    {
-        {
-            cSyscallPollLocker lock;
-            mPointsOwner.reset();
-        }
-        cProjectUIUtility::SetConfigurationSource(nullptr);
-        DeleteRackEngine(mBox);
-        gRegistryRouter->SyscallPoll();
-        UninitialiseSyscall();
-    }
-    std::unique_ptr<cKZBox> mBox;
-    struct sConfiguration : cProjectConfigurationSource
-    {
-        sMixerConfigurationSettings GetMixerConfiguration() const override { return DefaultMixerConfiguration(); }
-        sInputConfigurationSettings GetInputConfiguration() const override { return sInputConfigurationSettings(); }
-    } mConfiguration;
-    std::unique_ptr<cAudioSendReceivePointManager> mPointsOwner;
-};
 
 void BM_ChannelModelDefault(benchmark::State& state)
 {
@@ -90,7 +57,7 @@ void BM_ChannelModelDefault(benchmark::State& state)
         state.SkipWithError("no temporary folder");
         return;
     }
-    sRack rack;
+    sRackWithPoints rack(MOST_POLLS);
     double requested = 0.0;
     double idleMs = 0.0;
     double resident = 0.0;
@@ -124,7 +91,7 @@ void BM_MixerConfigurationChangeAndBack(benchmark::State& state)
         state.SkipWithError("no temporary folder");
         return;
     }
-    sRack rack;
+    sRackWithPoints rack(MOST_POLLS);
     cChannelManager* manager = BuildChannels(rack.mPointsOwner.get());
     PollUntilBuilderSettles(MOST_POLLS);
     std::unique_ptr<QQmlEngine> engine;

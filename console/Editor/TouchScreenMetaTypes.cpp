@@ -19,6 +19,8 @@
 #include "cChannelManager.h"
 #include "cChannelTypes.h"
 #include "cExternalControl.h"
+#include "cFXRack.h"
+#include "cFXUnit.h"
 #include "cFontStyles.h"
 #include "cHelpItemBackend.h"
 #include "cMultiChannelStripBackEnd.h"
@@ -198,6 +200,12 @@ const QMap<QString, tBinder>& Binders()
         {"cAudioReceivePointParent*", Meta<cAudioReceivePointParent*>()},
         {"QQmlObjectListModel<cSendPointHolder>*", Meta<QQmlObjectListModel<cSendPointHolder>*>()},
         {"Zorvel/SendPointHolder", Uncreatable<cSendPointHolder>()},
+        // The FX rack.
+        {"cFXUnit*", Meta<cFXUnit*>()},
+        {"cFXRack*", Meta<cFXRack*>()},
+        {"QQmlObjectListModel<cFXUnit>*", Meta<QQmlObjectListModel<cFXUnit>*>()},
+        {"Zorvel/FXRack", Uncreatable<cFXRack>()},
+        {"Zorvel/FXUnit", Uncreatable<cFXUnit>()},
         // Screen state enumerations (UIManager).
         {"UIManager/ScreenState", Enumerations(cScreen::staticMetaObject)},
         // Zorvel.

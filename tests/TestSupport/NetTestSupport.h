@@ -45,6 +45,26 @@ public:
     int mTocks = 0;
 };
 
+// A local object's subscription (or, with method 7, its removal) to one parameter of
+// `target`, for fixtures that do not derive from NetTest.
+inline cVQNetMessage SubscriptionMessage(UWORD target, UWORD subscriberHandle, UWORD destinationMethod,
+                                         UWORD sourceMethod, bool sync = false,
+                                         UWORD method = M_OBJECT_ADD_TO_INFORM_LIST)
+{
+    cVQNetMessage message(cNetObject::SUBSCRIPTION_LENGTH);
+    message.mConnectionId = LOCAL_CONNECTION_ID;
+    message.mDestination = target;
+    message.mSource = subscriberHandle;
+    message.mMethod = method;
+    message.SetDataBufferUWORD(LOCAL_CONNECTION_ID, 0);
+    message.SetDataBufferUWORD(subscriberHandle, 2);
+    message.SetDataBufferUWORD(destinationMethod, 4);
+    message.SetDataBufferUWORD(sourceMethod, 6);
+    message.SetDataBufferUBYTE(0, 8);
+    message.SetDataBufferUBYTE(sync ? 1 : 0, 9);
+    return message;
+}
+
 class NetTest : public ::testing::Test
 {
 protected:
@@ -68,14 +88,7 @@ protected:
     static cVQNetMessage Subscription(UWORD target, UWORD subscriberHandle, UWORD destinationMethod,
                                       UWORD sourceMethod, bool sync = false, UWORD method = M_OBJECT_ADD_TO_INFORM_LIST)
     {
-        cVQNetMessage message = Message(target, subscriberHandle, method, cNetObject::SUBSCRIPTION_LENGTH);
-        message.SetDataBufferUWORD(LOCAL_CONNECTION_ID, 0);
-        message.SetDataBufferUWORD(subscriberHandle, 2);
-        message.SetDataBufferUWORD(destinationMethod, 4);
-        message.SetDataBufferUWORD(sourceMethod, 6);
-        message.SetDataBufferUBYTE(0, 8);
-        message.SetDataBufferUBYTE(sync ? 1 : 0, 9);
-        return message;
+        return SubscriptionMessage(target, subscriberHandle, destinationMethod, sourceMethod, sync, method);
     }
 
     static void Post(cVQNetMessage message) { SyscallSendMessage(message); }

@@ -70,8 +70,13 @@ const sRackObject RACK_INPUT_CHANNEL_OBJECTS[] = {
     {"Highpass Filter Input Channel %02d - Intermediate", 2},
 };
 const int RACK_INPUT_CHANNELS = 96;
-const int RACK_DYNAMICS_UNITS = 32;
-const UWORD RACK_DYNAMICS_UNIT_PARAMETERS = 127;
+// The numbered units the interface's FX and dynamics racks link to, and how many of each.
+struct sRackUnits
+{
+    sRackObject mObject;
+    int mCount;
+};
+const sRackUnits RACK_UNITS[] = {{{"FX Manager %02d", 152}, 12}, {{"Dynamics Unit %02d", 127}, 32}};
 
 // The objects of a console (surface and rack) as they answer an editor.
 struct sTestUnit
@@ -95,13 +100,13 @@ struct sTestUnit
                 std::snprintf(name, sizeof(name), object.mName, channel);
                 mRackEngine.push_back(std::make_unique<cRecordingObject>(name, object.mParameters));
             }
-        // The interface's dynamics rack links to every dynamics unit of the rack.
-        for (int unit = 1; unit <= RACK_DYNAMICS_UNITS; ++unit)
-        {
-            char name[32];
-            std::snprintf(name, sizeof(name), "Dynamics Unit %02d", unit);
-            mRackEngine.push_back(std::make_unique<cRecordingObject>(name, RACK_DYNAMICS_UNIT_PARAMETERS));
-        }
+        for (const sRackUnits& units : RACK_UNITS)
+            for (int unit = 1; unit <= units.mCount; ++unit)
+            {
+                char name[96];
+                std::snprintf(name, sizeof(name), units.mObject.mName, unit);
+                mRackEngine.push_back(std::make_unique<cRecordingObject>(name, units.mObject.mParameters));
+            }
         mMidi = std::make_unique<cRecordingObject>("MIDI Manager", 1);
         mProfiles = std::make_unique<cRecordingObject>("User Profile Manager", 20);
         mMeteringSources = std::make_unique<cRecordingObject>("Metering Sources", 10);

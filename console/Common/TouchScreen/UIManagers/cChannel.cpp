@@ -2,6 +2,8 @@
 
 #include "ChannelTypeTexts.h"
 #include "DebugTrace.h"
+#include "cFXRack.h"
+#include "cFXUnit.h"
 #include "SoftControlLinks.h"
 #include "cMeteringObjectNames.h"
 #include "cProjectConfigurationSource.h"
@@ -63,6 +65,16 @@ cQtBooleanSwitchDriver* MakeDriver(QObject* parent, const char* format, int cate
 }
 } // namespace
 
+namespace
+{
+cFXUnit* FXUnitOf(UBYTE unit)
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cFXRack* rack = holder ? holder->GetFXRack() : nullptr;
+    return rack ? rack->GetFXUnit(unit) : nullptr;
+}
+} // namespace
+
 cChannel::cChannel(eChannelType category, UBYTE index, cAudioSendReceivePointManager* points,
                    const sMixerConfigurationSettings& mixer, const sInputConfigurationSettings& inputs, bool deferSync,
                    QObject* parent)
@@ -104,8 +116,15 @@ cChannel::cChannel(eChannelType category, UBYTE index, cAudioSendReceivePointMan
     connect(mMuteDriver, &cQtBooleanSwitchDriver::ValuePropertyChanged, this, &cChannel::IsMutedUpdated);
     connect(mDCAMuteDriver, &cQtBooleanSwitchDriver::ValuePropertyChanged, this, &cChannel::IsMutedUpdated);
     connect(mChannelSIPSafeDriver, &cQtBooleanSwitchDriver::ValuePropertyChanged, this, &cChannel::IsSIPSafeUpdated);
-    // The FX return flag comes from the FX rack's unit once the rack exists; without it the
-    // flag stays false.
+    // The FX return flag follows the FX rack's unit; without a rack it stays false.
+    if (mChannelType == FX_RETURN_CATEGORY)
+    {
+        if (cFXUnit* unit = FXUnitOf(static_cast<UBYTE>(index / 2)))
+        {
+            connect(unit, &cFXUnit::FXReturnIsShort, this, &cChannel::IsShortFXReturnChangedSlot);
+            mShortFXReturn = unit->IsFXReturnShort();
+        }
+    }
     // Every change of validity also changes visibility; both carry their new value.
     connect(this, &cChannel::IsValidChanged, this, [this](bool) { emit IsVisibleChanged(isVisible()); });
     if (!deferSync)
@@ -301,10 +320,19 @@ void cChannel::SyncState(const sMixerConfigurationSettings& mixer, const sInputC
         (mCST == INPUT_CHANNEL && stereoChanged))
         emit ChannelNumberStringChanged(GetChannelNumberString());
 
-    // The FX send flag comes from the FX rack's unit once the rack exists; without it the
-    // flag is false.
-    if (mShortFXSend)
+    // A FX send follows the flag of the unit it feeds now, and no longer that of a unit it
+    // fed before; without a rack, and for every other strip, the flag is false.
+    QObject::disconnect(mFXSendConnection);
+    cFXUnit* sendUnit = nChannelTypeTexts::IsFXSend(mCST) ? FXUnitOf(GetFXUnitNumber()) : nullptr;
+    if (sendUnit)
+    {
+        mFXSendConnection = connect(sendUnit, &cFXUnit::FXSendIsShort, this, &cChannel::IsShortFXSendChangedSlot);
+        IsShortFXSendChangedSlot(sendUnit->IsFXSendShort());
+    }
+    else
+    {
         IsShortFXSendChangedSlot(false);
+    }
 
     CreatePart();
     emit partChanged(mPart);

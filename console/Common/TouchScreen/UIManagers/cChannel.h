@@ -421,6 +421,7 @@ private:
     bool mLeftHandSide;
     bool mShortFXSend;
     bool mShortFXReturn;
+    QMetaObject::Connection mFXSendConnection;
     UBYTE mBusNumber;
     UBYTE mFXNumber;
     bool mMixProcessing;

@@ -167,8 +167,8 @@ void cUIManagerHolder::InitialUserLoginComplete(QObject*, QObject*)
     // The metering sources join here once they exist.
     mNameColourManager = MakeLazy<cUINameColourManager, LazyQObjectWithScannedNetObjects>(
         cUINameColourManager::OBJECT_NAME, static_cast<QObject*>(this));
-    // The FX and dynamics racks and the virtual sound check range join here once their
-    // classes exist.
+    // The dynamics rack and the virtual sound check range join here once their classes
+    // exist.
     mVirtualSoundCheckModeDriver = MakeLazy<cQtIntegerSwitchDriver, LazyQObjectWithNetObjects>(
         static_cast<QObject*>(this), VIRTUAL_SOUND_CHECK_MODE_NAME, static_cast<UBYTE>(SWITCH_READ_DIVIDER), true);
     // External devices, option cards and sockets join here once their classes exist; the
@@ -181,6 +181,14 @@ void cUIManagerHolder::InitialUserLoginComplete(QObject*, QObject*)
         const sInputConfigurationSettings inputs = source ? source->GetInputConfiguration() : sInputConfigurationSettings();
         mAudioSendReceivePointManager = MakeLazy<cAudioSendReceivePointManager, LazyQObjectWithScannedNetObjects>(
             cAudioSendReceivePointManager::OBJECT_NAME, static_cast<QObject*>(this));
+        // The FX units claim their points of the manager (resolving it builds it first).
+        mFXRack = MakeResolvedLazy<cFXRack, LazyQObjectWithScannedNetObjects>(GetAudioSendReceivePointManager());
+        // Offline, the units link only when the rack engine built their far ends.
+        const std::string firstFXManager = rackPrefix + "FX Manager 01";
+        const std::string mapper = rackPrefix + "Channel Mapper";
+        cFXRack* rack = mFXRack.Peek();
+        if (rack && IsSoftControlLinkTarget(firstFXManager.c_str()) && IsSoftControlLinkTarget(mapper.c_str()))
+            rack->CreateAssignments(rackPrefix.c_str());
         mChannelManager = MakeLazyFor<cChannelManager, LazyQObjectWithScannedNetObjects, cAudioSendReceivePointManager*,
                                       sMixerConfigurationSettings, sInputConfigurationSettings, QObject*>(
             GetAudioSendReceivePointManager(), mixer, inputs, static_cast<QObject*>(this));
@@ -312,6 +320,8 @@ void cUIManagerHolder::UnloadLoginWave()
     mDynamicsRack.Clear();
     mCurrentMixChannel = nullptr;
     mCurrentSpillChannel = nullptr;
+    // Before the point manager: the units give their points back when they go.
+    mFXRack.Clear();
     mChannelManager.Clear();
     mAudioSendReceivePointManager.Clear();
     mNameColourManager.Clear();
@@ -341,6 +351,11 @@ void cUIManagerHolder::DestroyDrivers()
         control->DestroyDrivers();
     if (cPrePostSwitchManager* manager = mPrePostSwitchManager.Peek())
         manager->DestroyDrivers();
+    if (cFXRack* rack = mFXRack.Peek())
+    {
+        cSyscallPollLocker lock;
+        rack->DestroyDrivers();
+    }
     if (cDynamicsRack* dynamics = mDynamicsRack.Peek())
         dynamics->DestroyDrivers();
     if (cChannelManager* channels = mChannelManager.Peek())
@@ -375,8 +390,9 @@ void cUIManagerHolder::NewMixerConfiguration(bool ShowRestore)
         if (source)
             channels->NewMixerConfiguration(source->GetMixerConfiguration(), source->GetInputConfiguration(), ShowRestore);
     }
-    // The channel proxies, PAFL manager, FX rack and source selector hear of it here once
-    // they exist.
+    // The channel proxies, PAFL manager and source selector hear of it here once they exist.
+    if (cFXRack* rack = mFXRack.Peek())
+        rack->ReCheckIfDualMonoInsert();
     if (cDynamicsRack* dynamics = mDynamicsRack.Peek())
         dynamics->MixerConfigurationChanged(ShowRestore);
     emit mixerConfigurationChanged(ShowRestore);
@@ -395,7 +411,8 @@ void cUIManagerHolder::NewInputConfiguration()
         points->NewInputConfiguration();
     if (cChannelManager* channels = mChannelManager.Peek())
         channels->NewInputConfiguration();
-    // The FX rack hears of it here once it exists.
+    if (cFXRack* rack = mFXRack.Peek())
+        rack->ReCheckIfDualMonoInsert();
     if (cDynamicsRack* dynamics = mDynamicsRack.Peek())
         dynamics->InputConfigurationChanged();
     emit inputConfigurationChanged();

@@ -17,6 +17,7 @@
 #include "TouchScreenPosition.h"
 #include "VQTypes.h"
 #include "cExternalControl.h"
+#include "cFXRack.h"
 #include "cChannel.h"
 #include "cChannelManager.h"
 #include "cNotificationPopupProxy.h"
@@ -58,6 +59,7 @@ class cUIManagerHolder : public QObject
     Q_PROPERTY(cPrePostSwitchManager* prePostSwitchManager READ GetPrePostSwitchManager NOTIFY managersChanged)
     Q_PROPERTY(cChannelManager* channelManager READ GetChannelManager NOTIFY managersChanged)
     Q_PROPERTY(cAudioSendReceivePointManager* audioSendReceivePointManager READ GetAudioSendReceivePointManager NOTIFY managersChanged)
+    Q_PROPERTY(cFXRack* fxRack READ GetFXRack NOTIFY managersChanged)
     Q_PROPERTY(cChannel* currentMix READ GetCurrentMixChannel NOTIFY MixChannelChanged)
     Q_PROPERTY(cChannel* currentSpill READ GetCurrentSpillChannel NOTIFY SpillChannelChanged)
 
@@ -93,6 +95,7 @@ public:
     cChannelManager* GetChannelManager();
     cAudioSendReceivePointManager* GetAudioSendReceivePointManager() { return mAudioSendReceivePointManager.Resolve(); }
     // Built in the login wave; null before it and after an unload.
+    cFXRack* GetFXRack() const { return mFXRack.Peek(); }
     cDynamicsRack* GetDynamicsRack() const { return mDynamicsRack.Peek(); }
     cChannel* GetCurrentMixChannel() const { return mCurrentMixChannel; }
     cChannel* GetCurrentSpillChannel() const { return mCurrentSpillChannel; }
@@ -181,7 +184,8 @@ private:
     // Members in declaration order. Image caches (AMM, FX, dynamics, rotary, preamp model)
     // join here once their classes exist.
     Lazy<cAudioSendReceivePointManager> mAudioSendReceivePointManager;
-    // The FX rack and FX output model join here once their classes exist.
+    Lazy<cFXRack> mFXRack;
+    // The FX output model joins here once its class exists.
     Lazy<cDynamicsRack> mDynamicsRack;
     QPointer<cChannel> mCurrentMixChannel;
     QPointer<cChannel> mCurrentSpillChannel;

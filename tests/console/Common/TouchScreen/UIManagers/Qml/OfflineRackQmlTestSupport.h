@@ -7,6 +7,7 @@
 #include "cProjectConfigurationSource.h"
 #include "cProjectUIUtility.h"
 #include "cRegistryRouter.h"
+#include "cSystemBuilder.h"
 #include "cUIManagerHolder.h"
 
 #include <memory>
@@ -64,6 +65,15 @@ protected:
         holder->InitialEnquiryComplete();
         holder->InitialUserLoginComplete(nullptr, nullptr);
         return WaitUntil([&] { return holder->IsInitialEnquiryComplete(); }, 20000) ? holder : nullptr;
+    }
+
+    // True once the system builder has made every link queued so far.
+    static bool WaitUntilBuilderIdle()
+    {
+        return WaitUntil([] {
+            cSyscallPollLocker lock;
+            return gSystemBuilder && !gSystemBuilder->IsBusy() && gSystemBuilder->GetPendingLinks().empty();
+        }, 60000);
     }
 
     // The network set-up of the application tests, without their fixture.

@@ -62,10 +62,7 @@ protected:
             return nullptr;
         // Every exchange link made first: a link made after a patch would sync the mapper's
         // older table back over it (the interface is released only once the builder is idle).
-        if (!WaitUntil([] {
-                cSyscallPollLocker lock;
-                return gSystemBuilder && !gSystemBuilder->IsBusy() && gSystemBuilder->GetPendingLinks().empty();
-            }, 60000))
+        if (!WaitUntilBuilderIdle())
             return nullptr;
         return points;
     }
