@@ -35,6 +35,7 @@
 #include "cQtSignalSlotMeterDriver.h"
 #include "cScreen.h"
 #include "cSimpleFilterModel.h"
+#include "cSocketManager.h"
 #include "cTabModel.h"
 #include "cThemeColours.h"
 #include "cUIManagerHolder.h"
@@ -43,6 +44,7 @@
 #include "cUnconnectedRootFormBackend.h"
 #include "cUserInterfaceDialog.h"
 #include "cVQCCFormat.h"
+#include "cVirtualSoundCheckRangeNetObject.h"
 #include "cWidgetPlaceHolder.h"
 #include "nCharSets.h"
 #include "nOverlays.h"
@@ -195,6 +197,14 @@ const QMap<QString, tBinder>& Binders()
         {"cAudioReceivePointParent*", Meta<cAudioReceivePointParent*>()},
         {"QQmlObjectListModel<cSendPointHolder>*", Meta<QQmlObjectListModel<cSendPointHolder>*>()},
         {"Zorvel/SendPointHolder", Uncreatable<cSendPointHolder>()},
+        // Sockets.
+        {"cSocket::eVorlixSlotType", Meta<cSocket::eVorlixSlotType>()},
+        {"cSocket*", Meta<cSocket*>()},
+        {"cSocketManager*", Meta<cSocketManager*>()},
+        {"cVirtualSoundCheckRangeNetObject*", Meta<cVirtualSoundCheckRangeNetObject*>()},
+        {"Zorvel/Socket", Uncreatable<cSocket>()},
+        {"Zorvel/VirtualSoundCheckRangeNetObject", Uncreatable<cVirtualSoundCheckRangeNetObject>()},
+        {"UIManager/SocketManager", Uncreatable<cSocketManager>()},
         // Screen state enumerations (UIManager).
         {"UIManager/ScreenState", Enumerations(cScreen::staticMetaObject)},
         // Zorvel.
