@@ -286,14 +286,6 @@ void cSocket::InputSocketTypeChanged(eInputSocketType type)
     emit HasDeluxePreampChanged();
 }
 
-void cSocket::IOPortCardChanged()
-{
-    if (!IsIOPortSocket())
-        return;
-    UpdatePhantomPowerLink();
-    emit HasPreampChanged();
-}
-
 namespace
 {
 enum eOutputFit

@@ -8,8 +8,8 @@
 // patch (cSocketPatch.cpp).
 //
 // The phantom-power switch is linked exactly while the socket exists and the preamp rule
-// holds; every change of presence, socket type, reported input socket type or fitted card
-// unlinks it under the old state and links it under the new one.
+// holds; every change of presence, socket type or reported input socket type unlinks it
+// under the old state and links it under the new one.
 //
 // Thread rules: built by the socket manager and used on the GUI thread. The switch drivers'
 // values change on the message thread and reach the socket's signals through queued
@@ -258,8 +258,6 @@ public slots:
     void setSlotType(eVorlixSlotType slotType);
     void setSocketOutOfRange(bool outOfRange);
     void setVirtualRecordSendActive(bool VirtualRecordSendActive);
-    // The option-card manager reports that the card at this socket's I/O port changed.
-    void IOPortCardChanged();
 
 signals:
     void SocketAudioChanged();

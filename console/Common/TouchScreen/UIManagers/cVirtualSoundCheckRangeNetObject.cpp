@@ -36,11 +36,8 @@ void cVirtualSoundCheckRangeNetObject::EntrypointMessage(cVQNetMessage& message)
         cNetObject::EntrypointMessage(message);
         return;
     }
-    if (message.GetLength() < 2)
-    {
-        DEBUG_ERR("%s - message %d too short (%d bytes)", OBJECT_NAME, message.mMethod, message.GetLength());
+    if (!HasPayloadLength(message, 2))
         return;
-    }
     const int value = message.GetDataBufferUWORD(0);
     if (value > NUMBER_OF_CHANNELS || (message.mMethod == P_FIRST_CHANNEL && value == 0))
     {
