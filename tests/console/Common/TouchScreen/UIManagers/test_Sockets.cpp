@@ -1,6 +1,14 @@
 // One socket: what it is, the rack objects it names, its switch links and how they follow
 // presence, socket type, the reported input socket type and expander cards.
+#include "NetTestSupport.h"
 #include "SocketTestSupport.h"
+#include "cAnalogueInput.h"
+#include "cNonVolatileStorageManager.h"
+
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
 
 namespace
 {
@@ -151,6 +159,70 @@ TEST_F(SocketTest, SwitchesAreLinkedToTheRackObjectsFromConstruction)
     EXPECT_TRUE(LinksOf("Socket Phantom Power 4 0").empty());
     EXPECT_TRUE(LinksOf("Socket Polarity Inverted 2 0").empty());
     EXPECT_FALSE(At(F::F_IO_PORT_1_OUTPUTS, 0)->GetHasPolarity());
+}
+
+TEST_F(SocketTest, PhantomPowerReachesTheRacksPreamp)
+{
+    // Only the rack's own preamps are built here, so every queued link can be made.
+    for (const std::string& name : RackSocketObjects())
+        if (name != "RoravAzu Analogue Input")
+            cProcessingObjectCatalog::Remove(name);
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    cNonVolatileStorageManager store(directory.filePath("Audio Core SRAM"), 0x10000, false, true);
+    std::vector<std::unique_ptr<cAnalogueInput>> preamps;
+    {
+        cSyscallPollLocker lock;
+        for (UWORD i = 0; i < 12; ++i)
+        {
+            char name[64];
+            std::snprintf(name, sizeof(name), "RoravAzu Analogue Input, Number %02d", i + 1);
+            preamps.push_back(std::make_unique<cAnalogueInput>(store, nullptr, i, name));
+        }
+    }
+    cRecordingObject listener("Phantom Power Listener", 8);
+    // The login wave's date and time client links to the rack's clock first.
+    cRecordingObject clock("Date Time Manager", 8);
+    LoginSockets();
+    auto tick = [] {
+        cVQNetMessage message(0);
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mDestination = REGISTRY_HANDLE;
+        message.mSource = INVALID_HANDLE;
+        message.mMethod = M_REG_TICK;
+        SyscallSendMessage(message);
+        gRegistryRouter->SyscallPoll();
+    };
+    for (int i = 0; i < 2000 && preamps[5]->GetNumberOfInformListItems(4099) == 0; ++i)
+        tick();
+    ASSERT_EQ(preamps[5]->GetNumberOfInformListItems(4099), 1);
+    {
+        cVQNetMessage subscribe(cNetObject::SUBSCRIPTION_LENGTH);
+        subscribe.mConnectionId = LOCAL_CONNECTION_ID;
+        subscribe.mDestination = preamps[5]->GetHandle();
+        subscribe.mSource = listener.GetHandle();
+        subscribe.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
+        subscribe.SetDataBufferUWORD(LOCAL_CONNECTION_ID, 0);
+        subscribe.SetDataBufferUWORD(listener.GetHandle(), 2);
+        subscribe.SetDataBufferUWORD(4099, 4);
+        subscribe.SetDataBufferUWORD(4099, 6);
+        subscribe.SetDataBufferUBYTE(0, 8);
+        subscribe.SetDataBufferUBYTE(0, 9);
+        SyscallSendMessage(subscribe);
+        gRegistryRouter->SyscallPoll();
+    }
+
+    At(F::F_LOCAL_INPUTS, 5)->setPhantomPower(true);
+    for (int i = 0; i < 3; ++i)
+        tick();
+    const std::vector<cVQNetMessage> announced = listener.Received(4099);
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced[0].GetDataBufferUBYTE(0), 1);
+    EXPECT_TRUE(preamps[5]->GetPhantomPower());
+    EXPECT_FALSE(preamps[4]->GetPhantomPower());
+
+    cSyscallPollLocker lock;
+    preamps.clear();
 }
 
 TEST_F(SocketTest, NothingIsLinkedToRackObjectsThatAreNotBuilt)
