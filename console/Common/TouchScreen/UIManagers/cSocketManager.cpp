@@ -173,6 +173,9 @@ void cSocketManager::CreateFilters()
                        && (rule.mLocation == cSocket::NUMBER_OF_SOCKET_LOCATIONS || socket->GetLocation() == rule.mLocation);
             },
             this);
+        // A socket never changes its location or direction: its rows are fixed, and
+        // re-testing them on every property change would cost far more than the change.
+        mFilters[filter]->setDynamicSortFilter(false);
     }
 }
 
