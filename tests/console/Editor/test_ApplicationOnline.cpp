@@ -63,6 +63,9 @@ const sRackObject RACK_OBJECTS[] = {
     {"Mono FX Send Channel Name Colour Manager", 32},
     {"Stereo FX Send Channel Name Colour Manager", 32},
     {"FX Return Channel Name Colour Manager", 32},
+    // The screens' sockets: output polarity and the personal-monitor stereo links.
+    {"Output Socket Polarity", 400},
+    {"Roravazu WJ NetObject", 31},
 };
 const sRackObject RACK_INPUT_CHANNEL_OBJECTS[] = {
     {"Direct Output, Input Channel %02d", 2},
@@ -72,6 +75,8 @@ const sRackObject RACK_INPUT_CHANNEL_OBJECTS[] = {
 const int RACK_INPUT_CHANNELS = 96;
 const int RACK_DYNAMICS_UNITS = 32;
 const UWORD RACK_DYNAMICS_UNIT_PARAMETERS = 127;
+// The rack's own preamps, whose phantom power the screens' sockets switch.
+const int RACK_PREAMPS = 12;
 
 // The objects of a console (surface and rack) as they answer an editor.
 struct sTestUnit
@@ -101,6 +106,12 @@ struct sTestUnit
             char name[32];
             std::snprintf(name, sizeof(name), "Dynamics Unit %02d", unit);
             mRackEngine.push_back(std::make_unique<cRecordingObject>(name, RACK_DYNAMICS_UNIT_PARAMETERS));
+        }
+        for (int preamp = 1; preamp <= RACK_PREAMPS; ++preamp)
+        {
+            char name[64];
+            std::snprintf(name, sizeof(name), "RoravAzu Analogue Input, Number %02d", preamp);
+            mRackEngine.push_back(std::make_unique<cRecordingObject>(name, 6));
         }
         mMidi = std::make_unique<cRecordingObject>("MIDI Manager", 1);
         mProfiles = std::make_unique<cRecordingObject>("User Profile Manager", 20);
