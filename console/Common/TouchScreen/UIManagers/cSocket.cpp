@@ -42,7 +42,7 @@ cSocket::cSocket(QObject* parent, eAudioSourceType type, UWORD number, eSocketLo
     , mSocketIndex(index)
     , mIsInput(true)
     , mLocation(location)
-    , mInputSocketType(INPUT_SOCKET_NO_PREAMP)
+    , mInputSocketType(INPUT_SOCKET_NONE)
 {
     Initialise(socketType);
     if (CouldHaveDigitalIn())
@@ -68,7 +68,7 @@ cSocket::cSocket(QObject* parent, eAudioTargetType type, int number, eSocketLoca
     , mSocketIndex(static_cast<UWORD>(index))
     , mIsInput(false)
     , mLocation(location)
-    , mInputSocketType(INPUT_SOCKET_NO_PREAMP)
+    , mInputSocketType(INPUT_SOCKET_NONE)
 {
     Initialise(socketType);
     if (CouldHaveDigitalOut())

@@ -19,6 +19,7 @@
 #include "cAudioPointParents.h"
 #include "cAudioReceivePoint.h"
 #include "cAudioSendPoint.h"
+#include "cPortBSocketType.h"
 
 #include <QList>
 #include <QObject>
@@ -77,15 +78,6 @@ public:
         VorlixEmptySlot = 8,
     };
     Q_ENUM(eVorlixSlotType)
-
-    // The type the rack reports for an I/O-port input channel.
-    enum eInputSocketType : SLONG
-    {
-        INPUT_SOCKET_NO_PREAMP = 0,
-        INPUT_SOCKET_DIGITAL = 1,
-        INPUT_SOCKET_PREAMP = 2,
-        INPUT_SOCKET_DELUXE_PREAMP = 3,
-    };
 
     static constexpr int NAME_LENGTH = 128;
     static constexpr UWORD PHANTOM_POWER_PARAMETER = 4099;

@@ -348,7 +348,7 @@ void cSocketManager::InputSocketTypeChanged(UBYTE PortNumber, UBYTE ChannelNumbe
         return;
     cSocket* socket = SocketAt(PortNumber == 0 ? F_IO_PORT_1_INPUTS : F_IO_PORT_2_INPUTS, ChannelNumber);
     if (socket)
-        socket->InputSocketTypeChanged(static_cast<cSocket::eInputSocketType>(SocketType));
+        socket->InputSocketTypeChanged(static_cast<eInputSocketType>(SocketType));
 }
 
 void cSocketManager::DestroyDrivers()

@@ -73,6 +73,35 @@ protected:
         QCoreApplication::sendPostedEvents();
     }
 
+    // Subscribes `listener` to one parameter of the object with the given handle.
+    static void Subscribe(UWORD object, UWORD listener, UWORD parameter)
+    {
+        cVQNetMessage subscribe(cNetObject::SUBSCRIPTION_LENGTH);
+        subscribe.mConnectionId = LOCAL_CONNECTION_ID;
+        subscribe.mDestination = object;
+        subscribe.mSource = listener;
+        subscribe.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
+        subscribe.SetDataBufferUWORD(LOCAL_CONNECTION_ID, 0);
+        subscribe.SetDataBufferUWORD(listener, 2);
+        subscribe.SetDataBufferUWORD(parameter, 4);
+        subscribe.SetDataBufferUWORD(parameter, 6);
+        subscribe.SetDataBufferUBYTE(0, 8);
+        subscribe.SetDataBufferUBYTE(0, 9);
+        SyscallSendMessage(subscribe);
+        gRegistryRouter->SyscallPoll();
+    }
+    // One tick of the registry, run here.
+    static void Tick()
+    {
+        cVQNetMessage message(0);
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mDestination = REGISTRY_HANDLE;
+        message.mSource = INVALID_HANDLE;
+        message.mMethod = M_REG_TICK;
+        SyscallSendMessage(message);
+        gRegistryRouter->SyscallPoll();
+    }
+
     cSocketManager* mSockets = nullptr;
     cAudioSendReceivePointManager* mPoints = nullptr;
 };

@@ -173,21 +173,7 @@ TEST_F(SocketPatchTest, TheRangeObjectFollowsTheChannelMapperAndRefusesBadValues
     EXPECT_EQ(range->GetStart(), 1);
     EXPECT_EQ(range->GetEnd(), 128);
     cRecordingObject other("Range Listener", 2);
-    {
-        cVQNetMessage subscribe(cNetObject::SUBSCRIPTION_LENGTH);
-        subscribe.mConnectionId = LOCAL_CONNECTION_ID;
-        subscribe.mDestination = range->GetHandle();
-        subscribe.mSource = other.GetHandle();
-        subscribe.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
-        subscribe.SetDataBufferUWORD(LOCAL_CONNECTION_ID, 0);
-        subscribe.SetDataBufferUWORD(other.GetHandle(), 2);
-        subscribe.SetDataBufferUWORD(4096, 4);
-        subscribe.SetDataBufferUWORD(4096, 6);
-        subscribe.SetDataBufferUBYTE(0, 8);
-        subscribe.SetDataBufferUBYTE(0, 9);
-        SyscallSendMessage(subscribe);
-        gRegistryRouter->SyscallPoll();
-    }
+    Subscribe(range->GetHandle(), other.GetHandle(), 4096);
     range->setStart(4);
     EXPECT_EQ(range->property("start").toInt(), 5);
 

@@ -184,37 +184,14 @@ TEST_F(SocketTest, PhantomPowerReachesTheRacksPreamp)
     // The login wave's date and time client links to the rack's clock first.
     cRecordingObject clock("Date Time Manager", 8);
     LoginSockets();
-    auto tick = [] {
-        cVQNetMessage message(0);
-        message.mConnectionId = LOCAL_CONNECTION_ID;
-        message.mDestination = REGISTRY_HANDLE;
-        message.mSource = INVALID_HANDLE;
-        message.mMethod = M_REG_TICK;
-        SyscallSendMessage(message);
-        gRegistryRouter->SyscallPoll();
-    };
     for (int i = 0; i < 2000 && preamps[5]->GetNumberOfInformListItems(4099) == 0; ++i)
-        tick();
+        Tick();
     ASSERT_EQ(preamps[5]->GetNumberOfInformListItems(4099), 1);
-    {
-        cVQNetMessage subscribe(cNetObject::SUBSCRIPTION_LENGTH);
-        subscribe.mConnectionId = LOCAL_CONNECTION_ID;
-        subscribe.mDestination = preamps[5]->GetHandle();
-        subscribe.mSource = listener.GetHandle();
-        subscribe.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
-        subscribe.SetDataBufferUWORD(LOCAL_CONNECTION_ID, 0);
-        subscribe.SetDataBufferUWORD(listener.GetHandle(), 2);
-        subscribe.SetDataBufferUWORD(4099, 4);
-        subscribe.SetDataBufferUWORD(4099, 6);
-        subscribe.SetDataBufferUBYTE(0, 8);
-        subscribe.SetDataBufferUBYTE(0, 9);
-        SyscallSendMessage(subscribe);
-        gRegistryRouter->SyscallPoll();
-    }
+    Subscribe(preamps[5]->GetHandle(), listener.GetHandle(), 4099);
 
     At(F::F_LOCAL_INPUTS, 5)->setPhantomPower(true);
     for (int i = 0; i < 3; ++i)
-        tick();
+        Tick();
     const std::vector<cVQNetMessage> announced = listener.Received(4099);
     ASSERT_EQ(announced.size(), 1u);
     EXPECT_EQ(announced[0].GetDataBufferUBYTE(0), 1);
