@@ -407,13 +407,15 @@ TEST_F(ApplicationOnlineTest, StoppingWhileTheBanksLinksAreQueuedDeletesThemAndL
     ASSERT_TRUE(WaitUntil([] { return State() == TSAS_CONNECTED_OK; }, 20000)) << TSAS_ToString(State());
     cApplication* application = cApplication::Instance();
     application->userLoggedIn();
-    application->continueConnection(false);
-    cBankSwitcherManager* manager = application->GetSurfaceSideBankSwitcherManager();
-    ASSERT_NE(manager, nullptr);
     std::unordered_set<std::string> names;
     size_t strips = 0;
     {
+        // The message thread makes no link until the queue has been read: the login wave
+        // that follows the banks takes long enough for all of the strips' links otherwise.
         cSyscallPollLocker lock;
+        application->continueConnection(false);
+        cBankSwitcherManager* manager = application->GetSurfaceSideBankSwitcherManager();
+        ASSERT_NE(manager, nullptr);
         names = manager->GetObjectNames();
         for (const sParameterLinkingCommand& command : gSystemBuilder->GetPendingLinks())
             for (const char* end : {command.mSourcePath, command.mDestinationPath})
