@@ -96,6 +96,24 @@ protected:
     cTraceCapture mTrace;
 };
 
+// Subscribes `subscriber` to one parameter of `object` as a link would, and dispatches it.
+inline void SubscribeTo(const cNetObject& object, const cNetObject& subscriber, UWORD parameter)
+{
+    cVQNetMessage message(cNetObject::SUBSCRIPTION_LENGTH);
+    message.mConnectionId = LOCAL_CONNECTION_ID;
+    message.mDestination = object.GetHandle();
+    message.mSource = subscriber.GetHandle();
+    message.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
+    message.SetDataBufferUWORD(LOCAL_CONNECTION_ID, 0);
+    message.SetDataBufferUWORD(subscriber.GetHandle(), 2);
+    message.SetDataBufferUWORD(parameter, 4);
+    message.SetDataBufferUWORD(parameter, 6);
+    message.SetDataBufferUBYTE(0, 8);
+    message.SetDataBufferUBYTE(0, 9);
+    SyscallSendMessage(message);
+    gRegistryRouter->SyscallPoll();
+}
+
 // How many objects the registry holds now.
 inline int CountRegisteredObjects()
 {

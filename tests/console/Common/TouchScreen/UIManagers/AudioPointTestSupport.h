@@ -80,19 +80,7 @@ protected:
     // Subscribes a recorder to one parameter of an object, as a link would.
     static void SubscribeTo(cNetObject& object, cRecordingObject& recorder, UWORD parameter)
     {
-        cVQNetMessage message(cNetObject::SUBSCRIPTION_LENGTH);
-        message.mConnectionId = LOCAL_CONNECTION_ID;
-        message.mDestination = object.GetHandle();
-        message.mSource = recorder.GetHandle();
-        message.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
-        message.SetDataBufferUWORD(LOCAL_CONNECTION_ID, 0);
-        message.SetDataBufferUWORD(recorder.GetHandle(), 2);
-        message.SetDataBufferUWORD(parameter, 4);
-        message.SetDataBufferUWORD(parameter, 6);
-        message.SetDataBufferUBYTE(0, 8);
-        message.SetDataBufferUBYTE(0, 9);
-        SyscallSendMessage(message);
-        Pump();
+        ::SubscribeTo(object, recorder, parameter);
     }
 
     // Sends a table to the manager as the given recorder would.

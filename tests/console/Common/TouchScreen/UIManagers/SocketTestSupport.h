@@ -3,6 +3,7 @@
 // the rack objects the sockets link to catalogued (so their links are queued and can be
 // read), the socket manager the wave builds, and small readers of sockets and links.
 #include "ChannelModelTestSupport.h"
+#include "NetTestSupport.h"
 #include "IOPortCards.h"
 #include "cAudioSendReceivePointManager.h"
 #include "cSocketManager.h"
@@ -73,23 +74,6 @@ protected:
         QCoreApplication::sendPostedEvents();
     }
 
-    // Subscribes `listener` to one parameter of the object with the given handle.
-    static void Subscribe(UWORD object, UWORD listener, UWORD parameter)
-    {
-        cVQNetMessage subscribe(cNetObject::SUBSCRIPTION_LENGTH);
-        subscribe.mConnectionId = LOCAL_CONNECTION_ID;
-        subscribe.mDestination = object;
-        subscribe.mSource = listener;
-        subscribe.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
-        subscribe.SetDataBufferUWORD(LOCAL_CONNECTION_ID, 0);
-        subscribe.SetDataBufferUWORD(listener, 2);
-        subscribe.SetDataBufferUWORD(parameter, 4);
-        subscribe.SetDataBufferUWORD(parameter, 6);
-        subscribe.SetDataBufferUBYTE(0, 8);
-        subscribe.SetDataBufferUBYTE(0, 9);
-        SyscallSendMessage(subscribe);
-        gRegistryRouter->SyscallPoll();
-    }
     // One tick of the registry, run here.
     static void Tick()
     {

@@ -173,7 +173,7 @@ TEST_F(SocketPatchTest, TheRangeObjectFollowsTheChannelMapperAndRefusesBadValues
     EXPECT_EQ(range->GetStart(), 1);
     EXPECT_EQ(range->GetEnd(), 128);
     cRecordingObject other("Range Listener", 2);
-    Subscribe(range->GetHandle(), other.GetHandle(), 4096);
+    SubscribeTo(*range, other, 4096);
     range->setStart(4);
     EXPECT_EQ(range->property("start").toInt(), 5);
 

@@ -187,7 +187,7 @@ TEST_F(SocketTest, PhantomPowerReachesTheRacksPreamp)
     for (int i = 0; i < 2000 && preamps[5]->GetNumberOfInformListItems(4099) == 0; ++i)
         Tick();
     ASSERT_EQ(preamps[5]->GetNumberOfInformListItems(4099), 1);
-    Subscribe(preamps[5]->GetHandle(), listener.GetHandle(), 4099);
+    SubscribeTo(*preamps[5], listener, 4099);
 
     At(F::F_LOCAL_INPUTS, 5)->setPhantomPower(true);
     for (int i = 0; i < 3; ++i)
