@@ -37,6 +37,7 @@
 #include "cQtSignalSlotMeterDriver.h"
 #include "cScreen.h"
 #include "cSimpleFilterModel.h"
+#include "cSocketManager.h"
 #include "cTabModel.h"
 #include "cThemeColours.h"
 #include "cUIManagerHolder.h"
@@ -45,6 +46,7 @@
 #include "cUnconnectedRootFormBackend.h"
 #include "cUserInterfaceDialog.h"
 #include "cVQCCFormat.h"
+#include "cVirtualSoundCheckRangeNetObject.h"
 #include "cWidgetPlaceHolder.h"
 #include "nCharSets.h"
 #include "nLibrary.h"
@@ -206,6 +208,14 @@ const QMap<QString, tBinder>& Binders()
         {"QQmlObjectListModel<cFXUnit>*", Meta<QQmlObjectListModel<cFXUnit>*>()},
         {"Zorvel/FXRack", Uncreatable<cFXRack>()},
         {"Zorvel/FXUnit", Uncreatable<cFXUnit>()},
+        // Sockets.
+        {"cSocket::eVorlixSlotType", Meta<cSocket::eVorlixSlotType>()},
+        {"cSocket*", Meta<cSocket*>()},
+        {"cSocketManager*", Meta<cSocketManager*>()},
+        {"cVirtualSoundCheckRangeNetObject*", Meta<cVirtualSoundCheckRangeNetObject*>()},
+        {"Zorvel/Socket", Uncreatable<cSocket>()},
+        {"Zorvel/VirtualSoundCheckRangeNetObject", Uncreatable<cVirtualSoundCheckRangeNetObject>()},
+        {"UIManager/SocketManager", Uncreatable<cSocketManager>()},
         // Screen state enumerations (UIManager).
         {"UIManager/ScreenState", Enumerations(cScreen::staticMetaObject)},
         // Zorvel.

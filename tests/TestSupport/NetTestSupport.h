@@ -109,6 +109,13 @@ protected:
     cTraceCapture mTrace;
 };
 
+// Subscribes `subscriber` to one parameter of `object` as a link would, and dispatches it.
+inline void SubscribeTo(const cNetObject& object, const cNetObject& subscriber, UWORD parameter)
+{
+    SyscallSendMessage(SubscriptionMessage(object.GetHandle(), subscriber.GetHandle(), parameter, parameter));
+    gRegistryRouter->SyscallPoll();
+}
+
 // How many objects the registry holds now.
 inline int CountRegisteredObjects()
 {

@@ -75,6 +75,12 @@ void cUserInterfaceDialog::SetPermissionHandlers(tPermissionCheck check, tPermis
     PermissionBlocked() = std::move(blocked);
 }
 
+bool cUserInterfaceDialog::CurrentUserPermission(nPermissions::eUserPermissions permission)
+{
+    const tPermissionCheck& check = PermissionCheck();
+    return !check || check(permission);
+}
+
 cUserInterfaceDialog::cUserInterfaceDialog(nTouchScreen::ePosition position, cControlData::eControlFlags flags,
                                            QObject* parent)
     : QObject(parent)
@@ -213,8 +219,7 @@ bool cUserInterfaceDialog::MaySelect(cChannel* channel) const
 {
     if (!channel)
         return true;
-    const tPermissionCheck& check = PermissionCheck();
-    return !check || check(nPermissions::CHANNEL_SELECT);
+    return CurrentUserPermission(nPermissions::CHANNEL_SELECT);
 }
 
 void cUserInterfaceDialog::RequestChannelChange(cChannel* channel)

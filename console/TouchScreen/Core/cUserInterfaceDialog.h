@@ -80,6 +80,8 @@ public:
     using tPermissionCheck = std::function<bool(nPermissions::eUserPermissions)>;
     using tPermissionBlocked = std::function<void()>;
     static void SetPermissionHandlers(tPermissionCheck check, tPermissionBlocked blocked);
+    // The logged-in user's permission as the handler answers it; true without a handler.
+    static bool CurrentUserPermission(nPermissions::eUserPermissions permission);
 
     cUserInterfaceDialog(nTouchScreen::ePosition position, cControlData::eControlFlags flags, QObject* parent);
     ~cUserInterfaceDialog() override;

@@ -63,6 +63,9 @@ const sRackObject RACK_OBJECTS[] = {
     {"Mono FX Send Channel Name Colour Manager", 32},
     {"Stereo FX Send Channel Name Colour Manager", 32},
     {"FX Return Channel Name Colour Manager", 32},
+    // The screens' sockets: output polarity and the personal-monitor stereo links.
+    {"Output Socket Polarity", 400},
+    {"Roravazu WJ NetObject", 31},
 };
 const sRackObject RACK_INPUT_CHANNEL_OBJECTS[] = {
     {"Direct Output, Input Channel %02d", 2},
@@ -77,6 +80,8 @@ struct sRackUnits
     int mCount;
 };
 const sRackUnits RACK_UNITS[] = {{{"FX Manager %02d", 152}, 12}, {{"Dynamics Unit %02d", 127}, 32}};
+// The rack's own preamps, whose phantom power the screens' sockets switch.
+const int RACK_PREAMPS = 12;
 
 // The objects of a console (surface and rack) as they answer an editor.
 struct sTestUnit
@@ -107,6 +112,12 @@ struct sTestUnit
                 std::snprintf(name, sizeof(name), units.mObject.mName, unit);
                 mRackEngine.push_back(std::make_unique<cRecordingObject>(name, units.mObject.mParameters));
             }
+        for (int preamp = 1; preamp <= RACK_PREAMPS; ++preamp)
+        {
+            char name[64];
+            std::snprintf(name, sizeof(name), "RoravAzu Analogue Input, Number %02d", preamp);
+            mRackEngine.push_back(std::make_unique<cRecordingObject>(name, 6));
+        }
         mMidi = std::make_unique<cRecordingObject>("MIDI Manager", 1);
         mProfiles = std::make_unique<cRecordingObject>("User Profile Manager", 20);
         mMeteringSources = std::make_unique<cRecordingObject>("Metering Sources", 10);
@@ -401,13 +412,15 @@ TEST_F(ApplicationOnlineTest, StoppingWhileTheBanksLinksAreQueuedDeletesThemAndL
     ASSERT_TRUE(WaitUntil([] { return State() == TSAS_CONNECTED_OK; }, 20000)) << TSAS_ToString(State());
     cApplication* application = cApplication::Instance();
     application->userLoggedIn();
-    application->continueConnection(false);
-    cBankSwitcherManager* manager = application->GetSurfaceSideBankSwitcherManager();
-    ASSERT_NE(manager, nullptr);
     std::unordered_set<std::string> names;
     size_t strips = 0;
     {
+        // The message thread makes no link until the queue has been read: the login wave
+        // that follows the banks takes long enough for all of the strips' links otherwise.
         cSyscallPollLocker lock;
+        application->continueConnection(false);
+        cBankSwitcherManager* manager = application->GetSurfaceSideBankSwitcherManager();
+        ASSERT_NE(manager, nullptr);
         names = manager->GetObjectNames();
         for (const sParameterLinkingCommand& command : gSystemBuilder->GetPendingLinks())
             for (const char* end : {command.mSourcePath, command.mDestinationPath})

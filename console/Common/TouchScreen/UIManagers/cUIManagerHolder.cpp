@@ -16,7 +16,9 @@
 #include "cProjectConfigurationSource.h"
 #include "cProjectUIUtility.h"
 #include "cQtSignalSlotContinuousControllerDriver.h"
+#include "cSocketManager.h"
 #include "cUINameColourManager.h"
+#include "cVirtualSoundCheckRangeNetObject.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -167,8 +169,8 @@ void cUIManagerHolder::InitialUserLoginComplete(QObject*, QObject*)
     // The metering sources join here once they exist.
     mNameColourManager = MakeLazy<cUINameColourManager, LazyQObjectWithScannedNetObjects>(
         cUINameColourManager::OBJECT_NAME, static_cast<QObject*>(this));
-    // The dynamics rack and the virtual sound check range join here once their classes
-    // exist.
+    // The range object's net object is registered under the poll lock.
+    mVirtualSoundCheckManager = MakeLazy<cVirtualSoundCheckRangeNetObject, LazyQObjectWithScannedNetObjects>();
     mVirtualSoundCheckModeDriver = MakeLazy<cQtIntegerSwitchDriver, LazyQObjectWithNetObjects>(
         static_cast<QObject*>(this), VIRTUAL_SOUND_CHECK_MODE_NAME, static_cast<UBYTE>(SWITCH_READ_DIVIDER), true);
     // External devices, option cards and sockets join here once their classes exist; the
@@ -197,6 +199,8 @@ void cUIManagerHolder::InitialUserLoginComplete(QObject*, QObject*)
     mDynamicsRack = MakeResolvedLazy<cDynamicsRack, LazyNetObject>(GetAudioSendReceivePointManager());
     if (cDynamicsRack* dynamics = mDynamicsRack.Peek())
         dynamics->SetTargetHostName(rackPrefix.c_str());
+    // Every socket claims its point, so the point manager is built first.
+    mSocketManager = MakeResolvedLazy<cSocketManager, LazyQObjectWithNetObjects>();
     // The channel proxy and strip managers, safes, scenes, banks, network settings, PAFL and
     // the mix/spill listener join here once their classes exist.
     mLeftExternalControl = MakeLazy<cExternalControl, LazyQObjectWithNetObjects>(
@@ -318,6 +322,9 @@ void cUIManagerHolder::UnloadLoginWave()
     mRightExternalControl.Clear();
     mPrePostSwitchManager.Clear();
     mDynamicsRack.Clear();
+    // The sockets release their points: they go before the point manager.
+    mSocketManager.Clear();
+    mVirtualSoundCheckManager.Clear();
     mCurrentMixChannel = nullptr;
     mCurrentSpillChannel = nullptr;
     // Before the point manager: the units give their points back when they go.
@@ -358,6 +365,8 @@ void cUIManagerHolder::DestroyDrivers()
     }
     if (cDynamicsRack* dynamics = mDynamicsRack.Peek())
         dynamics->DestroyDrivers();
+    if (cSocketManager* sockets = mSocketManager.Peek())
+        sockets->DestroyDrivers();
     if (cChannelManager* channels = mChannelManager.Peek())
     {
         cSyscallPollLocker lock;

@@ -39,7 +39,9 @@ class QQmlEngine;
 class cDateTimeNTPClient;
 class cDynamicsRack;
 class cLegacyWidgetManager;
+class cSocketManager;
 class cUINameColourManager;
+class cVirtualSoundCheckRangeNetObject;
 
 class cUIManagerHolder : public QObject
 {
@@ -60,6 +62,8 @@ class cUIManagerHolder : public QObject
     Q_PROPERTY(cChannelManager* channelManager READ GetChannelManager NOTIFY managersChanged)
     Q_PROPERTY(cAudioSendReceivePointManager* audioSendReceivePointManager READ GetAudioSendReceivePointManager NOTIFY managersChanged)
     Q_PROPERTY(cFXRack* fxRack READ GetFXRack NOTIFY managersChanged)
+    Q_PROPERTY(cSocketManager* socketManager READ GetSocketManager NOTIFY managersChanged)
+    Q_PROPERTY(cVirtualSoundCheckRangeNetObject* virtualSoundCheckManager READ GetVirtualSoundCheckManager NOTIFY managersChanged)
     Q_PROPERTY(cChannel* currentMix READ GetCurrentMixChannel NOTIFY MixChannelChanged)
     Q_PROPERTY(cChannel* currentSpill READ GetCurrentSpillChannel NOTIFY SpillChannelChanged)
 
@@ -97,6 +101,8 @@ public:
     // Built in the login wave; null before it and after an unload.
     cFXRack* GetFXRack() const { return mFXRack.Peek(); }
     cDynamicsRack* GetDynamicsRack() const { return mDynamicsRack.Peek(); }
+    cSocketManager* GetSocketManager() { return mSocketManager.Resolve(); }
+    cVirtualSoundCheckRangeNetObject* GetVirtualSoundCheckManager() { return mVirtualSoundCheckManager.Resolve(); }
     cChannel* GetCurrentMixChannel() const { return mCurrentMixChannel; }
     cChannel* GetCurrentSpillChannel() const { return mCurrentSpillChannel; }
     // The right-hand half of a stereo pair stands for its left-hand half.
@@ -199,14 +205,16 @@ private:
     // join here once their classes exist.
     Lazy<cPrePostSwitchManager> mPrePostSwitchManager;
     // The GEQ fader flip manager, user profile manager, role manager, option card
-    // manager, network connection counter, socket manager, notification state, custom meter
-    // manager, preferences, quick-name client and the two system-status backends join here
-    // once their classes exist.
+    // manager and network connection counter join here once their classes exist.
+    Lazy<cSocketManager> mSocketManager;
+    // The notification state, custom meter manager, preferences, quick-name client and the
+    // two system-status backends join here once their classes exist.
     Lazy<cNotificationPopupProxy> mNotificationProxy;
     // Listen manager joins here.
     cDateTimeNTPClient* mDateTimeClient;
-    // Network settings manager, PAFL manager, expander status managers, IP controller status
-    // manager and virtual sound check range object join here.
+    // Network settings manager, PAFL manager, expander status managers and IP controller
+    // status manager join here.
+    Lazy<cVirtualSoundCheckRangeNetObject> mVirtualSoundCheckManager;
     Lazy<cQtIntegerSwitchDriver> mVirtualSoundCheckModeDriver;
     // Safes model and overlay managers, scene update manager, bank models, source selector,
     // AMM manager, utility switch manager, RTA meters, metering form, signal generator

@@ -80,9 +80,7 @@ protected:
     // Subscribes a recorder to one parameter of an object, as a link would.
     static void SubscribeTo(cNetObject& object, cRecordingObject& recorder, UWORD parameter)
     {
-        cVQNetMessage message = SubscriptionMessage(object.GetHandle(), recorder.GetHandle(), parameter, parameter);
-        SyscallSendMessage(message);
-        Pump();
+        ::SubscribeTo(object, recorder, parameter);
     }
 
     // Sends a table to the manager as the given recorder would.
