@@ -17,6 +17,7 @@
 #include "cProjectUIUtility.h"
 #include "cQtSignalSlotContinuousControllerDriver.h"
 #include "cUINameColourManager.h"
+#include "cUIUserProfileManager.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -143,8 +144,9 @@ void cUIManagerHolder::InitialEnquiryComplete()
 {
     // The role manager and notification state are set up here once they exist.
     mNotificationProxy = MakeResolvedLazy<cNotificationPopupProxy, LazyQObject>(static_cast<QObject*>(this));
-    // The show manager client, scene manager client and user profile manager are set up
-    // here once they exist.
+    mUserProfileManager = MakeLazy<cUIUserProfileManager, LazyQObjectWithScannedNetObjects>(
+        static_cast<QObject*>(this), cMeteringObjectNames::SurfacePrefix(), cMeteringObjectNames::RackPrefix());
+    // The show manager client and scene manager client are set up here once they exist.
     mEnquiryComplete = true;
 }
 
@@ -283,8 +285,8 @@ void cUIManagerHolder::UnloadAll()
 {
     if (!mEnquiryComplete)
         return;
-    // The enquiry wave's user profile, scene, show and role managers are cleared here once
-    // they exist.
+    mUserProfileManager.Clear();
+    // The enquiry wave's scene, show and role managers are cleared here once they exist.
     if (!mLoginWaveRan)
         return;
     UnloadLoginWave();
@@ -355,6 +357,11 @@ void cUIManagerHolder::DestroyDrivers()
     }
     if (mSurfaceLockDriver)
         mSurfaceLockDriver->DestroyDriver();
+    if (cUIUserProfileManager* users = mUserProfileManager.Peek())
+    {
+        cSyscallPollLocker lock;
+        users->DestroyDrivers();
+    }
 }
 
 // ---- Configuration changes -----------------------------------------------------------------

@@ -23,6 +23,7 @@
 #include "cPrePostSwitchManager.h"
 #include "cQtBooleanSwitchDriver.h"
 #include "cQtIntegerSwitchDriver.h"
+#include "cUIUserProfileManager.h"
 #include "cUserInterfaceDialog.h"
 
 #include <QMutex>
@@ -58,6 +59,7 @@ class cUIManagerHolder : public QObject
     Q_PROPERTY(cPrePostSwitchManager* prePostSwitchManager READ GetPrePostSwitchManager NOTIFY managersChanged)
     Q_PROPERTY(cChannelManager* channelManager READ GetChannelManager NOTIFY managersChanged)
     Q_PROPERTY(cAudioSendReceivePointManager* audioSendReceivePointManager READ GetAudioSendReceivePointManager NOTIFY managersChanged)
+    Q_PROPERTY(cUIUserProfileManager* userProfileManager READ GetUserProfileManager NOTIFY managersChanged)
     Q_PROPERTY(cChannel* currentMix READ GetCurrentMixChannel NOTIFY MixChannelChanged)
     Q_PROPERTY(cChannel* currentSpill READ GetCurrentSpillChannel NOTIFY SpillChannelChanged)
 
@@ -104,6 +106,8 @@ public:
     cExternalControl* GetLeftExternalControl() { return mLeftExternalControl.Resolve(); }
     cExternalControl* GetRightExternalControl() { return mRightExternalControl.Resolve(); }
     cPrePostSwitchManager* GetPrePostSwitchManager() { return mPrePostSwitchManager.Resolve(); }
+    // Made at the enquiry wave; null before it and after an unload.
+    cUIUserProfileManager* GetUserProfileManager() { return mUserProfileManager.Resolve(); }
 
     bool IsShiftKeyPressed() const { return mShiftKeyPressed; }
     bool IsSpillActive() const { return mSpillActive; }
@@ -194,7 +198,9 @@ private:
     // manager, soft control manager, copy/paste/reset manager, safe/freeze switch managers
     // join here once their classes exist.
     Lazy<cPrePostSwitchManager> mPrePostSwitchManager;
-    // The GEQ fader flip manager, user profile manager, role manager, option card
+    // The GEQ fader flip manager joins here once its class exists.
+    Lazy<cUIUserProfileManager> mUserProfileManager;
+    // The role manager, option card
     // manager, network connection counter, socket manager, notification state, custom meter
     // manager, preferences, quick-name client and the two system-status backends join here
     // once their classes exist.

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
+import UIManager 1.0
 
 // The editor's page: the start page while the editor interface may not be shown
 // ("_inhibit"), the editor interface once every pending link has been made.
@@ -40,6 +41,16 @@ Rectangle {
             font.pixelSize: 28
             text: root.application ? (root.application.runningOffline ? qsTr("Offline") : qsTr("Connected"))
                                    : ""
+        }
+        Label {
+            objectName: "runningConfiguration"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.verticalCenter
+            anchors.topMargin: 40
+            color: "#c8ccd2"
+            font.pixelSize: 18
+            // Read when the interface is released and again at each configuration change.
+            text: root.application && editorPage.visible ? root.application.runningConfiguration(UI.initialEnquiryComplete) : ""
         }
     }
 
