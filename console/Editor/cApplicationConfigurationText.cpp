@@ -1,18 +1,15 @@
 // The running mixer configuration as one line of text for the released start page.
 #include "cApplication.h"
 
-#include "cProjectConfigurationSource.h"
-#include "cProjectUIUtility.h"
+#include "cDiscoveryConfigurationSource.h"
 
 #include <QStringList>
 
 QString cApplication::runningConfiguration(bool) const
 {
-    const cProjectConfigurationSource* source = cProjectUIUtility::GetConfigurationSource();
-    if (!source)
-        return QString();
-    const sMixerConfigurationSettings mixer = source->GetMixerConfiguration();
-    const sInputConfigurationSettings inputs = source->GetInputConfiguration();
+    const cDiscoveryConfigurationSource source;
+    const sMixerConfigurationSettings mixer = source.GetMixerConfiguration();
+    const sInputConfigurationSettings inputs = source.GetInputConfiguration();
     int stereoInputPairs = 0;
     for (UBYTE pair : inputs.mInputPairIsStereo)
         stereoInputPairs += pair ? 1 : 0;

@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QTimerEvent>
 
+#include <vector>
+
 namespace
 {
 const int PENDING_LINK_CHECK_MS = 1000;
@@ -132,9 +134,11 @@ void cApplication::ReportLinksStillPending()
     cSyscallPollLocker lock;
     if (!gSystemBuilder)
         return;
-    for (const sParameterLinkingCommand& command : gSystemBuilder->GetPendingLinks())
+    const std::vector<sParameterLinkingCommand> pending = gSystemBuilder->GetPendingLinks();
+    for (const sParameterLinkingCommand& command : pending)
         DEBUG_ERR("Link still pending after the interface was released: %s %d -> %s %d", command.mSourcePath,
                   command.mSourceParam, command.mDestinationPath, command.mDestParam);
+    qDebug("Links pending a second after the release: %d", static_cast<int>(pending.size()));
 }
 
 void cApplication::SafeShutDown(bool quit)

@@ -95,11 +95,25 @@ public:
         });
     }
     // The handle of the named object; 0xFFFF when it was not found in time.
+    // Only a reply that arrives after this question counts, so a client can ask again.
     UWORD Find(const char* name)
     {
+        Read();
+        const size_t before = mFrames.size();
         Write(Frame(0, FIND_OBJECT, QByteArray(name, static_cast<int>(qstrlen(name)) + 1)));
-        const sFrame* found = WaitFor(REPLY_OK);
-        return found && found->mPayload.size() == 2 ? Word(found->mPayload, 0) : 0xFFFF;
+        UWORD handle = 0xFFFF;
+        WaitUntil([&] {
+            Read();
+            for (size_t i = before; i < mFrames.size(); ++i)
+                if (mFrames[i].mMethod == REPLY_OK)
+                {
+                    if (mFrames[i].mPayload.size() == 2)
+                        handle = Word(mFrames[i].mPayload, 0);
+                    return true;
+                }
+            return false;
+        });
+        return handle;
     }
     // Subscribes the client's handle to the object's parameter (no current value sent).
     void Subscribe(UWORD target, UWORD parameter)

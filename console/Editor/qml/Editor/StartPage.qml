@@ -7,8 +7,8 @@ import UIManager 1.0
 Item {
     id: page
     property var launcher
-    readonly property var backend: launcher.connectionFormBackend
-    readonly property var application: launcher.application
+    readonly property var backend: launcher ? launcher.connectionFormBackend : null
+    readonly property var application: launcher ? launcher.application : null
     property bool enteringAddress: false
     readonly property var users: UI.userProfileManager
 
@@ -41,6 +41,14 @@ Item {
         } else {
             loginFailed.show(qsTr("The user ") + user.userName + qsTr(" failed to log in"))
         }
+    }
+
+    // Offline work from the keyboard.
+    Shortcut {
+        sequence: "Alt+O"
+        context: Qt.ApplicationShortcut
+        enabled: page.visible && !page.application
+        onActivated: page.backend.runOffline()
     }
 
     Connections {
@@ -79,7 +87,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 clip: true
-                model: page.backend.units
+                model: page.backend ? page.backend.units : null
                 currentIndex: -1
                 delegate: ItemDelegate {
                     width: unitList.width
@@ -109,7 +117,7 @@ Item {
                 }
                 Button {
                     objectName: "runOfflineButton"
-                    text: qsTr("Run &Offline")
+                    text: qsTr("Run Offline")
                     enabled: !page.application
                     onClicked: page.backend.runOffline()
                 }
@@ -129,7 +137,7 @@ Item {
                 }
                 Button {
                     text: qsTr("Continue")
-                    enabled: page.backend.isIPAddressValid(addressField.text) && !page.application
+                    enabled: page.backend !== null && page.backend.isIPAddressValid(addressField.text) && !page.application
                     onClicked: page.backend.connectToUnit(addressField.text, false)
                 }
             }

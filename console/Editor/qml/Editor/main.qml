@@ -9,10 +9,10 @@ Rectangle {
     color: "#202327"
 
     readonly property var launcher: _applicationLauncher
-    readonly property var application: launcher.application
+    readonly property var application: launcher ? launcher.application : null
     readonly property bool connected: application !== null && application.connected && !_inhibit
 
-    onConnectedChanged: launcher.setConnected(connected)
+    onConnectedChanged: if (launcher) launcher.setConnected(connected)
 
     Connections {
         target: launcher
