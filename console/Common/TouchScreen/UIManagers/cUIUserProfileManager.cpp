@@ -46,7 +46,10 @@ cUIUserProfileManager::cUIUserProfileManager(QObject* parent, const std::string&
             profile.CreateAdminProfile();
         auto* row = new cUserProfileInfo(id, profile, this);
         mUsers.append(row);
-        connect(row, &cUserProfileInfo::UserProfileChangedSignal, this, &cUIUserProfileManager::SetUserProfile);
+        // Queued: a received profile updates its row on the message thread while holding the
+        // profile mutex, which SetUserProfile takes too.
+        connect(row, &cUserProfileInfo::UserProfileChangedSignal, this, &cUIUserProfileManager::SetUserProfile,
+                Qt::QueuedConnection);
     }
     mActiveUsers = MakeSimpleFilterModelObject<cUserProfileInfo>(
         &mUsers, Qt::UserRole, [](cUserProfileInfo* user) { return user->IsActive(); }, this);
