@@ -4,6 +4,7 @@
 // run ends with a disconnect, outside the timing. Counters: the process's resident memory
 // after the release, and the runs that were not released within the bound.
 #include "BenchProcess.h"
+#include "TestWait.h"
 #include "cApplication.h"
 #include "cApplicationLauncher.h"
 #include "cEditorContextProperties.h"
@@ -13,14 +14,11 @@
 #include "cUIUserProfileManager.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTcpServer>
-#include <QThread>
 #include <QUdpSocket>
 
 #include <benchmark/benchmark.h>
 
-#include <functional>
 
 namespace
 {
@@ -29,21 +27,6 @@ const int BOUND_MS = 120000;
 bool Inhibited()
 {
     return cEditorContextProperties::Instance()->GetProperty(cEditorContextProperties::INHIBIT).toBool();
-}
-
-// Runs the event loop until the condition holds; false when the bound passed first.
-bool RunUntil(const std::function<bool()>& condition)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition())
-    {
-        if (timer.elapsed() > BOUND_MS)
-            return false;
-        QCoreApplication::processEvents();
-        QThread::msleep(1);
-    }
-    return true;
 }
 
 UWORD FreeTcpPort()
@@ -86,7 +69,7 @@ void BM_RunOfflineToReleased(benchmark::State& state)
     {
         prompts = 0;
         launcher.GetConnectionFormBackend()->runOffline();
-        bool released = RunUntil([&prompts] { return prompts > 0; });
+        bool released = WaitUntil([&prompts] { return prompts > 0; }, BOUND_MS);
         cUIUserProfileManager* users =
             cUIManagerHolder::Instance() ? cUIManagerHolder::Instance()->GetUserProfileManager() : nullptr;
         cApplication* application = cApplication::Instance();
@@ -94,7 +77,7 @@ void BM_RunOfflineToReleased(benchmark::State& state)
         {
             application->userLoggedIn();
             application->continueConnection(false);
-            released = RunUntil([] { return !Inhibited(); });
+            released = WaitUntil([] { return !Inhibited(); }, BOUND_MS);
         }
         else
         {

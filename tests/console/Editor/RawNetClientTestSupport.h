@@ -10,6 +10,7 @@
 #include <QTcpSocket>
 #include <QUdpSocket>
 
+#include <functional>
 #include <vector>
 
 const UWORD CLIENT_HANDLE = 7;
@@ -35,6 +36,13 @@ inline void AppendWord(QByteArray& bytes, UWORD word)
 {
     bytes.append(static_cast<char>(word >> 8));
     bytes.append(static_cast<char>(word & 0xFF));
+}
+
+inline QByteArray WordPayload(UWORD word)
+{
+    QByteArray payload;
+    AppendWord(payload, word);
+    return payload;
 }
 
 inline QByteArray Hello(UWORD udpPort)
@@ -163,3 +171,28 @@ private:
     std::vector<sFrame> mFrames;
     int mUtilityFrames = 0;
 };
+
+// Opens two clients on the port, each having found the object: one to listen, one to move
+// (no object echoes a change to its own sender). The object's handle; 0xFFFF on failure.
+inline UWORD OpenListenerAndMover(cRawClient& listener, cRawClient& mover, UWORD port, const char* object)
+{
+    if (!listener.Open(port) || !mover.Open(port))
+        return 0xFFFF;
+    const UWORD handle = listener.Find(object);
+    return handle != 0xFFFF && mover.Find(object) == handle ? handle : 0xFFFF;
+}
+
+// Waits (bounded) until the last value the object sent on the parameter passes the test.
+inline bool Hears(cRawClient& client, UWORD object, UWORD parameter,
+                  const std::function<bool(const QByteArray&)>& test)
+{
+    return WaitUntil([&] {
+        const sFrame* frame = client.WaitFor(parameter, object);
+        return frame && test(frame->mPayload);
+    }, 30000);
+}
+
+inline bool IsWord(const QByteArray& payload, UWORD word)
+{
+    return payload.size() == 2 && Word(payload, 0) == word;
+}

@@ -17,23 +17,6 @@ const UWORD INPUT_2_FADER = 9473;
 const UWORD BANK_FADER_FIRST_STRIP = 4096;
 const UWORD UNITY_FADER_POSITION = 196;
 
-QByteArray WordPayload(UWORD word)
-{
-    QByteArray payload;
-    AppendWord(payload, word);
-    return payload;
-}
-
-// Waits (bounded) until the object has sent the word on the parameter.
-bool HearsWord(cRawClient& client, UWORD object, UWORD parameter, UWORD word)
-{
-    return WaitUntil([&] {
-        client.ReadNow();
-        const sFrame* frame = client.WaitFor(parameter, object);
-        return frame && frame->mPayload.size() == 2 && Word(frame->mPayload, 0) == word;
-    }, 30000);
-}
-
 UWORD SurfaceCurrentUser()
 {
     cSyscallPollLocker lock;
@@ -79,16 +62,12 @@ TEST_F(OfflineStartupTest, RunOfflineLogsInContinuesAndReleasesTheInterfaceWithN
     EXPECT_TRUE(Users()->IsInitialLoginComplete());
     EXPECT_EQ(mTrace.Count("Link still pending"), 0);
 
-    // One client listens, another moves: no object echoes a change to its own sender.
     cRawClient listener;
     cRawClient mover;
-    ASSERT_TRUE(listener.Open(cNetworkSettings::GetTCPPort()));
-    ASSERT_TRUE(mover.Open(cNetworkSettings::GetTCPPort()));
-    const UWORD mixer = listener.Find("Input Mixer");
-    const UWORD bankFader = listener.Find("Channel Left Bank Switcher Fader");
+    const UWORD mixer = OpenListenerAndMover(listener, mover, cNetworkSettings::GetTCPPort(), "Input Mixer");
     ASSERT_NE(mixer, 0xFFFF);
+    const UWORD bankFader = listener.Find("Channel Left Bank Switcher Fader");
     ASSERT_NE(bankFader, 0xFFFF);
-    ASSERT_EQ(mover.Find("Input Mixer"), mixer);
     ASSERT_EQ(mover.Find("Channel Left Bank Switcher Fader"), bankFader);
     listener.Subscribe(mixer, INPUT_1_FADER);
     listener.Subscribe(bankFader, BANK_FADER_FIRST_STRIP + 1);
@@ -96,7 +75,7 @@ TEST_F(OfflineStartupTest, RunOfflineLogsInContinuesAndReleasesTheInterfaceWithN
     ASSERT_NE(listener.Find("Surface Strip, Input Channel 02"), 0xFFFF);
     mover.Write(Frame(mixer, INPUT_2_FADER, WordPayload(0x7C00)));
     mover.Write(Frame(bankFader, BANK_FADER_FIRST_STRIP, WordPayload(UNITY_FADER_POSITION)));
-    EXPECT_TRUE(HearsWord(listener, mixer, INPUT_1_FADER, 0x8000));
+    EXPECT_TRUE(Hears(listener, mixer, INPUT_1_FADER, [](const QByteArray& payload) { return IsWord(payload, 0x8000); }));
     // The mixer's change reached the strip of input 2 (its fader parameter 4096).
     EXPECT_TRUE(WaitUntil([] {
         cSyscallPollLocker lock;

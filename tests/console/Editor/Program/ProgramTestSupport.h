@@ -2,6 +2,7 @@
 // The editor program as a user starts it: under the test run's virtual X server, with its
 // data, settings and runtime folders in a temporary folder. Waits are bounded and poll the
 // program's state (its output, its files, its network answers).
+#include "DisplayConnection.h"
 #include "TestWait.h"
 
 #include <QDir>
@@ -32,6 +33,8 @@ protected:
         mEnvironment.insert("XDG_CONFIG_HOME", mHome.filePath("config"));
         mEnvironment.insert("KT_APP_SUPPORT_DIR", mHome.filePath("support"));
         mEnvironment.insert("QT_QPA_PLATFORM", "xcb");
+        // Between two programs of one test the X server must not reset.
+        mDisplay = std::make_unique<cDisplayConnection>();
     }
     void TearDown() override
     {
@@ -43,6 +46,7 @@ protected:
                 process->waitForFinished(5000);
             }
         }
+        mDisplay.reset();
     }
     QProcess* Start()
     {
@@ -89,6 +93,7 @@ protected:
         return colours.size();
     }
 
+    std::unique_ptr<cDisplayConnection> mDisplay;
     QTemporaryDir mHome;
     QProcessEnvironment mEnvironment;
     std::vector<std::unique_ptr<QProcess>> mProcesses;

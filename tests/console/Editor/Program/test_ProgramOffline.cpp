@@ -22,22 +22,6 @@ const UWORD UNITY_FADER_POSITION = 196;
 const UWORD INPUT_2_NAME = 4097;
 const int STARTED_LINES_PER_START = 2;
 
-QByteArray WordPayload(UWORD word)
-{
-    QByteArray payload;
-    AppendWord(payload, word);
-    return payload;
-}
-
-// The last value an object sent on a parameter, once it has sent one that passes.
-bool Hears(cRawClient& client, UWORD object, UWORD parameter, const std::function<bool(const QByteArray&)>& test)
-{
-    return WaitUntil([&] {
-        const sFrame* frame = client.WaitFor(parameter, object);
-        return frame && test(frame->mPayload);
-    }, 30000);
-}
-
 class ProgramOfflineTest : public ProgramTest
 {
 protected:
@@ -49,6 +33,9 @@ protected:
         timer.start();
         while (timer.elapsed() < milliseconds)
         {
+            // A program that has gone (no display, a crash) answers no key: say so at once.
+            if (mProcesses.back()->state() == QProcess::NotRunning && !condition())
+                return false;
             QProcess press;
             press.setProcessEnvironment(mEnvironment);
             press.start(KT_KEY_INPUT, keys);
@@ -97,18 +84,14 @@ TEST_F(ProgramOfflineTest, RunOfflineReachesTheReleasedEditorAndDisconnectQuitAn
     ASSERT_TRUE(WaitUntil([this] { return HoldsTheGuard(); }, 30000));
     RunOfflineToRelease(editor, 1);
     {
-        // One client listens, another moves: no object echoes a change to its own sender.
         cRawClient listener;
         cRawClient mover;
-        ASSERT_TRUE(listener.Open(OBJECT_NETWORK_PORT));
-        ASSERT_TRUE(mover.Open(OBJECT_NETWORK_PORT));
-        const UWORD mixer = listener.Find("Input Mixer");
-        const UWORD bankFader = listener.Find("Channel Left Bank Switcher Fader");
-        ASSERT_NE(listener.Find("Surface Strip, Input Channel 02"), 0xFFFF);
+        const UWORD mixer = OpenListenerAndMover(listener, mover, OBJECT_NETWORK_PORT, "Input Mixer");
         ASSERT_NE(mixer, 0xFFFF);
+        const UWORD bankFader = listener.Find("Channel Left Bank Switcher Fader");
         ASSERT_NE(bankFader, 0xFFFF);
-        ASSERT_EQ(mover.Find("Input Mixer"), mixer);
         ASSERT_EQ(mover.Find("Channel Left Bank Switcher Fader"), bankFader);
+        ASSERT_NE(listener.Find("Surface Strip, Input Channel 02"), 0xFFFF);
         listener.Subscribe(mixer, INPUT_1_FADER);
         listener.Subscribe(bankFader, BANK_FADER_STRIP_2);
         ASSERT_NE(listener.Find("Input Mixer"), 0xFFFF); // answered after the subscriptions
@@ -119,9 +102,7 @@ TEST_F(ProgramOfflineTest, RunOfflineReachesTheReleasedEditorAndDisconnectQuitAn
         }));
         // The first fader of the left bank at unity moves input 1 to 0 dB.
         mover.Write(Frame(bankFader, BANK_FADER_STRIP_1, WordPayload(UNITY_FADER_POSITION)));
-        EXPECT_TRUE(Hears(listener, mixer, INPUT_1_FADER, [](const QByteArray& payload) {
-            return payload.size() == 2 && Word(payload, 0) == 0x8000;
-        }));
+        EXPECT_TRUE(Hears(listener, mixer, INPUT_1_FADER, [](const QByteArray& payload) { return IsWord(payload, 0x8000); }));
     }
 
     // The menu's Disconnect returns to the start page; a second "Run Offline" runs the
@@ -131,11 +112,9 @@ TEST_F(ProgramOfflineTest, RunOfflineReachesTheReleasedEditorAndDisconnectQuitAn
     {
         cRawClient listener;
         cRawClient mover;
-        ASSERT_TRUE(listener.Open(OBJECT_NETWORK_PORT));
-        ASSERT_TRUE(mover.Open(OBJECT_NETWORK_PORT));
-        const UWORD names = listener.Find("Input Channel Name Colour Manager");
+        const UWORD names =
+            OpenListenerAndMover(listener, mover, OBJECT_NETWORK_PORT, "Input Channel Name Colour Manager");
         ASSERT_NE(names, 0xFFFF);
-        ASSERT_EQ(mover.Find("Input Channel Name Colour Manager"), names);
         listener.Subscribe(names, INPUT_2_NAME);
         ASSERT_NE(listener.Find("Input Mixer"), 0xFFFF);
         mover.Write(Frame(names, INPUT_2_NAME, QByteArray("Snare\0\0\0\0", 9)));
