@@ -40,7 +40,10 @@
 #include "cSocketManager.h"
 #include "cTabModel.h"
 #include "cThemeColours.h"
+#include "cPermission.h"
 #include "cUIManagerHolder.h"
+#include "cUIUserProfileManager.h"
+#include "cUserProfileInfo.h"
 #include "cUISettings.h"
 #include "cUSBDriveSelector.h"
 #include "cUnconnectedRootFormBackend.h"
@@ -230,6 +233,12 @@ const QMap<QString, tBinder>& Binders()
         {"Zorvel/TabModel", Creatable<cTabModel>()},
         {"Zorvel/NotificationPopupProxy", Uncreatable<cNotificationPopupProxy>()},
         {"Zorvel/Permissions", Enumerations(nPermissions::staticMetaObject)},
+        // Users and log-in.
+        {"cUIUserProfileManager*", Meta<cUIUserProfileManager*>()},
+        {"QQmlObjectListModel<cUserProfileInfo>*", Meta<QQmlObjectListModel<cUserProfileInfo>*>()},
+        {"Zorvel/UserProfileManager", Uncreatable<cUIUserProfileManager>()},
+        {"Zorvel/UserProfileInfo", Uncreatable<cUserProfileInfo>()},
+        {"Zorvel/Permission", Uncreatable<cPermission>()},
         {"Zorvel/TouchScreen", Enumerations(nTouchScreen::staticMetaObject)},
         {"Zorvel/UserInterfaceDialog", Uncreatable<cUserInterfaceDialog>()},
         {"Zorvel/CharSetsNS", Enumerations(nCharSets::staticMetaObject)},

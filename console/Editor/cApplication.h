@@ -134,6 +134,9 @@ public:
     static void SafeShutDown(bool quit);
 
     Q_INVOKABLE void uploadShowFile() {}
+    // The mixer configuration the engines run, as the released start page shows it; the
+    // argument only lets a binding read it again.
+    Q_INVOKABLE QString runningConfiguration(bool reread = false) const;
     // A folder dialog; the chosen folder becomes the USB drive (UseUSBDrive).
     Q_INVOKABLE void selectUSBDrive();
     // Hands a chosen folder to the USB drive selector; an empty choice (cancelled) changes
@@ -186,6 +189,7 @@ private slots:
     void ConnectionDisconnected(UWORD connectionId, std::string hostName, bool errorOccured,
                                 QAbstractSocket::SocketError error);
     void CloseApplication();
+    void ReportLinksStillPending();
 
 protected:
     void timerEvent(QTimerEvent* event) override;

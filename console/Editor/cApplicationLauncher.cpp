@@ -211,6 +211,8 @@ void cApplicationLauncher::Stop()
     }
     UninitialiseSyscall();
     mStarted = false;
+    // Back to the start page until a new start has made every link again.
+    cEditorContextProperties::Instance()->SetProperty(cEditorContextProperties::INHIBIT, true);
 }
 
 void cApplicationLauncher::ApplicationConnectedChanged(bool connected)

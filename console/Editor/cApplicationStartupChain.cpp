@@ -9,16 +9,23 @@
 #include "cLibraryFileManager.h"
 #include "cNetworkConnection.h"
 #include "cSystemBuilder.h"
+#include "sParameterLinkingCommand.h"
 #include "cSystemBusyStatusNode.h"
 #include "cDiscovery.h"
 #include "cUIManagerHolder.h"
+#include "cUIUserProfileManager.h"
 #include "cUserInterfaceDialog.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 #include <QTimerEvent>
+
+#include <vector>
 
 namespace
 {
+const int PENDING_LINK_CHECK_MS = 1000;
+
 const char* RoravAzuHostPrefix()
 {
     cDiscovery* discovery = cDiscovery::Instance();
@@ -34,9 +41,18 @@ void cApplication::InitialEnquiryComplete()
     if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
         holder->InitialEnquiryComplete();
     mInitialEnquiryObjectsBuilt = true;
-    // The holder's user profile manager would announce when the user profiles have been
-    // read; until it exists the login is offered at once.
-    emit promptForUserLogin();
+    // The login is offered once the user profiles and the current user have been read.
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIUserProfileManager* users = holder ? holder->GetUserProfileManager() : nullptr;
+    if (!users)
+    {
+        emit promptForUserLogin();
+        return;
+    }
+    connect(users, &cUIUserProfileManager::UserProfileInquiryComplete, this, &cApplication::promptForUserLogin,
+            Qt::UniqueConnection);
+    if (users->IsInitialEnquiryComplete())
+        emit promptForUserLogin();
 }
 
 void cApplication::userLoggedIn()
@@ -108,6 +124,21 @@ void cApplication::timerEvent(QTimerEvent* event)
     mLinkWaitTimerId = 0;
     cEditorContextProperties::Instance()->SetProperty(cEditorContextProperties::INHIBIT, false);
     emit userInterfaceAllowed();
+    // Every link the start-up queued should be made by now; one still waiting a second
+    // later names an object that is never built, which is a fault worth its own line.
+    QTimer::singleShot(PENDING_LINK_CHECK_MS, this, &cApplication::ReportLinksStillPending);
+}
+
+void cApplication::ReportLinksStillPending()
+{
+    cSyscallPollLocker lock;
+    if (!gSystemBuilder)
+        return;
+    const std::vector<sParameterLinkingCommand> pending = gSystemBuilder->GetPendingLinks();
+    for (const sParameterLinkingCommand& command : pending)
+        DEBUG_ERR("Link still pending after the interface was released: %s %d -> %s %d", command.mSourcePath,
+                  command.mSourceParam, command.mDestinationPath, command.mDestParam);
+    qDebug("Links pending a second after the release: %d", static_cast<int>(pending.size()));
 }
 
 void cApplication::SafeShutDown(bool quit)

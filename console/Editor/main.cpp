@@ -109,6 +109,9 @@ int main(int argc, char** argv)
 
     // Everything is registered before the one engine exists.
     QQmlEngine* engine = cQMLEngineManager::Instance()->GetEngine();
+    // The page's Quit: the event loop ends once the page's handler has returned, and the
+    // ordered exit below stops the engines.
+    QObject::connect(engine, &QQmlEngine::quit, &application, &QCoreApplication::quit, Qt::QueuedConnection);
     auto* mainWidget = new cMainWidget(engine, nullptr);
     cLegacyWidgetManager::SetMainWidget(mainWidget);
     mainWidget->setMinimumSize(minimumSize);

@@ -10,6 +10,7 @@
 #include <QTcpSocket>
 #include <QUdpSocket>
 
+#include <functional>
 #include <vector>
 
 const UWORD CLIENT_HANDLE = 7;
@@ -35,6 +36,13 @@ inline void AppendWord(QByteArray& bytes, UWORD word)
 {
     bytes.append(static_cast<char>(word >> 8));
     bytes.append(static_cast<char>(word & 0xFF));
+}
+
+inline QByteArray WordPayload(UWORD word)
+{
+    QByteArray payload;
+    AppendWord(payload, word);
+    return payload;
 }
 
 inline QByteArray Hello(UWORD udpPort)
@@ -95,11 +103,25 @@ public:
         });
     }
     // The handle of the named object; 0xFFFF when it was not found in time.
+    // Only a reply that arrives after this question counts, so a client can ask again.
     UWORD Find(const char* name)
     {
+        Read();
+        const size_t before = mFrames.size();
         Write(Frame(0, FIND_OBJECT, QByteArray(name, static_cast<int>(qstrlen(name)) + 1)));
-        const sFrame* found = WaitFor(REPLY_OK);
-        return found && found->mPayload.size() == 2 ? Word(found->mPayload, 0) : 0xFFFF;
+        UWORD handle = 0xFFFF;
+        WaitUntil([&] {
+            Read();
+            for (size_t i = before; i < mFrames.size(); ++i)
+                if (mFrames[i].mMethod == REPLY_OK)
+                {
+                    if (mFrames[i].mPayload.size() == 2)
+                        handle = Word(mFrames[i].mPayload, 0);
+                    return true;
+                }
+            return false;
+        });
+        return handle;
     }
     // Subscribes the client's handle to the object's parameter (no current value sent).
     void Subscribe(UWORD target, UWORD parameter)
@@ -149,3 +171,28 @@ private:
     std::vector<sFrame> mFrames;
     int mUtilityFrames = 0;
 };
+
+// Opens two clients on the port, each having found the object: one to listen, one to move
+// (no object echoes a change to its own sender). The object's handle; 0xFFFF on failure.
+inline UWORD OpenListenerAndMover(cRawClient& listener, cRawClient& mover, UWORD port, const char* object)
+{
+    if (!listener.Open(port) || !mover.Open(port))
+        return 0xFFFF;
+    const UWORD handle = listener.Find(object);
+    return handle != 0xFFFF && mover.Find(object) == handle ? handle : 0xFFFF;
+}
+
+// Waits (bounded) until the last value the object sent on the parameter passes the test.
+inline bool Hears(cRawClient& client, UWORD object, UWORD parameter,
+                  const std::function<bool(const QByteArray&)>& test)
+{
+    return WaitUntil([&] {
+        const sFrame* frame = client.WaitFor(parameter, object);
+        return frame && test(frame->mPayload);
+    }, 30000);
+}
+
+inline bool IsWord(const QByteArray& payload, UWORD word)
+{
+    return payload.size() == 2 && Word(payload, 0) == word;
+}

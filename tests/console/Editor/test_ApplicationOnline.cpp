@@ -13,6 +13,7 @@
 #include "sParameterLinkingCommand.h"
 #include "cSurfaceSoftControlManager.h"
 #include "cUserIdentification.h"
+#include "cUserProfile.h"
 #include "NetObjectSend.h"
 #include "TestWait.h"
 #include "cMeteringObjectNames.h"
@@ -119,7 +120,20 @@ struct sTestUnit
             mRackEngine.push_back(std::make_unique<cRecordingObject>(name, 6));
         }
         mMidi = std::make_unique<cRecordingObject>("MIDI Manager", 1);
-        mProfiles = std::make_unique<cRecordingObject>("User Profile Manager", 20);
+        // The rack's profile store answers with the factory profiles. The surface's user
+        // identification is the editor's own here (one registry for unit and editor).
+        mProfiles = std::make_unique<cFakeIdentification>("User Profile Manager", 20);
+        for (UWORD id = 0; id < cUserProfile::NUMBER_OF_USERS; ++id)
+        {
+            cUserProfile profile;
+            if (id == cUserProfile::ADMIN_USER_ID)
+                profile.CreateAdminProfile();
+            cVQNetMessage packed(512);
+            cUserProfile::PackVQNetMessage(profile, packed);
+            mProfiles->mParameters[static_cast<UWORD>(PARAMETER_BASE + id)].assign(
+                packed.GetDataBuffer(), packed.GetDataBuffer() + packed.GetLength());
+        }
+
         mMeteringSources = std::make_unique<cRecordingObject>("Metering Sources", 10);
         // The editor interface's date and time client looks for it after the login.
         mDateTime = std::make_unique<cRecordingObject>("Date Time Manager", 1);
@@ -144,7 +158,7 @@ struct sTestUnit
     std::unique_ptr<cRecordingObject> mMapper;
     std::vector<std::unique_ptr<cRecordingObject>> mRackEngine;
     std::unique_ptr<cRecordingObject> mMidi;
-    std::unique_ptr<cRecordingObject> mProfiles;
+    std::unique_ptr<cFakeIdentification> mProfiles;
     std::unique_ptr<cRecordingObject> mMeteringSources;
     std::unique_ptr<cRecordingObject> mDateTime;
 };
@@ -225,6 +239,8 @@ TEST_F(ApplicationOnlineTest, StatesRunToTheEditorInterfaceReleasedOnlyWhenLinks
     EXPECT_EQ(mStates, expected);
     cApplication* application = cApplication::Instance();
     EXPECT_TRUE(application->IsConnected());
+    // The login is offered once the profiles and the current user have been read.
+    ASSERT_TRUE(WaitUntil([this] { return mLoginPrompts > 0; }, 20000));
     EXPECT_EQ(mLoginPrompts, 1);
     ASSERT_NE(application->GetUserIdentification(), nullptr);
     EXPECT_STREQ(application->GetUserIdentification()->GetName(), "Surface User Identification");

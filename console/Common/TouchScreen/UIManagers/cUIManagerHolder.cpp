@@ -18,6 +18,7 @@
 #include "cQtSignalSlotContinuousControllerDriver.h"
 #include "cSocketManager.h"
 #include "cUINameColourManager.h"
+#include "cUIUserProfileManager.h"
 #include "cVirtualSoundCheckRangeNetObject.h"
 
 #include <QCoreApplication>
@@ -145,8 +146,9 @@ void cUIManagerHolder::InitialEnquiryComplete()
 {
     // The role manager and notification state are set up here once they exist.
     mNotificationProxy = MakeResolvedLazy<cNotificationPopupProxy, LazyQObject>(static_cast<QObject*>(this));
-    // The show manager client, scene manager client and user profile manager are set up
-    // here once they exist.
+    mUserProfileManager = MakeLazy<cUIUserProfileManager, LazyQObjectWithScannedNetObjects>(
+        static_cast<QObject*>(this), cMeteringObjectNames::SurfacePrefix(), cMeteringObjectNames::RackPrefix());
+    // The show manager client and scene manager client are set up here once they exist.
     mEnquiryComplete = true;
 }
 
@@ -295,8 +297,8 @@ void cUIManagerHolder::UnloadAll()
 {
     if (!mEnquiryComplete)
         return;
-    // The enquiry wave's user profile, scene, show and role managers are cleared here once
-    // they exist.
+    mUserProfileManager.Clear();
+    // The enquiry wave's scene, show and role managers are cleared here once they exist.
     if (!mLoginWaveRan)
         return;
     UnloadLoginWave();
@@ -379,6 +381,11 @@ void cUIManagerHolder::DestroyDrivers()
     }
     if (mSurfaceLockDriver)
         mSurfaceLockDriver->DestroyDriver();
+    if (cUIUserProfileManager* users = mUserProfileManager.Peek())
+    {
+        cSyscallPollLocker lock;
+        users->DestroyDrivers();
+    }
 }
 
 // ---- Configuration changes -----------------------------------------------------------------

@@ -24,6 +24,7 @@
 #include "cPrePostSwitchManager.h"
 #include "cQtBooleanSwitchDriver.h"
 #include "cQtIntegerSwitchDriver.h"
+#include "cUIUserProfileManager.h"
 #include "cUserInterfaceDialog.h"
 
 #include <QMutex>
@@ -64,6 +65,7 @@ class cUIManagerHolder : public QObject
     Q_PROPERTY(cFXRack* fxRack READ GetFXRack NOTIFY managersChanged)
     Q_PROPERTY(cSocketManager* socketManager READ GetSocketManager NOTIFY managersChanged)
     Q_PROPERTY(cVirtualSoundCheckRangeNetObject* virtualSoundCheckManager READ GetVirtualSoundCheckManager NOTIFY managersChanged)
+    Q_PROPERTY(cUIUserProfileManager* userProfileManager READ GetUserProfileManager NOTIFY managersChanged)
     Q_PROPERTY(cChannel* currentMix READ GetCurrentMixChannel NOTIFY MixChannelChanged)
     Q_PROPERTY(cChannel* currentSpill READ GetCurrentSpillChannel NOTIFY SpillChannelChanged)
 
@@ -113,6 +115,8 @@ public:
     cExternalControl* GetLeftExternalControl() { return mLeftExternalControl.Resolve(); }
     cExternalControl* GetRightExternalControl() { return mRightExternalControl.Resolve(); }
     cPrePostSwitchManager* GetPrePostSwitchManager() { return mPrePostSwitchManager.Resolve(); }
+    // Made at the enquiry wave; null before it and after an unload.
+    cUIUserProfileManager* GetUserProfileManager() { return mUserProfileManager.Resolve(); }
 
     bool IsShiftKeyPressed() const { return mShiftKeyPressed; }
     bool IsSpillActive() const { return mSpillActive; }
@@ -204,8 +208,10 @@ private:
     // manager, soft control manager, copy/paste/reset manager, safe/freeze switch managers
     // join here once their classes exist.
     Lazy<cPrePostSwitchManager> mPrePostSwitchManager;
-    // The GEQ fader flip manager, user profile manager, role manager, option card
-    // manager and network connection counter join here once their classes exist.
+    // The GEQ fader flip manager joins here once its class exists.
+    Lazy<cUIUserProfileManager> mUserProfileManager;
+    // The role manager, option card manager and network connection counter join here once
+    // their classes exist.
     Lazy<cSocketManager> mSocketManager;
     // The notification state, custom meter manager, preferences, quick-name client and the
     // two system-status backends join here once their classes exist.

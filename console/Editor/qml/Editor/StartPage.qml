@@ -1,14 +1,62 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 import QtQuick.Layouts 1.12
+import UIManager 1.0
 
 // The start page: the consoles found on the network, a typed address, offline work.
 Item {
     id: page
     property var launcher
-    readonly property var backend: launcher.connectionFormBackend
-    readonly property var application: launcher.application
+    readonly property var backend: launcher ? launcher.connectionFormBackend : null
+    readonly property var application: launcher ? launcher.application : null
     property bool enteringAddress: false
+    readonly property var users: UI.userProfileManager
+
+    // The least interface of the start-up chain: the log-in and the show-recall prompt,
+    // answered through the same calls the editor's own screens make.
+    function offerLogin() {
+        if (!users) {
+            application.userLoggedIn()
+            return
+        }
+        if (users.adminHasNoPasswordAndNoOtherUsers()) {
+            if (users.loginAdminNoPassword())
+                application.userLoggedIn()
+            else
+                loginFailed.show(qsTr("The user Admin failed to log in"))
+            return
+        }
+        loginPopup.open()
+    }
+    function logIn(user, password) {
+        if (!user)
+            return
+        if (user.hasPassword && !user.validateCurrentPassword(password)) {
+            loginFailed.show(qsTr("Incorrect Password") + "\n" + qsTr("Try Again?"))
+            return
+        }
+        if (users.loginUser(user, password)) {
+            loginPopup.close()
+            application.userLoggedIn()
+        } else {
+            loginFailed.show(qsTr("The user ") + user.userName + qsTr(" failed to log in"))
+        }
+    }
+
+    // Offline work from the keyboard.
+    Shortcut {
+        sequence: "Alt+O"
+        context: Qt.ApplicationShortcut
+        enabled: page.visible && !page.application
+        onActivated: page.backend.runOffline()
+    }
+
+    Connections {
+        target: page.application
+        ignoreUnknownSignals: true
+        function onPromptForUserLogin() { page.offerLogin() }
+        function onPromptForShowRecall() { recallPopup.open() }
+    }
 
     Rectangle {
         id: box
@@ -29,7 +77,7 @@ Item {
                 color: "white"
                 font.pixelSize: 26
                 horizontalAlignment: Text.AlignHCenter
-                text: page.application ? qsTr("Connecting...")
+                text: page.application ? (page.application.runningOffline ? qsTr("Starting Offline...") : qsTr("Connecting..."))
                                        : (page.enteringAddress ? qsTr("Enter IP Address") : qsTr("Units"))
             }
 
@@ -39,7 +87,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 clip: true
-                model: page.backend.units
+                model: page.backend ? page.backend.units : null
                 currentIndex: -1
                 delegate: ItemDelegate {
                     width: unitList.width
@@ -68,6 +116,7 @@ Item {
                     onClicked: page.backend.connectToUnit(page.backend.units.get(unitList.currentIndex).name, false)
                 }
                 Button {
+                    objectName: "runOfflineButton"
                     text: qsTr("Run Offline")
                     enabled: !page.application
                     onClicked: page.backend.runOffline()
@@ -88,7 +137,7 @@ Item {
                 }
                 Button {
                     text: qsTr("Continue")
-                    enabled: page.backend.isIPAddressValid(addressField.text) && !page.application
+                    enabled: page.backend !== null && page.backend.isIPAddressValid(addressField.text) && !page.application
                     onClicked: page.backend.connectToUnit(addressField.text, false)
                 }
             }
@@ -104,5 +153,88 @@ Item {
         standardButtons: Dialog.Ok
         Label { text: page.application ? page.application.detailStateString : "" }
         onAccepted: page.backend.disconnectFromUnit()
+    }
+
+    Popup {
+        id: loginPopup
+        objectName: "loginPopup"
+        anchors.centerIn: parent
+        width: 420
+        height: 420
+        modal: true
+        focus: true
+        closePolicy: Popup.NoAutoClose
+        onOpened: passwordField.forceActiveFocus()
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: 12
+            Label { text: qsTr("Log In"); font.pixelSize: 22 }
+            ListView {
+                id: userList
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                model: page.users ? page.users.activeUsers : null
+                currentIndex: 0
+                delegate: ItemDelegate {
+                    width: userList.width
+                    highlighted: ListView.isCurrentItem
+                    text: model.qtObject.userName
+                    onClicked: userList.currentIndex = index
+                }
+            }
+            TextField {
+                id: passwordField
+                objectName: "passwordField"
+                Layout.fillWidth: true
+                echoMode: TextInput.Password
+                maximumLength: 16
+                placeholderText: qsTr("Password")
+                onAccepted: page.logIn(page.users.activeUsers.get(userList.currentIndex), text)
+            }
+            RowLayout {
+                Button {
+                    text: qsTr("Back")
+                    onClicked: { loginPopup.close(); page.backend.disconnectFromUnit() }
+                }
+                Button {
+                    text: qsTr("Log In")
+                    onClicked: page.logIn(page.users.activeUsers.get(userList.currentIndex), passwordField.text)
+                }
+            }
+        }
+    }
+
+    Popup {
+        id: recallPopup
+        objectName: "showRecallPopup"
+        anchors.centerIn: parent
+        modal: true
+        focus: true
+        closePolicy: Popup.NoAutoClose
+        onOpened: continueButton.forceActiveFocus()
+        ColumnLayout {
+            spacing: 12
+            Label { text: qsTr("Recall Show") ; font.pixelSize: 22 }
+            Label { text: qsTr("Continue with the settings the console holds now.") }
+            Button {
+                id: continueButton
+                objectName: "continueWithoutRecallButton"
+                text: qsTr("Continue")
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                onClicked: { recallPopup.close(); page.application.continueConnection(false) }
+            }
+        }
+    }
+
+    Dialog {
+        id: loginFailed
+        anchors.centerIn: parent
+        modal: true
+        title: qsTr("Login Failed")
+        standardButtons: Dialog.Ok
+        function show(text) { failedText.text = text; open() }
+        Label { id: failedText }
     }
 }
