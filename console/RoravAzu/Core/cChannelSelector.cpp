@@ -38,7 +38,11 @@ cChannelSelector::~cChannelSelector()
 {
     // Commands still queued name this object; the builder would seek it for ever.
     if (gSystemBuilder)
-        gSystemBuilder->RemovePendingLinks({GetName()});
+    {
+        std::unordered_set<std::string> names = mCompensationAttenuators;
+        names.insert(GetName());
+        gSystemBuilder->RemovePendingLinks(names);
+    }
     Unregister();
 }
 

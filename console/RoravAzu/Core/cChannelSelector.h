@@ -22,6 +22,7 @@
 #include "cNetObject.h"
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class cChannelMapperBase;
@@ -169,4 +170,6 @@ private:
     cVQNetMessage mOut;
     ULONG mLinksQueued;
     ULONG mLinksSkipped;
+    // The compensation links are the only ones that do not name the selector.
+    std::unordered_set<std::string> mCompensationAttenuators;
 };

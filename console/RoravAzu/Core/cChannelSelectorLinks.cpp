@@ -90,7 +90,9 @@ const sLink COMPRESSOR[] = {
     {4123, 4202}, {4124, 4203}, {4127, 4204}, {4126, 4205}, {4125, 4206}, {4101, 4180, true, false}};
 const sLink SIDE_CHAIN_SOURCE_COMPRESSOR[] = {{4096, 4207}};
 const UWORD GEQ_FIRST_BAND_PARAMETER = 4130;
-const sLink GEQ_REST[] = {{4096, 4236}, {4099, 4238}, {4100, 4239}, {4101, 4240, false, true}};
+// The band records and the redraw are only ever informed: the intermediate has no record to
+// answer a synchronising link with.
+const sLink GEQ_REST[] = {{4096, 4236}, {4099, 4238}, {4100, 4239, false, true}, {4101, 4240, false, true}};
 
 #define LINKS(name, table) {name, table, sizeof(table) / sizeof(table[0])}
 const sObjectLinks INPUT_BEFORE_EQ[] = {
@@ -461,6 +463,7 @@ void cChannelSelector::LinkDigitalAttenuator(const std::string& socket, UBYTE ki
         return;
     QueueLink(socket, SOCKET_GAIN_TRACKING, attenuator, ATTENUATOR_COMPENSATION_DELTA, 0, false, remove,
               {socket, attenuator});
+    mCompensationAttenuators.insert(attenuator);
 }
 
 void cChannelSelector::LinkDigitalInput(const std::string& object, UWORD objectParameter, UWORD channelParameter,
