@@ -67,7 +67,7 @@ void BM_SurfaceEngineAfterRackEngine(benchmark::State& state)
             setup.mImagePath = dir.filePath("Surface SRAM");
             surface = std::make_unique<cSurface>(setup);
         }
-        surface->InitialEnquiryComplete(discovery.get(), rack->GetAudioCore()->GetChannelMapper());
+        surface->InitialEnquiryComplete(discovery.get());
         RunBuilder();
         links = static_cast<double>(gSystemBuilder->GetMade() - before);
         resident = ResidentMegabytes();

@@ -5,6 +5,7 @@
 
 #include "ChannelStripTypes.h"
 #include "DebugTrace.h"
+#include "NetObjectSend.h"
 #include "cChannelMapperBase.h"
 
 #include <cstdio>
@@ -104,21 +105,15 @@ void cChannelSelector::InformControl(UWORD control, UBYTE kind, UBYTE channel)
     if (!entry || !HasKind(*entry, kind))
         return;
     BuildControlValue(mOut, *entry, kind, channel);
-    mOut.mConnectionId = INVALID_CONNECTION_ID;
-    mOut.mDestination = INVALID_HANDLE;
-    mOut.mSource = GetHandle();
     mOut.mMethod = control;
-    InformOtherObjects(mOut);
+    InformAllSubscribers(*this, mOut);
 }
 
 void cChannelSelector::InformChannelParameter(UWORD channelParameter, ULONG value, eForm form)
 {
     WriteValue(mOut, value, form);
-    mOut.mConnectionId = INVALID_CONNECTION_ID;
-    mOut.mDestination = INVALID_HANDLE;
-    mOut.mSource = GetHandle();
     mOut.mMethod = channelParameter;
-    InformOtherObjects(mOut);
+    InformAllSubscribers(*this, mOut);
 }
 
 void cChannelSelector::InformGroup(const UWORD* controls, size_t count, UBYTE kind, UBYTE channel)
@@ -145,11 +140,8 @@ void cChannelSelector::InformQV7300ControlSurfacePEQControls(UBYTE kind, UBYTE c
 void cChannelSelector::InformQV7300ControlSurfaceGEQGraphBand(UBYTE mix, UBYTE band)
 {
     BuildQV7300ControlSurfaceGEQGraphDataMessage(mOut, mix, band);
-    mOut.mConnectionId = INVALID_CONNECTION_ID;
-    mOut.mDestination = INVALID_HANDLE;
-    mOut.mSource = GetHandle();
     mOut.mMethod = C_GEQ_GRAPH;
-    InformOtherObjects(mOut);
+    InformAllSubscribers(*this, mOut);
 }
 
 void cChannelSelector::InformQV7300ControlSurfaceGEQRedraw()
@@ -447,9 +439,6 @@ void cChannelSelector::PAFLNumberChanged(cVQNetMessage& message)
 void cChannelSelector::SurfacePAFLClear()
 {
     mOut.SetLength(0);
-    mOut.mConnectionId = INVALID_CONNECTION_ID;
-    mOut.mDestination = INVALID_HANDLE;
-    mOut.mSource = GetHandle();
     mOut.mMethod = PAFL_CLEAR_OUTPUT;
-    InformOtherObjects(mOut);
+    InformAllSubscribers(*this, mOut);
 }
