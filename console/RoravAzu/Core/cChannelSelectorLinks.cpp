@@ -366,14 +366,14 @@ void cChannelSelector::CreateRoravAzuPreAmpAssignments(UBYTE kind, UBYTE channel
     const UWORD n = static_cast<UWORD>(source.mSourceNumber + (kind == AUDIO_CHANNEL_MIX && stereo && odd ? 1 : 0));
     const UWORD bypassBlock = FindControl(C_SRC_BYPASS)->mBlock[kind];
     std::string analogue;
+    std::string digital;
     switch (source.mSourceType)
     {
     case SOURCE_LOCAL_INPUT:
         if (n < RORAVAZU_ANALOGUE_INPUTS)
             analogue = Numbered(RORAVAZU_ANALOGUE_INPUT, n + 1);
         else if (n < RORAVAZU_DIGITAL_INPUTS)
-            LinkDigitalInput(RORAVAZU_DIGITAL_INPUT, DIGITAL_INPUT_SRC_BYPASS, static_cast<UWORD>(bypassBlock + h),
-                             remove);
+            digital = RORAVAZU_DIGITAL_INPUT;
         break;
     case SOURCE_IO_PORT_1_INPUT:
     case SOURCE_IO_PORT_2_INPUT:
@@ -385,8 +385,7 @@ void cChannelSelector::CreateRoravAzuPreAmpAssignments(UBYTE kind, UBYTE channel
         else
         {
             analogue = Numbered(PORT_B_ANALOGUE_INPUT[slot], n + 1);
-            LinkDigitalInput(Numbered(PORT_B_DIGITAL_INPUT[slot], n / 2 + 1), DIGITAL_INPUT_SRC_BYPASS,
-                             static_cast<UWORD>(bypassBlock + h), remove);
+            digital = Numbered(PORT_B_DIGITAL_INPUT[slot], n / 2 + 1);
         }
         break;
     }
@@ -394,8 +393,7 @@ void cChannelSelector::CreateRoravAzuPreAmpAssignments(UBYTE kind, UBYTE channel
         if (nExpanderQueries::IsAnalogueInputCard(mReferences.mExpansionPortCards, source))
             analogue = Numbered(WJ_ANALOGUE_INPUT, n + 1);
         else if (nExpanderQueries::IsDigitalInputCard(mReferences.mExpansionPortCards, source))
-            LinkDigitalInput(Numbered(WJ_DIGITAL_INPUT, n / 2 + 1), DIGITAL_INPUT_SRC_BYPASS,
-                             static_cast<UWORD>(bypassBlock + h), remove);
+            digital = Numbered(WJ_DIGITAL_INPUT, n / 2 + 1);
         break;
     default: break;
     }
@@ -405,6 +403,8 @@ void cChannelSelector::CreateRoravAzuPreAmpAssignments(UBYTE kind, UBYTE channel
         if (!(stereo && odd))
             LinkDigitalAttenuator(analogue, kind, h, remove);
     }
+    if (!digital.empty())
+        LinkDigitalInput(digital, DIGITAL_INPUT_SRC_BYPASS, static_cast<UWORD>(bypassBlock + h), remove);
     // The selected channel's socket changed: its first gain refreshes the whole group.
     if (remove == 0 && IsSelected(kind, channel))
         mPreampRefresh = true;

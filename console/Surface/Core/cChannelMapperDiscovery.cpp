@@ -220,7 +220,8 @@ void cChannelMapperDiscovery::SetInputChannelSource(UBYTE channel, const sAudioS
         return;
     }
     mInputSources[channel] = source;
-    cVQNetMessage table(static_cast<UWORD>(NUMBER_OF_INPUT_CHANNELS * WIRE));
+    cVQNetMessage table;
+    table.SetLength(static_cast<UWORD>(NUMBER_OF_INPUT_CHANNELS * WIRE));
     for (UBYTE i = 0; i < NUMBER_OF_INPUT_CHANNELS; ++i)
         mInputSources[i].Pack(table, i * WIRE);
     table.mMethod = P_INPUT_SOURCES;

@@ -41,11 +41,12 @@ public:
     void LinkInputMicPre(UBYTE channel, UBYTE remove);
     void LinkExternalInput(UBYTE mix, UBYTE remove);
 
-protected:
     void VirtualSoundCheckUpdated() override;
     void VirtualSoundCheckUpdated(UBYTE channel) override;
     void AboutToChangeSource(ePatchEvent event, UWORD index, eChannelStripType strip) override;
     void HaveChangedSource(ePatchEvent event, UWORD index, eChannelStripType strip) override;
+
+protected:
     // The strips' preamp links: the bank switcher manager's surface channels (none while it
     // is not known).
     virtual cSurfacePreAmpLinks* SurfaceChannels() const;
