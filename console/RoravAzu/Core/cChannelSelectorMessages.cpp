@@ -431,6 +431,10 @@ void cChannelSelector::PAFLNumberChanged(cVQNetMessage& message)
         DEBUG_ERR("%s - PAFL number %d out of range; ignored", GetName(), number);
         return;
     }
+    // The same number again leaves the link as it is (every client that links to 4245 sends
+    // its number on linking).
+    if (number == mPAFLNumber)
+        return;
     CreateDCALevelsAndMutesAssignments(REMOVE);
     mPAFLNumber = number;
     CreateDCALevelsAndMutesAssignments(0);

@@ -247,6 +247,10 @@ TEST_F(ChannelSelectorTest, PAFLClearAndPAFLNumber)
     EXPECT_NE(links[0].mRemove, 0);
     EXPECT_TRUE(Links(links[1], "Control Surface Channel Selector 01", PAFL_CLEAR_OUTPUT, "DCA Levels and Mutes", 4245));
     EXPECT_EQ(links[1].mRemove, 0);
+    // The same number again leaves the link alone.
+    before = Pending();
+    Send(4245, {1}, mA.get());
+    EXPECT_EQ(Pending(), before);
 }
 
 TEST_F(ChannelSelectorTest, UpdatesOfTheSelectedChannelArePassedToItsControl)
