@@ -26,7 +26,7 @@ cChannelSelector::cChannelSelector(const char* name, const char* prefix, const s
       mSelectedKind(AUDIO_CHANNEL_NONE), mSelectedStereo(false), mLastSelect{0, 0, 0}, mPAFLNumber(0),
       mPreampRefresh(false), mValues(NUMBER_OF_STORED, 0),
       mGraphs(static_cast<size_t>(CHANNELS[AUDIO_CHANNEL_MIX]) * NUMBER_OF_GEQ_BANDS * GRAPH_RECORD, 0),
-      mLinksQueued(0), mLinksSkipped(0)
+      mLinksQueued(0), mLinksSkipped(0), mUpdatesReceived(0)
 {
     mMixerConfiguration.UpdateCache();
     InitialiseStores();
@@ -113,7 +113,10 @@ void cChannelSelector::EntrypointMessage(cVQNetMessage& message)
     if (message.mMethod >= FIRST_CONTROL && message.mMethod <= LAST_CONTROL)
         ControlWritten(message);
     else if (message.mMethod >= FIRST_CHANNEL_PARAMETER && message.mMethod <= LAST_CHANNEL_PARAMETER)
+    {
+        ++mUpdatesReceived;
         ChannelParameterUpdated(message);
+    }
     else
         cNetObject::EntrypointMessage(message);
 }

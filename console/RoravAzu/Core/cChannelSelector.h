@@ -82,6 +82,8 @@ public:
     // built in this process.
     ULONG GetLinksQueued() const { return mLinksQueued; }
     ULONG GetLinksSkipped() const { return mLinksSkipped; }
+    // Channel parameter values received from the linked objects (their sync answers first).
+    ULONG GetUpdatesReceived() const { return mUpdatesReceived; }
 
 private:
     enum eLinkMode
@@ -170,6 +172,7 @@ private:
     cVQNetMessage mOut;
     ULONG mLinksQueued;
     ULONG mLinksSkipped;
+    ULONG mUpdatesReceived;
     // The compensation links are the only ones that do not name the selector.
     std::unordered_set<std::string> mCompensationAttenuators;
 };
