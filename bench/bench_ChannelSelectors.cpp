@@ -2,6 +2,7 @@
 // is idle (the selectors' construction time, the link commands they queued and left out,
 // the sync answers they took, the resident memory), and one input and one mix select with
 // every selected-channel parameter subscribed.
+#include "BenchProcess.h"
 #include "BenchRackEngine.h"
 #include "BenchRegistryTick.h"
 #include "Syscall.h"
@@ -12,8 +13,6 @@
 #include "cSystemBuilder.h"
 #include "cTestDataFolder.h"
 
-#include <QFile>
-
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -21,15 +20,6 @@
 
 namespace
 {
-double ResidentMegabytes()
-{
-    QFile statm("/proc/self/statm");
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toDouble() * 4096.0 / (1024.0 * 1024.0) : 0;
-}
-
 // Counts what reaches it.
 class cCountingObject : public cNetObject
 {
@@ -113,20 +103,7 @@ void BM_ChannelSelectWithEveryParameterSubscribed(benchmark::State& state)
         client = std::make_unique<cCountingObject>("Select Bench Client");
     }
     for (UWORD method = 4096; method <= 4241; ++method)
-    {
-        cVQNetMessage subscribe(cNetObject::SUBSCRIPTION_LENGTH);
-        subscribe.mConnectionId = LOCAL_CONNECTION_ID;
-        subscribe.mDestination = selector->GetHandle();
-        subscribe.mSource = client->GetHandle();
-        subscribe.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
-        subscribe.SetDataBufferUWORD(LOCAL_CONNECTION_ID, 0);
-        subscribe.SetDataBufferUWORD(client->GetHandle(), 2);
-        subscribe.SetDataBufferUWORD(PARAMETER_BASE, 4);
-        subscribe.SetDataBufferUWORD(method, 6);
-        subscribe.SetDataBufferUBYTE(0, 8);
-        subscribe.SetDataBufferUBYTE(0, 9);
-        SyscallSendMessage(subscribe);
-    }
+        SubscribeLocally(selector->GetHandle(), client->GetHandle(), PARAMETER_BASE, method);
     gRegistryRouter->SyscallPoll();
     const UBYTE select[2][3] = {{INPUT_CHANNEL, 0, 4}, {MONO_AUX_CHANNEL, 0, 12}};
     const UBYTE* chosen = select[state.range(0)];
