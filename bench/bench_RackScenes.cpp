@@ -156,18 +156,8 @@ public:
         mProbe = std::make_unique<cQueueProbe>();
         mManager = mBox->GetSceneManager();
         // The recall-complete inform, as a scene client links to it.
-        cVQNetMessage subscribe(cNetObject::SUBSCRIPTION_LENGTH);
-        subscribe.mConnectionId = LOCAL_CONNECTION_ID;
-        subscribe.mDestination = mManager->GetHandle();
-        subscribe.mSource = mClient->GetHandle();
-        subscribe.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
-        subscribe.SetDataBufferUWORD(LOCAL_CONNECTION_ID, 0);
-        subscribe.SetDataBufferUWORD(mClient->GetHandle(), 2);
-        subscribe.SetDataBufferUWORD(cSceneManager::RECALL_COMPLETE, 4);
-        subscribe.SetDataBufferUWORD(cSceneManager::RECALL_COMPLETE, 6);
-        subscribe.SetDataBufferUBYTE(0, 8);
-        subscribe.SetDataBufferUBYTE(0, 9);
-        SyscallSendMessage(subscribe);
+        SubscribeLocally(mManager->GetHandle(), mClient->GetHandle(), cSceneManager::RECALL_COMPLETE,
+                         cSceneManager::RECALL_COMPLETE);
         // The engine's own links are made before anything is measured.
         gRegistryRouter->SyscallPoll();
         for (int i = 0; i < TICK_LIMIT && gSystemBuilder->IsBusy(); ++i)

@@ -1,6 +1,7 @@
 // Building the surface engine after the rack engine, as the offline start does: the root
 // and, on the rack's first answer, its strips, until the system builder has made every
 // link. Reports the links made and the process's resident memory.
+#include "BenchProcess.h"
 #include "BenchRackEngine.h"
 #include "BenchRegistryTick.h"
 #include "RackDefaultsTestSupport.h"
@@ -12,7 +13,6 @@
 #include "cSystemBuilder.h"
 #include "cTestDataFolder.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -21,15 +21,6 @@
 
 namespace
 {
-double ResidentMegabytes()
-{
-    QFile statm("/proc/self/statm");
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toDouble() * 4096.0 / (1024.0 * 1024.0) : 0;
-}
-
 void RunBuilder()
 {
     for (int i = 0; i < 1000000 && gSystemBuilder->IsBusy(); ++i)
@@ -67,7 +58,7 @@ void BM_SurfaceEngineAfterRackEngine(benchmark::State& state)
             setup.mImagePath = dir.filePath("Surface SRAM");
             surface = std::make_unique<cSurface>(setup);
         }
-        surface->InitialEnquiryComplete(discovery.get(), rack->GetAudioCore()->GetChannelMapper());
+        surface->InitialEnquiryComplete(discovery.get());
         RunBuilder();
         links = static_cast<double>(gSystemBuilder->GetMade() - before);
         resident = ResidentMegabytes();

@@ -1,3 +1,6 @@
+#include "cChannelSelectorManager.h"
+#include "cPreAmpOptionManager.h"
+#include "cQV7300ChannelMapperDiscovery.h"
 #include "cApplication.h"
 
 #include "cBankSwitcherManager.h"
@@ -287,6 +290,8 @@ void cApplication::NewMixerConfiguration(bool showRecall, bool changed)
 {
     if (mSurface)
         mSurface->NewMixerConfiguration(showRecall, changed);
+    if (mSurfaceChannelMapper && changed)
+        mSurfaceChannelMapper->NewMixerConfiguration();
     if (mSurfaceBankSwitcherManager && changed)
         mSurfaceBankSwitcherManager->NewMixerConfiguration(showRecall);
     // The histogram manager, surface-side managers and show file manager
@@ -300,6 +305,8 @@ void cApplication::NewInputConfiguration()
 {
     if (mSurface)
         mSurface->NewInputConfiguration();
+    if (mSurfaceChannelMapper)
+        mSurfaceChannelMapper->NewInputStereoConfiguration();
     if (mSurfaceBankSwitcherManager)
         mSurfaceBankSwitcherManager->NewInputConfiguration();
     if (cUIManagerHolder* holder = cUIManagerHolder::Instance())

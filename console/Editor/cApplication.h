@@ -29,6 +29,10 @@
 #include <string>
 
 class cBankSwitcherManager;
+class cChannelSelectorManager;
+class cPreAmpOptionManager;
+class cQV7300ChannelMapperDiscovery;
+class cRoravAzuDiscoveryObject;
 class cEditorSurfaceControls;
 class cKZBox;
 class cLibraryFileManager;
@@ -84,6 +88,8 @@ public:
     cSurfaceSoftControlManager* GetSurfaceSoftControls() const { return mSurfaceSoftControls; }
     // Online: the editor's own bank switcher manager (none offline, where the surface root has it).
     cBankSwitcherManager* GetSurfaceSideBankSwitcherManager() const { return mSurfaceBankSwitcherManager.get(); }
+    cQV7300ChannelMapperDiscovery* GetSurfaceSideChannelMapper() const { return mSurfaceChannelMapper.get(); }
+    cChannelSelectorManager* GetSurfaceSideChannelSelectorManager() const { return mSurfaceSelectorManager.get(); }
     cUserInterfaceDialog* GetUserInterfaceDialog(int position) const;
     cVQNetTCPServer* GetTCPServer() const { return mTCPServer; }
     // The editor's own repeater (online with local objects, after the show recall); null
@@ -221,6 +227,9 @@ private:
     // unit runs, built inside the editor on a memory image of its own.
     void InitialShowRecallComplete();
     void DeleteSurfaceSideObjects();
+    // The copy of the rack's patch, the preamp options and the selector manager on them.
+    void BuildSurfaceSideChannelSelectors(const cRoravAzuDiscoveryObject* rack);
+    void DeleteSurfaceSideChannelSelectors();
     bool UserIdentificationPermission(int permission) const;
     // What the surface-side objects ask about the user's permissions; made on first use.
     cSurfacePermissionSource* SurfacePermissions();
@@ -266,6 +275,11 @@ private:
     bool mSurfaceSideObjectsBuilt;
     // The editor's own memory image, its repeater and its copy of the surface's soft keys.
     std::unique_ptr<cNonVolatileStorageManager> mSurfaceSideStore;
+    // The editor's copy of the rack's patch, and its own selectors 01 and 02 on it (the
+    // metering repeater's and the soft keys'), reaching the rack's objects by its prefix.
+    std::unique_ptr<cQV7300ChannelMapperDiscovery> mSurfaceChannelMapper;
+    std::unique_ptr<cPreAmpOptionManager> mSurfacePreAmpOptions;
+    std::unique_ptr<cChannelSelectorManager> mSurfaceSelectorManager;
     std::unique_ptr<cTouchScreenMeteringRepeater> mMeteringRepeater;
     std::unique_ptr<cEditorSurfaceControls> mSurfaceControls;
     cSurfaceSoftControlManager* mSurfaceSoftControls;

@@ -4,7 +4,6 @@
 
 #include "DebugTrace.h"
 #include "cDiscovery.h"
-#include "cAudioCoreDM.h"
 #include "cChannelMapper.h"
 #include "cKZBox.h"
 #include "cSurface.h"
@@ -147,12 +146,7 @@ void cApplication::RoravAzuInitialEnquiryComplete()
         return;
     }
     if (mSurface)
-    {
-        // Until the surface has its own copy of the rack's patch, the offline surface reads
-        // the patch of the rack engine in this process.
-        cAudioCoreDM* audioCore = mKZBox ? mKZBox->GetAudioCore() : nullptr;
-        mSurface->InitialEnquiryComplete(rack, audioCore ? audioCore->GetChannelMapper() : nullptr);
-    }
+        mSurface->InitialEnquiryComplete(rack);
     // The scene-header getter is created on the rack's prefix here, once it exists.
     RequestStates(SAS_CONNECTED_OK, SCFS_NONE, TSAS_CONNECTED_OK, TSCFST_INVALID_STATE);
     SetConnected(true);

@@ -9,6 +9,9 @@
 #include "cAudioDriver.h"
 #include "cBankSwitcher.h"
 #include "cBankSwitcherManager.h"
+#include "cChannelSelectorManager.h"
+#include "cPreAmpOptionManager.h"
+#include "cQV7300ChannelMapperDiscovery.h"
 #include "cDiscovery.h"
 #include "cEditorSurfaceControls.h"
 #include "cFileLocations.h"
@@ -78,8 +81,11 @@ void cApplication::InitialShowRecallComplete()
     else
         DEBUG_ERR("No surface layout: the editor's own surface controls are not built");
     // Places of: the rack's and the port-B expander status managers (between the surface
-    // controls and their port-B copies); the rack USB manager and the port B plus manager;
-    // the channel mapper discovery, preamp options and channel selectors.
+    // controls and their port-B copies); the rack USB manager and the port B plus manager.
+    // Until they exist the copy and the selectors see no expander or option cards.
+    cDiscovery* rackDiscovery = cDiscovery::Instance();
+    const cRoravAzuDiscoveryObject* rack = rackDiscovery ? rackDiscovery->GetRoravAzuDiscoveryObject() : nullptr;
+    BuildSurfaceSideChannelSelectors(rack);
     {
         cSyscallPollLocker lock;
         mMeteringRepeater = std::make_unique<cTouchScreenMeteringRepeater>(nMeteringNames::METERING_REPEATER,
@@ -89,9 +95,8 @@ void cApplication::InitialShowRecallComplete()
     mMeteringRepeater->CreateAssignments(cMeteringObjectNames::RackMeteringSourcesName().c_str(), 0, false);
     {
         const std::string prefix = cMeteringObjectNames::SurfacePrefix();
-        cDiscovery* rackDiscovery = cDiscovery::Instance();
         cBankSwitcherManager::sSetup banks;
-        banks.mRack = rackDiscovery ? rackDiscovery->GetRoravAzuDiscoveryObject() : nullptr;
+        banks.mRack = rack;
         banks.mHardware = surface ? surface->GetHardwareDiscovery() : nullptr;
         banks.mPrefix = prefix.c_str();
         banks.mPermissions = SurfacePermissions();
@@ -99,7 +104,12 @@ void cApplication::InitialShowRecallComplete()
         // Places of the display drivers and port-B socket types the banks would show and
         // use; the banks work without them.
         mSurfaceBankSwitcherManager = std::make_unique<cBankSwitcherManager>(banks, *mSurfaceSideStore);
-        mSurfaceBankSwitcherManager->InitialEnquiryComplete(nullptr);
+        // The copy's patch hooks reach the strips through the banks: linked once they exist.
+        if (mSurfaceChannelMapper)
+            mSurfaceChannelMapper->SetBankSwitcherManager(mSurfaceBankSwitcherManager.get());
+        mSurfaceBankSwitcherManager->InitialEnquiryComplete(mSurfaceChannelMapper.get());
+        if (mSurfaceChannelMapper)
+            mSurfaceChannelMapper->CreateAssignments();
         LinkBankSwitcherSettings(prefix, banks.mHardware);
         // Place of copy/paste/reset.
         mSurfaceSoftControls =
@@ -107,6 +117,35 @@ void cApplication::InitialShowRecallComplete()
         LinkSoftControlsToSurface(prefix);
     }
     mSurfaceSideObjectsBuilt = true;
+}
+
+void cApplication::BuildSurfaceSideChannelSelectors(const cRoravAzuDiscoveryObject* rack)
+{
+    if (!rack)
+    {
+        DEBUG_ERR("No rack discovery object: the editor's own channel selectors are not built");
+        return;
+    }
+    cSyscallPollLocker lock;
+    mSurfaceChannelMapper = std::make_unique<cQV7300ChannelMapperDiscovery>(
+        cChannelMapperDiscovery::OBJECT_NAME, rack, nullptr, nullptr, nullptr, nullptr);
+    mSurfacePreAmpOptions = std::make_unique<cPreAmpOptionManager>(*mSurfaceSideStore);
+    sChannelSelectorReferences references;
+    references.mMapper = mSurfaceChannelMapper.get();
+    references.mPreAmpOptions = mSurfacePreAmpOptions.get();
+    mSurfaceSelectorManager = std::make_unique<cChannelSelectorManager>(
+        rack->GetHostPrefix(), references, rack->GetMixerConfiguration(), rack->GetInputConfiguration());
+}
+
+// Under the registry's poll lock.
+void cApplication::DeleteSurfaceSideChannelSelectors()
+{
+    mSurfaceSelectorManager.reset();
+    mSurfacePreAmpOptions.reset();
+    if (mSurfaceChannelMapper && gSystemBuilder)
+        gSystemBuilder->RemovePendingLinks(
+            {cChannelMapperDiscovery::OBJECT_NAME, cQV7300ChannelMapperDiscovery::ZERO_DB_INPUT});
+    mSurfaceChannelMapper.reset();
 }
 
 void cApplication::DeleteSurfaceSideObjects()
@@ -125,8 +164,11 @@ void cApplication::DeleteSurfaceSideObjects()
         }
         delete mSurfaceSoftControls;
         mSurfaceSoftControls = nullptr;
+        if (mSurfaceChannelMapper)
+            mSurfaceChannelMapper->SetBankSwitcherManager(nullptr);
         mSurfaceBankSwitcherManager.reset();
         mMeteringRepeater.reset();
+        DeleteSurfaceSideChannelSelectors();
     }
     mSurfaceControls.reset();
     mSurfaceSideStore.reset();

@@ -4,6 +4,7 @@
 #include "cAutoMicMixer.h"
 #include "cChannelGangingMaster.h"
 #include "cChannelMapper.h"
+#include "cChannelSelectorManager.h"
 #include "cDCALevelsAndMutes.h"
 #include "cMainPAFLGains.h"
 #include "cOutputPolarity.h"
@@ -239,6 +240,11 @@ void cAudioCoreDM::CreateAudioCoreObjects()
         mMapperClients->TurnOnShortReturn(unit, mChannelMapper->GetShortReturn(unit));
         mMapperClients->TurnOnShortSend(unit, mChannelMapper->GetShortSend(unit));
     }
+    // The selectors are linked to by name (the repeater among the first): listed before
+    // they are built at the end.
+    for (UBYTE slot = 0; slot < cChannelSelectorManager::NUMBER_OF_FIXED_SELECTORS; ++slot)
+        cProcessingObjectCatalog::Add(cChannelSelectorManager::SelectorName(slot));
+    cProcessingObjectCatalog::Add(cChannelSelectorManager::OBJECT_NAME);
     mMetering->CreateRepeater();
     // Place of the 20 source selectors.
     mAutoMicMixer = std::make_unique<cAutoMicMixer>(
@@ -251,12 +257,33 @@ void cAudioCoreDM::CreateAudioCoreObjects()
     mExternalDeviceManager = std::make_unique<cExternalDeviceManager>(mStore);
     mExternalDeviceController = std::make_unique<cExternalDeviceController>(*mExternalDeviceManager);
     mExternalDeviceManager->AddNamesToCatalog(true);
-    // Place of the channel selector manager.
+    CreateChannelSelectorManager();
+}
+
+void cAudioCoreDM::CreateChannelSelectorManager()
+{
+    sChannelSelectorReferences references;
+    references.mMapper = mChannelMapper.get();
+    references.mPreAmpOptions = mPreAmpOptions.get();
+    // The expander status managers and the port-B card manager are still to come: no cards.
+    mChannelSelectorManager = std::make_unique<cChannelSelectorManager>(
+        "", references, gKZIdentification ? gKZIdentification->GetMixerConfiguration() : sMixerConfigurationSettings(),
+        gKZIdentification ? gKZIdentification->GetInputStereoConfiguration() : mFallbackInputConfiguration);
+}
+
+void cAudioCoreDM::DestroyChannelSelectorManager()
+{
+    if (!mChannelSelectorManager)
+        return;
+    mChannelSelectorManager.reset();
+    for (UBYTE slot = 0; slot < cChannelSelectorManager::NUMBER_OF_FIXED_SELECTORS; ++slot)
+        cProcessingObjectCatalog::Remove(cChannelSelectorManager::SelectorName(slot));
+    cProcessingObjectCatalog::Remove(cChannelSelectorManager::OBJECT_NAME);
 }
 
 cAudioCoreDM::~cAudioCoreDM()
 {
-    // Place of the channel selector manager.
+    DestroyChannelSelectorManager();
     DestroyAudioCoreObjects();
     // Places of "Zero dB Mic-Pre" and the FPGA dynamics processor; the meter lookup goes
     // with the metering.
@@ -658,12 +685,14 @@ void cAudioCoreDM::NewMixerConfiguration(const sMixerConfigurationSettings* old)
         channel->NewMixerConfiguration();
     mSceneSafeManager->NewMixerConfiguration();
     mRoleManager->NewMixerConfiguration();
-    // Place of the channel selectors, part 1.
+    if (mChannelSelectorManager)
+        mChannelSelectorManager->NewMixerConfigurationPart1(gKZIdentification->GetMixerConfiguration());
     mChannelGanging->NewMixerConfiguration(gKZIdentification->GetMixerConfiguration());
     mFollowPanSettings->NewMixerConfiguration();
     mAutoMicMixer->NewMixConfiguration();
     mChannelMapper->NewMixerConfiguration();
-    // Place of the channel selectors, part 2.
+    if (mChannelSelectorManager)
+        mChannelSelectorManager->NewMixerConfigurationPart2();
     mDynamicsManager->NewMixerConfiguration();
     // Places of: the source selectors; the custom-controller service.
 }
@@ -678,7 +707,8 @@ void cAudioCoreDM::NewInputStereoConfiguration(const sIPStereoConfigurationData*
     mChannelGanging->NewInputStereoConfiguration();
     mIntermediates->CreateInputIntermediates(gKZIdentification->GetInputStereoConfiguration());
     mInputMixerDriver->NewInputStereoConfiguration();
-    // Place of the channel selectors.
+    if (mChannelSelectorManager)
+        mChannelSelectorManager->NewInputStereoConfiguration(gKZIdentification->GetInputStereoConfiguration());
     mChannelMapper->NewInputStereoConfiguration();
     for (auto& channel : mInputChannels)
         channel->NewInputStereoConfiguration();

@@ -18,7 +18,8 @@
 // slots and its worker thread's controller, and the metering at its steps (meter
 // lookup, RTA filters, driver with "Metering Sources", "Global Metering Sources", "Metering
 // Repeater"; see cAudioCoreMetering). Of the FX engine: "FX Global Tap Tempo" after the
-// signal generator and the FX DSPs before the channel mapper.
+// signal generator and the FX DSPs before the channel mapper. Last, "Channel Selector
+// Manager" with its selectors 01 and 02.
 // It creates the DSP driver on the rack's hardware manager with the mixing matrix and the
 // processor front ends, and hands each driver that writes the DSP its front end (without a
 // device the driver drops every command).
@@ -39,6 +40,7 @@ class cAudioCoreMetering;
 class cAutoMicMixer;
 class cChannelGangingMaster;
 class cChannelMapper;
+class cChannelSelectorManager;
 class cChannelIntermediates;
 class cFPGADelayUnit;
 class cFXGlobalTapTempo;
@@ -178,6 +180,7 @@ public:
     size_t GetNumberOfFDSPFx() const { return mFDSPFx.size(); }
     cZorvelFDSPFx* GetFDSPFx(size_t index) const { return index < mFDSPFx.size() ? mFDSPFx[index].get() : nullptr; }
     cAudioCoreMetering* GetMetering() const { return mMetering.get(); }
+    cChannelSelectorManager* GetChannelSelectorManager() const { return mChannelSelectorManager.get(); }
     cDelaySettings* GetDelaySettings() const { return mDelaySettings.get(); }
     cDirectOutputGlobal* GetDirectOutputGlobal() const { return mDirectOutputGlobal.get(); }
     cPreAmpOptionManager* GetPreAmpOptions() const { return mPreAmpOptions.get(); }
@@ -215,6 +218,9 @@ public:
 
 private:
     void CreateAudioCoreObjects();
+    // Built last and taken down first: its selectors link to every channel's objects.
+    void CreateChannelSelectorManager();
+    void DestroyChannelSelectorManager();
     const sMixerConfigurationSettings& CurrentMixerConfiguration() const;
     // A mix record to its channels and send-source selectors.
     void ApplyMixRecallFilter(UBYTE mix, const sMixSceneSafeRecallFilter& record, eChannelStripType type, bool stereo);
@@ -295,4 +301,5 @@ private:
     std::unique_ptr<cExternalDeviceController> mExternalDeviceController;
     std::unique_ptr<cAutoMicMixer> mAutoMicMixer;
     std::unique_ptr<cAudioCoreMetering> mMetering;
+    std::unique_ptr<cChannelSelectorManager> mChannelSelectorManager;
 };

@@ -116,7 +116,8 @@ public:
     void EntrypointMessage(cVQNetMessage& message) override;
     void ActionTick() override;
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
-    void SetChannelSelectorManager(cChannelSelectorManager* manager) override { mSelectorManager = manager; }
+    // The manager's link requests follow its registration.
+    void SetChannelSelectorManager(cChannelSelectorManager* manager) override;
     // The link requests of the registered selector manager; null when it goes.
     void SetChannelSelectorLinks(cChannelSelectorLinkRequests* links) { mSelectorLinks = links; }
     void SetClients(cChannelMapperClients* clients) { mClients = clients; }

@@ -6,6 +6,7 @@
 #include "cAudioDriver.h"
 #include "cChannelMapperClients.h"
 #include "cChannelSelectorLinkRequests.h"
+#include "cChannelSelectorManager.h"
 #include "cOutputPolarity.h"
 #include "cProcessingObjectCatalog.h"
 #include "cSystemBuilder.h"
@@ -73,6 +74,12 @@ UBYTE cChannelMapper::ConfiguredMixes(eMixKind kind) const
 UBYTE cChannelMapper::MixOfEntry(eMixKind kind, UWORD entry) const
 {
     return GetMixerConfiguration().GetNumberOfMixChannel(StripTypeOfKind(kind), static_cast<UBYTE>(entry));
+}
+
+void cChannelMapper::SetChannelSelectorManager(cChannelSelectorManager* manager)
+{
+    mSelectorManager = manager;
+    mSelectorLinks = manager;
 }
 
 void cChannelMapper::LinkInputMicPre(UBYTE channel, bool remove)

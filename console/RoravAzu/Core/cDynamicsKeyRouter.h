@@ -4,18 +4,9 @@
 // channel mapper provides it; without one every unit reads as unpatched and keys itself.
 //
 // Thread rules: called on the message thread; an implementation guards its own patch.
+#include "AudioChannelType.h"
 #include "AudioSource.h"
 #include "VQTypes.h"
-
-// The kinds of channel a key, a listen or a monitor source can be.
-enum eAudioChannelType : SLONG
-{
-    AUDIO_CHANNEL_INPUT = 0,
-    AUDIO_CHANNEL_FX_RETURN = 1,
-    AUDIO_CHANNEL_MIX = 2,
-    AUDIO_CHANNEL_MONITOR = 3,
-    AUDIO_CHANNEL_NONE = 4,
-};
 
 class cDynamicsKeyRouter
 {

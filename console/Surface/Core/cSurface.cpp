@@ -14,6 +14,8 @@
 #include "cNameColourManager.h"
 #include "cNonVolatileStorageManager.h"
 #include "cProcessingObjectCatalog.h"
+#include "cQV7300ChannelMapperDiscovery.h"
+#include "cSystemBuilder.h"
 #include "cRoravAzuDiscoveryObjectBase.h"
 #include "cSurfaceChannelColours.h"
 #include "cSurfaceChannels.h"
@@ -134,7 +136,10 @@ void cSurface::Construct()
 cSurface::~cSurface()
 {
     // The banks and strips go first: they use the objects below.
+    if (mChannelMapperDiscovery)
+        mChannelMapperDiscovery->SetBankSwitcherManager(nullptr);
     mBankSwitcherManager.reset();
+    DestroyChannelMapperDiscovery();
     mSoftControls.reset();
     mSwitchManager.reset();
     mUserIdentification.reset();
@@ -176,7 +181,17 @@ cUSBManager* cSurface::GetMotorFaderManager(int side) const
     return side == 0 ? mMotorLeftManager.get() : mMotorRightManager.get();
 }
 
-void cSurface::InitialEnquiryComplete(const cRoravAzuDiscoveryObjectBase* rack, const cChannelMapperBase* mapper)
+void cSurface::DestroyChannelMapperDiscovery()
+{
+    if (!mChannelMapperDiscovery)
+        return;
+    if (gSystemBuilder)
+        gSystemBuilder->RemovePendingLinks(
+            {cChannelMapperDiscovery::OBJECT_NAME, cQV7300ChannelMapperDiscovery::ZERO_DB_INPUT});
+    mChannelMapperDiscovery.reset();
+}
+
+void cSurface::InitialEnquiryComplete(const cRoravAzuDiscoveryObjectBase* rack)
 {
     // A root whose construction stopped at a failed board has none of the objects below.
     if (mHardwareError != HF_HARDWARE_OK || !mRoleManager)
@@ -198,9 +213,12 @@ void cSurface::InitialEnquiryComplete(const cRoravAzuDiscoveryObjectBase* rack, 
     mUserIdentification->Init();
     mMixerConfiguration = rack->GetMixerConfiguration();
     mInputConfiguration = rack->GetInputConfiguration();
-    // Places of: the expander status managers; "Channel Mapper Discovery".
-    Enter(*mStorage, BANK_SWITCHER_MANAGER);
+    // Place of the expander status managers (until they exist the copy sees no expander
+    // cards).
     const cPortBSocketType* socketTypes[2] = {mPortBSocketTypes[0].get(), mPortBSocketTypes[1].get()};
+    mChannelMapperDiscovery = std::make_unique<cQV7300ChannelMapperDiscovery>(
+        cChannelMapperDiscovery::OBJECT_NAME, rack, nullptr, nullptr, socketTypes, nullptr);
+    Enter(*mStorage, BANK_SWITCHER_MANAGER);
     cBankSwitcherManager::sSetup banks;
     banks.mRack = rack;
     banks.mPortBSocketTypes = socketTypes;
@@ -208,7 +226,10 @@ void cSurface::InitialEnquiryComplete(const cRoravAzuDiscoveryObjectBase* rack, 
     banks.mPermissions = mSetup.mPermissions;
     mBankSwitcherManager = std::make_unique<cBankSwitcherManager>(banks, *mStorage);
     Leave(*mStorage, BANK_SWITCHER_MANAGER);
-    mBankSwitcherManager->InitialEnquiryComplete(mapper);
+    // The copy's patch hooks reach the strips through the banks: linked once they exist.
+    mChannelMapperDiscovery->SetBankSwitcherManager(mBankSwitcherManager.get());
+    mBankSwitcherManager->InitialEnquiryComplete(mChannelMapperDiscovery.get());
+    mChannelMapperDiscovery->CreateAssignments();
     CreatePortBSocketTypeAssignments(rackPrefix.c_str());
     // Place of the preamp option discovery.
     mSwitchManager = std::make_unique<cSurfaceSwitchManager>(SURFACE_SWITCH_MANAGER);
@@ -265,7 +286,7 @@ void cSurface::NewMixerConfiguration(bool showRecalling, bool configurationChang
         return;
     if (configurationChanged)
     {
-        // Place of the channel mapper copy.
+        mChannelMapperDiscovery->NewMixerConfiguration();
         mBankSwitcherManager->NewMixerConfiguration(showRecalling);
         if (mSoftControls)
             mSoftControls->MixerConfigurationChanged(showRecalling);
@@ -281,6 +302,7 @@ void cSurface::NewInputConfiguration()
 {
     if (!mInitialEnquiryComplete || !mRack)
         return;
+    mChannelMapperDiscovery->NewInputStereoConfiguration();
     mBankSwitcherManager->NewInputConfiguration();
     mInputConfiguration = mRack->GetInputConfiguration();
     if (mSoftControls)

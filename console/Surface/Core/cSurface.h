@@ -29,6 +29,7 @@
 
 class cBankSwitcherManager;
 class cChannelMapperBase;
+class cQV7300ChannelMapperDiscovery;
 class cHomeKeyManager;
 class cKWVSceneStorageManager;
 class cKWVSurfaceSceneManager;
@@ -89,9 +90,8 @@ public:
     cSurface& operator=(const cSurface&) = delete;
 
     // The rack's discovery object has its first complete answer: builds everything that
-    // depends on the rack. `mapper` is the surface's copy of the rack's patch (none yet:
-    // the input strips then drive no preamp).
-    void InitialEnquiryComplete(const cRoravAzuDiscoveryObjectBase* rack, const cChannelMapperBase* mapper = nullptr);
+    // depends on the rack, the surface's copy of the rack's patch among it.
+    void InitialEnquiryComplete(const cRoravAzuDiscoveryObjectBase* rack);
     void NewMixerConfiguration(bool showRecalling, bool configurationChanged);
     void NewInputConfiguration();
     void TickEvent();
@@ -119,6 +119,7 @@ public:
     cSurfaceHardwareDiscovery* GetSurfaceHardwareDiscovery() const { return mHardwareDiscovery.get(); }
     cSurfaceIdentification* GetIdentification() const { return mIdentification.get(); }
     cBankSwitcherManager* GetBankSwitcherManager() const { return mBankSwitcherManager.get(); }
+    cQV7300ChannelMapperDiscovery* GetChannelMapperDiscovery() const { return mChannelMapperDiscovery.get(); }
     cSurfaceChannels* GetSurfaceChannels() const;
     cSurfaceChannelColours* GetChannelColours() const;
     cSurfaceRoleManager* GetRoleManager() const { return mRoleManager.get(); }
@@ -139,6 +140,7 @@ public:
 
 private:
     std::unique_ptr<cUSBManager> OpenBoard(const char* device, const char* version) const;
+    void DestroyChannelMapperDiscovery();
     void Construct();
     void CreateRoravAzuAssignments(const char* rackPrefix);
     void CreatePortBSocketTypeAssignments(const char* rackPrefix);
@@ -166,6 +168,7 @@ private:
     std::unique_ptr<cSurfaceRoleManager> mRoleManager;
     std::unique_ptr<cSurfacePortBSocketType> mPortBSocketTypes[2];
     std::unique_ptr<cSurfaceUserIdentification> mUserIdentification;
+    std::unique_ptr<cQV7300ChannelMapperDiscovery> mChannelMapperDiscovery;
     std::unique_ptr<cBankSwitcherManager> mBankSwitcherManager;
     std::unique_ptr<cSurfaceSwitchManager> mSwitchManager;
     std::unique_ptr<cSurfaceSoftControlManager> mSoftControls;

@@ -357,6 +357,12 @@ void cSurfaceChannels::LinkInputPreAmp(UBYTE input, UBYTE remove)
         strip->LinkInputPreAmp(remove);
 }
 
+void cSurfaceChannels::LinkExternalInput(UBYTE, UBYTE)
+{
+    // The mix strips are still placeholders without external-input links: nothing to take
+    // down or make until they exist.
+}
+
 void cSurfaceChannels::UpdateInputPreAmps()
 {
     for (UBYTE input = 0; input < NUMBER_OF_INPUTS; ++input)

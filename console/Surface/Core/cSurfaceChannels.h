@@ -13,6 +13,7 @@
 // Thread rules: everything on the message thread, except construction and destruction
 // with the surface root on the main thread under the registry's poll lock. No lock.
 #include "ChannelStripTypes.h"
+#include "cSurfacePreAmpLinks.h"
 #include "VQTypes.h"
 
 #include <memory>
@@ -27,7 +28,7 @@ class cStripBankInterface;
 class cStripInputChannel;
 class cSurfacePermissionSource;
 
-class cSurfaceChannels
+class cSurfaceChannels : public cSurfacePreAmpLinks
 {
 public:
     static constexpr UBYTE NUMBER_OF_INPUTS = 96;
@@ -50,7 +51,7 @@ public:
     cSurfaceChannels(cStripBankInterface* bank, const cRoravAzuDiscoveryObjectBase* rack,
                      cNonVolatileStorageManager& storage, UBYTE paflNumber, const cPortBSocketType* const portB[2],
                      const char* surfacePrefix, cSurfacePermissionSource* permissions = nullptr);
-    ~cSurfaceChannels();
+    ~cSurfaceChannels() override;
     cSurfaceChannels(const cSurfaceChannels&) = delete;
     cSurfaceChannels& operator=(const cSurfaceChannels&) = delete;
 
@@ -74,11 +75,13 @@ public:
     bool IsWaitingForShowConfiguration() const { return mShowRecallDeferral; }
     UBYTE GetPAFLNumber() const { return mPAFLNumber; }
 
-    void LinkInputPreAmp(UBYTE input, UBYTE remove);
+    void LinkInputPreAmp(UBYTE input, UBYTE remove) override;
+    // The mix strips' external inputs (FX sends have none).
+    void LinkExternalInput(UBYTE mix, UBYTE remove) override;
     // The PAFL links of every strip and each input's preamp link, after the strips changed.
     void LinkPAFLAndPreAmps();
-    void UpdateInputPreAmps();
-    void UpdateInputPreAmp(UBYTE input);
+    void UpdateInputPreAmps() override;
+    void UpdateInputPreAmp(UBYTE input) override;
     void PortBInputSocketTypeChanging(UBYTE slot, UBYTE socket) { CreatePortBAssignments(slot, socket, 1); }
     void PortBInputSocketTypeChanged(UBYTE slot, UBYTE socket) { CreatePortBAssignments(slot, socket, 0); }
     void CreatePortBAssignments(UBYTE slot, UBYTE socket, UBYTE remove);

@@ -9,6 +9,8 @@
 #include "cSystemBuilder.h"
 #include "cBankSwitcher.h"
 #include "cBankSwitcherManager.h"
+#include "cChannelSelectorManager.h"
+#include "cQV7300ChannelMapperDiscovery.h"
 #include "cRegistryRouter.h"
 #include "sParameterLinkingCommand.h"
 #include "cSurfaceSoftControlManager.h"
@@ -70,8 +72,8 @@ const sRackObject RACK_OBJECTS[] = {
 };
 const sRackObject RACK_INPUT_CHANNEL_OBJECTS[] = {
     {"Direct Output, Input Channel %02d", 2},
-    {"Compressor, Input Channel %02d - Intermediate", 10},
-    {"Highpass Filter Input Channel %02d - Intermediate", 2},
+    {"Compressor, Input Channel %02d - Intermediate", 64},
+    {"Highpass Filter Input Channel %02d - Intermediate", 4},
 };
 const int RACK_INPUT_CHANNELS = 96;
 // The numbered units the interface's FX and dynamics racks link to, and how many of each.
@@ -83,6 +85,60 @@ struct sRackUnits
 const sRackUnits RACK_UNITS[] = {{{"FX Manager %02d", 152}, 12}, {{"Dynamics Unit %02d", 127}, 32}};
 // The rack's own preamps, whose phantom power the screens' sockets switch.
 const int RACK_PREAMPS = 12;
+
+// The rack objects the editor's own channel selectors link to (besides those above): every
+// channel's processing, for any mixer configuration. They answer no sync, as the
+// rack's answers do not matter here.
+class cQuietRackObject : public cRecordingObject
+{
+public:
+    explicit cQuietRackObject(const std::string& name) : cRecordingObject(name.c_str(), 300) {}
+    void UpdateNewObject(UWORD, UWORD, UWORD, UWORD) override {}
+};
+const char* const SELECTOR_INPUT_OBJECTS[] = {
+    "Virtual Sound Check Input Channel %02d - Intermediate", "Preamp Model Input Channel %02d - Intermediate",
+    "Lowpass Filter Input Channel %02d - Intermediate",      "SCF Gate, Input Channel %02d - Intermediate",
+    "Gate, Input Channel %02d - Intermediate",               "SC Select Gate, Input Channel %02d - Intermediate",
+    "Insert 1, Input Channel %02d - Intermediate",           "Insert 2, Input Channel %02d - Intermediate",
+    "Parametric EQ, Input Channel %02d - Intermediate",      "SC Select Compressor, Input Channel %02d - Intermediate",
+    "Digital Attenuator Input Channel %02d"};
+const char* const SELECTOR_MIX_OBJECTS[] = {
+    "Parametric EQ, Mix Channel %02d - Intermediate", "Compressor, Mix Channel %02d - Intermediate",
+    "SC Select Compressor, Mix Channel %02d - Intermediate", "Graphic EQ, Mix Channel %02d - Intermediate",
+    "Insert, Mix Channel %02d - Intermediate"};
+
+std::vector<std::string> SelectorRackObjectNames()
+{
+    std::vector<std::string> names = {"DCA Levels and Mutes"};
+    char name[96];
+    for (const char* format : SELECTOR_INPUT_OBJECTS)
+        for (int channel = 1; channel <= RACK_INPUT_CHANNELS; ++channel)
+        {
+            std::snprintf(name, sizeof(name), format, channel);
+            names.push_back(name);
+        }
+    for (int fx = 1; fx <= 16; ++fx)
+    {
+        std::snprintf(name, sizeof(name), "Parametric EQ, FX Return %02d - Intermediate", fx);
+        names.push_back(name);
+    }
+    for (int mix = 1; mix <= sMixerConfigurationSettings::NUMBER_OF_MIX_NUMBERS; ++mix)
+        for (const char* format : SELECTOR_MIX_OBJECTS)
+        {
+            std::snprintf(name, sizeof(name), format, mix);
+            names.push_back(name);
+        }
+    // The mix attenuators of whatever layout the unit reports.
+    for (const char* type : {"Mono Group", "Stereo Group", "Mono Aux", "Stereo Aux", "Main", "Mono Matrix",
+                             "Stereo Matrix"})
+        for (int number = 1; number <= 28; ++number)
+            for (const char* side : {"", "Left", "Right"})
+            {
+                std::snprintf(name, sizeof(name), "Digital Attenuator, %s Channel %02d %s", type, number, side);
+                names.push_back(name);
+            }
+    return names;
+}
 
 // The objects of a console (surface and rack) as they answer an editor.
 struct sTestUnit
@@ -119,6 +175,8 @@ struct sTestUnit
             std::snprintf(name, sizeof(name), "RoravAzu Analogue Input, Number %02d", preamp);
             mRackEngine.push_back(std::make_unique<cRecordingObject>(name, 6));
         }
+        for (const std::string& name : SelectorRackObjectNames())
+            mRackEngine.push_back(std::make_unique<cQuietRackObject>(name));
         mMidi = std::make_unique<cRecordingObject>("MIDI Manager", 1);
         // The rack's profile store answers with the factory profiles. The surface's user
         // identification is the editor's own here (one registry for unit and editor).
@@ -525,4 +583,33 @@ TEST_F(ApplicationOnlineTest, TheEditorsOwnSurfaceControlsComeWithTheShowRecallA
     mLauncher->disconnectFromRemoteUnitSlot();
     EXPECT_EQ(cApplication::Instance(), nullptr);
     EXPECT_FALSE(cProcessingObjectCatalog::IsBuilt("Control Surface Copy Switch"));
+}
+
+TEST_F(ApplicationOnlineTest, TheShowRecallBuildsTheEditorsOwnCopyOfThePatchAndItsSelectorsOnTheRacksPrefix)
+{
+    Connect();
+    ASSERT_TRUE(WaitUntil([] { return State() == TSAS_CONNECTED_OK; }, 20000)) << TSAS_ToString(State());
+    cApplication* application = cApplication::Instance();
+    EXPECT_EQ(application->GetSurfaceSideChannelSelectorManager(), nullptr);
+    application->userLoggedIn();
+    application->continueConnection(false);
+    ASSERT_TRUE(WaitUntil([] { return !Inhibited(); }, 20000));
+    cSyscallPollLocker lock;
+    cChannelSelectorManager* manager = application->GetSurfaceSideChannelSelectorManager();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(application->GetSurfaceSideChannelMapper(), nullptr);
+    EXPECT_EQ(application->GetSurfaceSideChannelMapper()->GetChannelSelectorManager(), manager);
+    ASSERT_NE(manager->GetSelector(0), nullptr);
+    ASSERT_NE(manager->GetSelector(1), nullptr);
+    // Every one of the selectors' links reached the rack through its prefix and was made.
+    EXPECT_EQ(manager->GetSelector(0)->GetLinksSkipped(), 0u);
+    EXPECT_GT(manager->GetSelector(0)->GetLinksQueued(), 96u * 103 + 16 * 23);
+    // Without a rack engine here, only selectors 01 and 02 are handed out.
+    manager->UpdateNewObject(1, 7, 4212, 4096);
+    manager->UpdateNewObject(2, 7, 4212, 4096);
+    manager->UpdateNewObject(3, 7, 4212, 4096);
+    EXPECT_EQ(manager->GetSlotConnection(0), 1);
+    EXPECT_EQ(manager->GetSlotConnection(1), 2);
+    EXPECT_EQ(manager->GetSlotConnection(2), INVALID_CONNECTION_ID);
+    EXPECT_EQ(manager->GetSelector(2), nullptr);
 }

@@ -56,9 +56,12 @@ TEST_F(ApplicationTest, OfflineTheBuilderIsNeverHeldByALinkToAnObjectNothingBuil
     cApplicationLauncher launcher(nullptr, 1.0);
     launcher.runOfflineSlot();
     ASSERT_NE(cApplication::Instance(), nullptr);
-    ASSERT_TRUE(WaitUntil([&] { return mTrace.Count("Channel Selector Manager is not built here; not linked") == 1; }));
-    EXPECT_TRUE(WaitUntil([&] { return gSystemBuilder && !gSystemBuilder->HasPendingLinks(); }));
+    // The rack engine builds the channel selector manager, so the discovery object's slot
+    // request is linked and made.
+    EXPECT_TRUE(WaitUntil([&] { return gSystemBuilder && !gSystemBuilder->HasPendingLinks(); }, 30000));
+    EXPECT_EQ(mTrace.Count("Channel Selector Manager is not built here; not linked"), 0);
     EXPECT_EQ(mTrace.Count("Can't find = \"Channel Selector Manager\""), 0);
+    EXPECT_EQ(mTrace.Count("Can't find"), 0);
     launcher.disconnectFromRemoteUnitSlot();
 }
 

@@ -19,6 +19,10 @@
 #include "cSwitchLEDUSBDriver.h"
 #include "cTalkbackSettings.h"
 #include "cSystemBuilder.h"
+#include "cAudioCoreDM.h"
+#include "cChannelSelectorManager.h"
+#include "cKZBox.h"
+#include "cQV7300ChannelMapperDiscovery.h"
 
 #include <map>
 #include <string>
@@ -164,4 +168,27 @@ TEST_F(ApplicationTest, TheOfflineSurfacesIdentificationFollowsTheStateAndItsBoa
         EXPECT_FALSE(cDiscovery::Instance()->GetRoravAzuDiscoveryObject()->IsConnectionCancelled());
     }
     launcher.disconnectFromRemoteUnitSlot();
+}
+
+TEST_F(ApplicationTest, TheOfflineSurfacesCopyOfThePatchFollowsTheRackAndTheRackDiscoveryHoldsSelectorOne)
+{
+    cApplicationLauncher launcher(nullptr, 1.0);
+    launcher.runOfflineSlot();
+    cSurface* surface = SettledSurface();
+    ASSERT_NE(surface, nullptr);
+    cSyscallPollLocker lock;
+    const cQV7300ChannelMapperDiscovery* copy = surface->GetChannelMapperDiscovery();
+    ASSERT_NE(copy, nullptr);
+    // The rack's default patch: input i on local socket i mod 14.
+    EXPECT_EQ(copy->GetInputChannelSource(20), sAudioSource(SOURCE_LOCAL_INPUT, 6));
+    EXPECT_TRUE(copy->HasChannelGotMicPre(AUDIO_CHANNEL_INPUT, 11));
+    EXPECT_FALSE(copy->HasChannelGotMicPre(AUDIO_CHANNEL_INPUT, 12));
+    EXPECT_TRUE(copy->HasChannelGotTrim(AUDIO_CHANNEL_INPUT, 12));
+    cKZBox* rack = cApplication::Instance()->GetRoravAzuEngine();
+    ASSERT_NE(rack, nullptr);
+    const cChannelSelectorManager* manager = rack->GetAudioCore()->GetChannelSelectorManager();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->GetSlotConnection(0), LOCAL_CONNECTION_ID);
+    EXPECT_EQ(manager->GetSlotConnection(1), INVALID_CONNECTION_ID);
+    EXPECT_EQ(cDiscovery::Instance()->GetRoravAzuDiscoveryObject()->GetChannelSelectorInstanceNumber(), 0);
 }
