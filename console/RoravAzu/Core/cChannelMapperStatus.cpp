@@ -60,7 +60,8 @@ const sSection SECTIONS[] = {
 };
 
 const UWORD WIRE = sAudioSource::WIRE_LENGTH;
-const UWORD VIRTUAL_BLOCK_LENGTH = (cChannelMapperBase::NUMBER_OF_INPUT_CHANNELS * 2 +
+// The virtual inputs' sources, the virtual feeds, the inputs' active flags, port and range.
+const UWORD VIRTUAL_BLOCK_LENGTH = (cChannelMapperBase::NUMBER_OF_INPUT_CHANNELS +
                                     cChannelMapperBase::NUMBER_OF_VIRTUAL_OUTPUTS) * WIRE +
                                    cChannelMapperBase::NUMBER_OF_INPUT_CHANNELS + 3;
 

@@ -131,6 +131,35 @@ TEST_F(ChannelMapperTest, AnUnforcedStatusSkipsTheSectionsItsSafeFlagsKeep)
     EXPECT_EQ(Table(T::T_MOD_MINI)[0], sAudioSource(SOURCE_LOCAL_INPUT, 5));
 }
 
+// The kept virtual section is stepped over by exactly its length: every later section is read
+// from its own place, and the last one ends at the block's end.
+TEST_F(ChannelMapperTest, AKeptVirtualSectionLeavesTheLaterSectionsInPlace)
+{
+    SendInputStereoConfiguration(sIPStereoConfigurationData());
+    std::vector<UBYTE> status = Status();
+    status[ACTIVE + 2] = 0;
+    Put(status, INSERT_A + 3, sAudioSource(SOURCE_FX_UNIT_OUTPUT, 1));
+    Put(status, LOCAL, sAudioSource(SOURCE_LOCAL_INPUT, 2));
+    Put(status, IO_PORT_1, sAudioSource(SOURCE_LOCAL_INPUT, 3));
+    Put(status, USB, sAudioSource(SOURCE_LOCAL_INPUT, 4));
+    Put(status, MOD_MINI, sAudioSource(SOURCE_LOCAL_INPUT, 5));
+    const size_t lastModMini = status.size() - sAudioSource::WIRE_LENGTH;
+    Put(status, lastModMini, sAudioSource(SOURCE_LOCAL_INPUT, 6));
+
+    sChannelMapperSceneSafeRecallFilter virtualOnly;
+    virtualOnly.mVirtualSoundCheck = true;
+    mMapper->SetRecallFilter(virtualOnly);
+    Send(M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, status);
+
+    EXPECT_EQ(Status()[ACTIVE + 2], 1);
+    EXPECT_EQ(Table(T::T_INSERT_A)[1], sAudioSource(SOURCE_FX_UNIT_OUTPUT, 1));
+    EXPECT_EQ(Table(T::T_LOCAL)[0], sAudioSource(SOURCE_LOCAL_INPUT, 2));
+    EXPECT_EQ(Table(T::T_IO_PORT_1)[0], sAudioSource(SOURCE_LOCAL_INPUT, 3));
+    EXPECT_EQ(Table(T::T_USB)[0], sAudioSource(SOURCE_LOCAL_INPUT, 4));
+    EXPECT_EQ(Table(T::T_MOD_MINI)[0], sAudioSource(SOURCE_LOCAL_INPUT, 5));
+    EXPECT_EQ(Table(T::T_MOD_MINI).back(), sAudioSource(SOURCE_LOCAL_INPUT, 6));
+}
+
 TEST_F(ChannelMapperTest, TheInsertPatchbayFlagProtectsOutputsThatCarryInsertSends)
 {
     std::vector<UBYTE> status = Status();
