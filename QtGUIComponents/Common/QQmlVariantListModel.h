@@ -17,7 +17,7 @@ class QQmlVariantListModel : public QAbstractListModel
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
-    static const int VARIANT_ROLE = Qt::UserRole;
+    static constexpr int VARIANT_ROLE = Qt::UserRole;
 
     explicit QQmlVariantListModel(QObject* parent = nullptr);
     ~QQmlVariantListModel() override;
