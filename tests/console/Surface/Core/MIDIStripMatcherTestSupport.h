@@ -11,7 +11,7 @@ class MIDIStripMatcherTestBase : public NetTest
 {
 protected:
     static const UWORD SETTING = cMIDIStripMatcher::P_SETTING_BASE;
-    static const UWORD VALUE = cMIDIStripMatcher::P_VALUE_BASE;
+    static constexpr UWORD VALUE = cMIDIStripMatcher::P_VALUE_BASE;
 
     // A setting message: the count (the number of bytes unless given), then the bytes.
     static cVQNetMessage Setting(UWORD destination, UWORD source, int identifier, const tMatchBytes& bytes,
