@@ -112,7 +112,8 @@ protected:
 // Subscribes `subscriber` to one parameter of `object` as a link would, and dispatches it.
 inline void SubscribeTo(const cNetObject& object, const cNetObject& subscriber, UWORD parameter)
 {
-    SyscallSendMessage(SubscriptionMessage(object.GetHandle(), subscriber.GetHandle(), parameter, parameter));
+    cVQNetMessage message = SubscriptionMessage(object.GetHandle(), subscriber.GetHandle(), parameter, parameter);
+    SyscallSendMessage(message);
     gRegistryRouter->SyscallPoll();
 }
 
