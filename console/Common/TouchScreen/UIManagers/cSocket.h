@@ -27,6 +27,7 @@
 
 class cAudioSendReceivePointManager;
 class cChannel;
+class cFXUnit;
 class cQtBooleanSwitchDriver;
 struct sASRPMTask;
 
@@ -224,6 +225,7 @@ public:
     eAudioPointParent GetAudioPointParentType() const;
     cChannel* GetChannel() const;
     cSocket* GetTieLineSocket() const;
+    cFXUnit* GetFXUnit() const;
     QString ShortDescription() const;
     QString GetAssignmentsDescription() const { return mAssignmentsDescription; }
     bool GetAssignedInvalid() const { return mAssignedInvalid; }
@@ -299,6 +301,8 @@ private:
     cQtBooleanSwitchDriver* CreateSwitchDriver(const char* name, void (cSocket::*signal)(bool));
     QList<cAudioReceivePoint*> SendPointTargets() const;
     cAudioSendPoint* FeedingSource() const;
+    template <typename T>
+    T* OtherEndOfKind(eAudioPointParent kind) const;
     cChannel* VirtualSourceChannel() const;
     cAudioSendPoint* UnassignedSendPoint() const;
     cAudioReceivePoint* InvalidReceivePoint() const;

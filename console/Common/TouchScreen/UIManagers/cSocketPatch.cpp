@@ -4,6 +4,7 @@
 
 #include "cAudioSendReceivePointManager.h"
 #include "cChannel.h"
+#include "cFXUnit.h"
 #include "cUIManagerHolder.h"
 #include "cUserInterfaceDialog.h"
 #include "cVirtualSoundCheckRangeNetObject.h"
@@ -136,19 +137,32 @@ cChannel* cSocket::GetChannel() const
     return static_cast<cChannel*>(source->GetParent());
 }
 
-cSocket* cSocket::GetTieLineSocket() const
+// The object at the other end when it is of the given kind: the first target of an input's
+// send point, the source feeding an output.
+template <typename T>
+T* cSocket::OtherEndOfKind(eAudioPointParent kind) const
 {
     if (mIsInput)
     {
         const QList<cAudioReceivePoint*> targets = SendPointTargets();
-        if (targets.isEmpty() || targets.first()->GetParentType() != PARENT_SOCKET)
+        if (targets.isEmpty() || targets.first()->GetParentType() != kind)
             return nullptr;
-        return static_cast<cSocket*>(targets.first()->GetParent());
+        return static_cast<T*>(targets.first()->GetParent());
     }
     cAudioSendPoint* source = FeedingSource();
-    if (!source || source->GetParentType() != PARENT_SOCKET)
+    if (!source || source->GetParentType() != kind)
         return nullptr;
-    return static_cast<cSocket*>(source->GetParent());
+    return static_cast<T*>(source->GetParent());
+}
+
+cSocket* cSocket::GetTieLineSocket() const
+{
+    return OtherEndOfKind<cSocket>(PARENT_SOCKET);
+}
+
+cFXUnit* cSocket::GetFXUnit() const
+{
+    return OtherEndOfKind<cFXUnit>(PARENT_FX_UNIT);
 }
 
 QString cSocket::ShortDescription() const

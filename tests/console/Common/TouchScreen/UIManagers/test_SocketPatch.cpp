@@ -2,6 +2,7 @@
 // tie lines, and virtual sound check (the range object and the sockets that follow it).
 #include "NetTestSupport.h"
 #include "SocketTestSupport.h"
+#include "cFXRack.h"
 
 #include <QStringList>
 
@@ -288,4 +289,19 @@ TEST_F(SocketPatchTest, ValidationBringsThePairedRecordSendInLine)
     output->SetPairedSocket(other);
     other->SetPairedSocket(output);
     EXPECT_TRUE(output->VirtualSoundCheckValidation().isEmpty());
+}
+
+TEST_F(SocketPatchTest, AnOutputFedByAnFXUnitNamesThatUnitAndNoOther)
+{
+    LoginSockets();
+    ASSERT_NE(mHolder->GetFXRack(), nullptr);
+    cSocket* output = At(F::F_LOCAL_OUTPUTS, 1);
+    Patch(LOCAL_OUTPUT_TARGET, 1, SOURCE_FX_UNIT_OUTPUT, 6);
+    EXPECT_EQ(output->GetAudioPointParentType(), PARENT_FX_UNIT);
+    EXPECT_EQ(output->GetFXUnit(), mHolder->GetFXRack()->GetFXUnit(3));
+    EXPECT_EQ(output->GetChannel(), nullptr);
+    EXPECT_EQ(output->GetTieLineSocket(), nullptr);
+
+    Patch(LOCAL_OUTPUT_TARGET, 1, SOURCE_MONO_AUX_OUTPUT, 0);
+    EXPECT_EQ(output->GetFXUnit(), nullptr);
 }
