@@ -1,10 +1,11 @@
 // The touch screen's FX rack against the offline rack engine in the default configuration:
-// the twelve units built as the login wave builds them, with their links, until the system
-// builder is idle (link commands, messages the registry dispatched); and one FX insert of
+// the twelve FX units and the 32 dynamics unit clients built as the login wave builds them,
+// with their links, until the system builder is idle (link commands); and one FX insert of
 // a mono input channel applied through the point manager, with every owner's validation
-// (tasks per insert). The dynamics rack joins the first case once it exists.
+// (tasks per insert).
 #include "BenchRackWithPoints.h"
 #include "cChannelManager.h"
+#include "cDynamicsRack.h"
 #include "cFXRack.h"
 #include "cFXUnit.h"
 #include "cTestDataFolder.h"
@@ -26,7 +27,8 @@ cFXRack* BuildRack(cAudioSendReceivePointManager* points)
     return new cFXRack(points);
 }
 
-void DeleteRack(cFXRack* rack)
+template <typename tRack>
+void DeleteRack(tRack* rack)
 {
     {
         cSyscallPollLocker lock;
@@ -38,7 +40,13 @@ void DeleteRack(cFXRack* rack)
     QCoreApplication::sendPostedEvents();
 }
 
-void BM_FXRackAtLogin(benchmark::State& state)
+cDynamicsRack* BuildDynamicsRack(cAudioSendReceivePointManager* points)
+{
+    cSyscallPollLocker lock;
+    return new cDynamicsRack(points);
+}
+
+void BM_FXAndDynamicsRacksAtLogin(benchmark::State& state)
 {
     cTestDataFolder folder;
     if (!folder.IsValid())
@@ -55,6 +63,8 @@ void BM_FXRackAtLogin(benchmark::State& state)
         const auto start = std::chrono::steady_clock::now();
         cFXRack* rack = BuildRack(engine.mPointsOwner.get());
         rack->CreateAssignments("");
+        cDynamicsRack* dynamics = BuildDynamicsRack(engine.mPointsOwner.get());
+        dynamics->SetTargetHostName("");
         PollUntilBuilderSettles(MOST_POLLS);
         // The short flags cross to the GUI thread's turn.
         QCoreApplication::sendPostedEvents();
@@ -63,6 +73,7 @@ void BM_FXRackAtLogin(benchmark::State& state)
         requested += static_cast<double>(gSystemBuilder->GetRequested() - before);
         if (rack->GetFXUnit(0)->GetProgramName() != "Empty Rack")
             state.SkipWithError("the units did not hear from the engine");
+        DeleteRack(dynamics);
         DeleteRack(rack);
         state.ResumeTiming();
     }
@@ -70,7 +81,7 @@ void BM_FXRackAtLogin(benchmark::State& state)
     state.counters["link_commands"] = requested / iterations;
     state.counters["until_idle_ms"] = idleMs / iterations;
 }
-BENCHMARK(BM_FXRackAtLogin)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FXAndDynamicsRacksAtLogin)->Unit(benchmark::kMillisecond);
 
 void BM_FXInsertThroughThePointManager(benchmark::State& state)
 {

@@ -26,6 +26,7 @@
 #include "cChannel.h"
 #include "cContinuousControllerDriver.h"
 #include "cNetObject.h"
+#include "sLibraryKey.h"
 
 #include <QList>
 #include <QMutex>
@@ -108,10 +109,10 @@ public:
     // The GUI type record of a stored FX program: `data` holds the library's byte lists,
     // the first one the FX engine object's status block. Missing or invalid data is logged
     // with the library's name and gives the empty rack.
-    static sFXUnitType GetFXUnitTypeFromLibrary(const QString& libraryName, const QList<QList<UBYTE>>& data);
+    static sFXUnitType GetFXUnitTypeFromLibrary(const sLibraryKey& library, const QList<QList<UBYTE>>& data);
     // The library's position in the FX class-type list; 14 ("Empty Rack") for a class the
     // list lacks.
-    static UBYTE GetFXClassTypeIndex(const QString& libraryName, const QList<QList<UBYTE>>& data);
+    static UBYTE GetFXClassTypeIndex(const sLibraryKey& library, const QList<QList<UBYTE>>& data);
 
     // ---- Panel links (index: FX parameter 0 to 71; 72 or more is refused with a trace) ----
     void CreateCCIntermediate(UWORD index);

@@ -18,9 +18,9 @@ sFXUnitType cFXUnit::GetSFXUnitType() const
     return cFXGUIIdentity::GetSFXUnitType(mProgramType.load());
 }
 
-sFXUnitType cFXUnit::GetFXUnitTypeFromLibrary(const QString& libraryName, const QList<QList<UBYTE>>& data)
+sFXUnitType cFXUnit::GetFXUnitTypeFromLibrary(const sLibraryKey& library, const QList<QList<UBYTE>>& data)
 {
-    const QByteArray name = libraryName.toUtf8();
+    const QByteArray name = library.mName.toUtf8();
     if (data.isEmpty())
     {
         DEBUG_ERR("LibraryData missing: %s", name.constData());
@@ -35,7 +35,7 @@ sFXUnitType cFXUnit::GetFXUnitTypeFromLibrary(const QString& libraryName, const 
     return cFXGUIIdentity::GetSFXUnitType(static_cast<eVQFXProgramType>(status.at(STATUS_PROGRAM_LOW_BYTE)));
 }
 
-UBYTE cFXUnit::GetFXClassTypeIndex(const QString& libraryName, const QList<QList<UBYTE>>& data)
+UBYTE cFXUnit::GetFXClassTypeIndex(const sLibraryKey& library, const QList<QList<UBYTE>>& data)
 {
-    return cFXGUIIdentity::GetFXClassTypeIndex(GetFXUnitTypeFromLibrary(libraryName, data).mFXClassTypeName);
+    return cFXGUIIdentity::GetFXClassTypeIndex(GetFXUnitTypeFromLibrary(library, data).mFXClassTypeName);
 }

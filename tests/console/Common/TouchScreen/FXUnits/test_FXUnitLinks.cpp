@@ -349,14 +349,15 @@ TEST_F(FXUnitTest, StoredProgramsGiveTheirPanelTypeAndClass)
         {"echo", status(5, 23), 19, "Echo", 3, nullptr},
         {"memory scrub", status(5, 25), 0, "Empty Rack", 14, nullptr},
     };
+    const sLibraryKey kick("Kick", nLibrary::LOCAL_LIBRARIES, nLibrary::TYPE_FX);
     for (const sCase& c : cases)
     {
         SCOPED_TRACE(c.mLabel);
         mTrace.Clear();
-        const sFXUnitType type = cFXUnit::GetFXUnitTypeFromLibrary("Kick", c.mData);
+        const sFXUnitType type = cFXUnit::GetFXUnitTypeFromLibrary(kick, c.mData);
         EXPECT_EQ(type.mType, c.mGUIType);
         EXPECT_EQ(type.mFXClassTypeName, QString::fromLatin1(c.mClass));
-        EXPECT_EQ(cFXUnit::GetFXClassTypeIndex("Kick", c.mData), c.mIndex);
+        EXPECT_EQ(cFXUnit::GetFXClassTypeIndex(kick, c.mData), c.mIndex);
         EXPECT_EQ(mTrace.Count(c.mTrace ? c.mTrace : "LibraryData"), c.mTrace ? 2 : 0);
     }
 }
