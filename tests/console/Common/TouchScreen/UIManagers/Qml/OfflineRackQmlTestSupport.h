@@ -7,6 +7,7 @@
 #include "cProjectConfigurationSource.h"
 #include "cProjectUIUtility.h"
 #include "cRegistryRouter.h"
+#include "cAudioSendReceivePointManager.h"
 #include "cSystemBuilder.h"
 #include "cUIManagerHolder.h"
 
@@ -65,6 +66,17 @@ protected:
         holder->InitialEnquiryComplete();
         holder->InitialUserLoginComplete(nullptr, nullptr);
         return WaitUntil([&] { return holder->IsInitialEnquiryComplete(); }, 20000) ? holder : nullptr;
+    }
+
+    // True once the rack's patch tables have reached the screens' points (input 21 from local
+    // input 7 in the default patch) and every exchange link is made: a table or link arriving
+    // after a test's own patch would sync the mapper's older table back over it.
+    static bool WaitUntilRackPatchApplied(cAudioSendReceivePointManager* points)
+    {
+        return points && WaitUntil([&] {
+                   return points->GetReceivePoint(INPUT_CHANNEL_SOURCE_TARGET, 20)->GetSendPoint()->GetSource() ==
+                          sAudioSource(SOURCE_LOCAL_INPUT, 6);
+               }, 20000) && WaitUntilBuilderIdle();
     }
 
     // True once the system builder has made every link queued so far.

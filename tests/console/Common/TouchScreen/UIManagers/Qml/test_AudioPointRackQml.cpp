@@ -55,14 +55,7 @@ protected:
     {
         cUIManagerHolder* holder = StartOfflineAndLogin();
         cAudioSendReceivePointManager* points = holder ? holder->GetAudioSendReceivePointManager() : nullptr;
-        if (!points || !WaitUntil([&] {
-                return points->GetReceivePoint(INPUT_CHANNEL_SOURCE_TARGET, 20)->GetSendPoint()->GetSource() ==
-                       sAudioSource(SOURCE_LOCAL_INPUT, 6);
-            }, 20000))
-            return nullptr;
-        // Every exchange link made first: a link made after a patch would sync the mapper's
-        // older table back over it (the interface is released only once the builder is idle).
-        if (!WaitUntilBuilderIdle())
+        if (!WaitUntilRackPatchApplied(points))
             return nullptr;
         return points;
     }

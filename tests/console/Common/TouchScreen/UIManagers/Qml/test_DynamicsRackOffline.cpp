@@ -19,10 +19,7 @@ protected:
     cDynamicsRack* StartAndLogin()
     {
         cUIManagerHolder* holder = StartOfflineAndLogin();
-        if (!holder || !WaitUntil([] {
-                cSyscallPollLocker lock;
-                return gSystemBuilder && !gSystemBuilder->IsBusy() && gSystemBuilder->GetPendingLinks().empty();
-            }, 60000))
+        if (!holder || !WaitUntilRackPatchApplied(holder->GetAudioSendReceivePointManager()))
             return nullptr;
         return holder->GetDynamicsRack();
     }
@@ -71,7 +68,7 @@ TEST_F(DynamicsRackOfflineTest, AnInsertedUnitFollowsItsChannelInsert)
                           points->CreateTaskSetTargetToHaveSource(INPUT_INSERT_RETURN_A_TARGET, 6, SOURCE_VYM8_OUTPUT, 2)});
     // The synchronised link from "Insert 1, Input Channel 07 - Intermediate" brings its state.
     ASSERT_TRUE(WaitUntil([&] { return insertIn.count() >= 1; }));
-    EXPECT_EQ(client->GetInsertLinkCommands().size(), 1);
+    ASSERT_EQ(client->GetInsertLinkCommands().size(), 1);
     EXPECT_STREQ(client->GetInsertLinkCommands().first().mSourcePath, "Insert 1, Input Channel 07 - Intermediate");
     EXPECT_EQ(mTrace.Count("Can't find = \"Insert 1, Input Channel 07"), 0);
 }

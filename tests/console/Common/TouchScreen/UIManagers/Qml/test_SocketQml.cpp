@@ -33,10 +33,7 @@ TEST_F(SocketQmlTest, TheLocalInputsShowTheRacksPatch)
     // The channels own the targets that the descriptions name, as on the screens.
     ASSERT_NE(holder->GetChannelManager(), nullptr);
     cAudioSendReceivePointManager* points = holder->GetAudioSendReceivePointManager();
-    ASSERT_TRUE(WaitUntil([&] {
-        return points->GetReceivePoint(INPUT_CHANNEL_SOURCE_TARGET, 20)->GetSendPoint()->GetSource()
-               == sAudioSource(SOURCE_LOCAL_INPUT, 6);
-    }, 20000));
+    ASSERT_TRUE(WaitUntilRackPatchApplied(points));
     // A configuration change rebuilds every description, whatever arrived first.
     holder->NewMixerConfiguration(false);
     cSocket* first = sockets->SocketAt(cSocketManager::F_LOCAL_INPUTS, 0);
