@@ -10,7 +10,7 @@ packages=(
   qml-module-qtquick-layouts qml-module-qtquick-templates2 qml-module-qtqml-models2
   libarchive-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth libgl1-mesa-dri
+  xvfb xauth libgl1-mesa-dri libx11-dev libxtst6
   qml-module-qtquick-shapes
   fonts-liberation fonts-dejavu-core fonts-dseg fonts-noto-core fonts-noto-mono
   fonts-dancingscript fonts-quicksand
