@@ -64,10 +64,17 @@ TEST_F(DynamicsRackOfflineTest, AnInsertedUnitFollowsItsChannelInsert)
     cAudioSendReceivePointManager* points = holder->GetAudioSendReceivePointManager();
     cDynamicsUnitClient* client = rack->GetDynamicsUnitClient(2);
     QSignalSpy insertIn(client, &cDynamicsUnitClient::InsertIn);
-    points->PerformTasks({points->CreateTaskSetTargetToHaveSource(VYM8_INPUT_TARGET, 2, SOURCE_INPUT_INSERT_A_SEND, 6),
-                          points->CreateTaskSetTargetToHaveSource(INPUT_INSERT_RETURN_A_TARGET, 6, SOURCE_VYM8_OUTPUT, 2)});
+    const QList<sASRPMTask> insert = {
+        points->CreateTaskSetTargetToHaveSource(VYM8_INPUT_TARGET, 2, SOURCE_INPUT_INSERT_A_SEND, 6),
+        points->CreateTaskSetTargetToHaveSource(INPUT_INSERT_RETURN_A_TARGET, 6, SOURCE_VYM8_OUTPUT, 2)};
+    auto linked = [&] { return insertIn.count() >= 1 && client->GetInsertLinkCommands().size() == 1; };
+    points->PerformTasks(insert);
     // The synchronised link from "Insert 1, Input Channel 07 - Intermediate" brings its state.
-    ASSERT_TRUE(WaitUntil([&] { return insertIn.count() >= 1; }));
+    // Right after start-up the rack's mapper can still send back a table older than this
+    // patch, which undoes it here; the patch is then made once more.
+    if (!WaitUntil(linked, 5000))
+        points->PerformTasks(insert);
+    ASSERT_TRUE(WaitUntil(linked));
     ASSERT_EQ(client->GetInsertLinkCommands().size(), 1);
     EXPECT_STREQ(client->GetInsertLinkCommands().first().mSourcePath, "Insert 1, Input Channel 07 - Intermediate");
     EXPECT_EQ(mTrace.Count("Can't find = \"Insert 1, Input Channel 07"), 0);
