@@ -160,8 +160,7 @@ public:
                          cSceneManager::RECALL_COMPLETE);
         // The engine's own links are made before anything is measured.
         gRegistryRouter->SyscallPoll();
-        for (int i = 0; i < TICK_LIMIT && gSystemBuilder->IsBusy(); ++i)
-            Tick();
+        TicksUntilBuilderIdle();
         ResetCounts();
     }
     ~cRackSceneBench()

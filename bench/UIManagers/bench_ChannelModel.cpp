@@ -10,8 +10,6 @@
 #include "Syscall.h"
 #include "cChannelManager.h"
 #include "cKZBox.h"
-#include "cProjectConfigurationSource.h"
-#include "cProjectUIUtility.h"
 #include "cRegistryRouter.h"
 #include "cSystemBuilder.h"
 #include "cTestDataFolder.h"

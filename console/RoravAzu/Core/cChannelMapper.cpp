@@ -52,7 +52,7 @@ UWORD cChannelMapper::TableEntries(eTable table)
 
 cChannelMapper::cChannelMapper(cNonVolatileStorageManager& store, cChannelMapperClients* clients)
     : cChannelMapperBase(OBJECT_NAME, NUMBER_OF_PARAMETERS, true), mMap(*this), mClients(clients),
-      mSelectorManager(nullptr), mSelectorLinks(nullptr), mApplying(false), mForced(false), mTracking(false),
+      mSelectorLinks(nullptr), mApplying(false), mForced(false), mTracking(false),
       mVirtualActiveChanged(), mRangeChanged(false), mPortChanged(false), mHeadphonePAFL(0), mSwitchState(),
       mCountdown(), mTickWorkPending(true), mTalkRequest{false, false}, mTalkbackActive(false), mShortSend(),
       mShortReturn(), mInserted()

@@ -299,7 +299,6 @@ private:
 
     cHardwareChannelMap mMap;
     cChannelMapperClients* mClients;
-    cChannelSelectorManager* mSelectorManager;
     cChannelSelectorLinkRequests* mSelectorLinks;
     std::unique_ptr<cOutputPolarity> mPolarity;
 

@@ -78,7 +78,6 @@ UBYTE cChannelMapper::MixOfEntry(eMixKind kind, UWORD entry) const
 
 void cChannelMapper::SetChannelSelectorManager(cChannelSelectorManager* manager)
 {
-    mSelectorManager = manager;
     mSelectorLinks = manager;
 }
 

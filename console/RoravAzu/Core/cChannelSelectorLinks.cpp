@@ -81,7 +81,6 @@ const sLink GATE[] = {{4096, 4128}, {4098, 4129}, {4101, 4130}, {4097, 4131}, {4
 const sLink SIDE_CHAIN_SOURCE_GATE[] = {{4096, 4138}};
 const sLink INSERT_1[] = {{4096, 4139}, {4097, 4140}, {4098, 4141}};
 const sLink INSERT_2[] = {{4096, 4142}, {4097, 4143}, {4098, 4144}};
-const sLink MIX_INSERT[] = {{4096, 4139}, {4097, 4140}, {4098, 4141}};
 const sLink COMPRESSOR[] = {
     {4136, 4168}, {4137, 4169}, {4140, 4170}, {4141, 4171}, {4099, 4172}, {4100, 4173}, {4128, 4174}, {4129, 4175},
     {4130, 4176}, {4096, 4177}, {4097, 4178}, {4098, 4179}, {4102, 4181}, {4103, 4182}, {4105, 4184}, {4106, 4185},
@@ -115,7 +114,7 @@ const sObjectLinks MIX_COMPRESSOR[] = {
     LINKS("Compressor, Mix Channel %02d - Intermediate", COMPRESSOR),
     LINKS("SC Select Compressor, Mix Channel %02d - Intermediate", SIDE_CHAIN_SOURCE_COMPRESSOR),
 };
-const sObjectLinks MIX_INSERT_LINKS = LINKS("Insert, Mix Channel %02d - Intermediate", MIX_INSERT);
+const sObjectLinks MIX_INSERT_LINKS = LINKS("Insert, Mix Channel %02d - Intermediate", INSERT_1);
 const char* const MIX_GEQ = "Graphic EQ, Mix Channel %02d - Intermediate";
 #undef LINKS
 
@@ -485,19 +484,7 @@ void cChannelSelector::LinkIOPortDigitalInput(UBYTE slot, UWORD number, UBYTE re
 
 void cChannelSelector::NewInputStereoConfiguration(const sIPStereoConfigurationData& configuration)
 {
-    for (UBYTE c = 0; c < CHANNELS[AUDIO_CHANNEL_INPUT];)
-    {
-        const bool stereo = IsInputPairStereo(c);
-        CreateRoravAzuPreAmpAssignments(AUDIO_CHANNEL_INPUT, c, stereo, false, REMOVE);
-        CreateInputAttenuatorAssignments(c, REMOVE);
-        if (!stereo)
-        {
-            ++c;
-            continue;
-        }
-        CreateRoravAzuPreAmpAssignments(AUDIO_CHANNEL_INPUT, static_cast<UBYTE>(c + 1), true, true, REMOVE);
-        c = static_cast<UBYTE>(c + 2);
-    }
+    CreateInputAssignments(REMOVE);
     mInputConfiguration = configuration;
     CreateInputAssignments(0);
 }

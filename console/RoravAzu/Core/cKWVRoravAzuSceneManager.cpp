@@ -248,13 +248,7 @@ void cKWVRoravAzuSceneManager::UpdatemScene(UWORD scene)
     mSceneChanged = false;
 }
 
-bool cKWVRoravAzuSceneManager::SavemScene()
-{
-    if (!SaveWorkingScene(mScene, mWorkingSceneUnreadable))
-        return false;
-    mWorkingSceneUnreadable = false;
-    return true;
-}
+bool cKWVRoravAzuSceneManager::SavemScene() { return SaveWorkingScene(mScene, mWorkingSceneUnreadable); }
 
 void cKWVRoravAzuSceneManager::ResetmScene() { mScene.Reset(); }
 

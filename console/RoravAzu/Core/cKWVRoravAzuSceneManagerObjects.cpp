@@ -3,6 +3,7 @@
 #include "cKWVRoravAzuSceneManager.h"
 
 #include "DebugTrace.h"
+#include "IntermediateNames.h"
 #include "InputConfigurationSettings.h"
 #include "MixerConfigurationSettings.h"
 #include "cKZBox.h"
@@ -116,20 +117,6 @@ struct sMixUnit
     int mFirstPosition; // bus position of its first side (for the update filter's flags)
 };
 
-std::string Format(const char* format, const char* kind, int number, const char* side)
-{
-    char name[64];
-    snprintf(name, sizeof(name), format, kind, number, side);
-    return name;
-}
-
-std::string Numbered(const char* format, int number)
-{
-    char name[64];
-    snprintf(name, sizeof(name), format, number);
-    return name;
-}
-
 // The mixes in store order, which is also the bus order.
 std::vector<sMixUnit> MixUnits(const sMixerConfigurationSettings& c)
 {
@@ -206,10 +193,10 @@ void cKWVRoravAzuSceneManager::CollectDynamicObjects(std::vector<sObjectName>& n
         if (unit.mMixObjects)
             for (const char* side : sides)
                 for (const char* format : MIX_OBJECT_FORMATS)
-                    names.push_back({Format(format, unit.mKind, unit.mNumber, side), false, false});
+                    names.push_back({nIntermediateNames::MixNumbered(format, unit.mKind, unit.mNumber, side), false, false});
         if (unit.mSendSelect)
             for (const char* side : sides)
-                names.push_back({Format(SEND_SOURCE_SELECT_FORMAT, unit.mKind, unit.mNumber, side), false, false});
+                names.push_back({nIntermediateNames::MixNumbered(SEND_SOURCE_SELECT_FORMAT, unit.mKind, unit.mNumber, side), false, false});
     }
 }
 
@@ -232,7 +219,7 @@ void cKWVRoravAzuSceneManager::CollectSystemObjects(std::vector<sObjectName>& na
         const sSystemObject& object = mSystemObjects[row];
         const bool numbered = strstr(object.mName, "%02d") != nullptr;
         for (UWORD n = 1; n <= object.mCount; ++n)
-            names.push_back({numbered ? Numbered(object.mName, n) : std::string(object.mName),
+            names.push_back({numbered ? nIntermediateNames::Numbered(object.mName, n) : std::string(object.mName),
                              object.mRelativeUpdate, object.mAbsoluteUpdate});
     }
 }
@@ -246,7 +233,7 @@ void cKWVRoravAzuSceneManager::CollectManualUpdateObjects(cRoravAzuSceneSafesOrR
     auto add = [&names](const std::string& name, bool relative, bool absolute) {
         names.push_back({name, relative, absolute});
     };
-    auto addNumbered = [&add](const char* format, int number) { add(Numbered(format, number), false, false); };
+    auto addNumbered = [&add](const char* format, int number) { add(nIntermediateNames::Numbered(format, number), false, false); };
 
     const sInputConfigurationSettings inputs = CurrentInputConfiguration();
     for (int input = 0; input < cRoravAzuSceneSafesOrRecallFilter::NUMBER_OF_INPUTS; ++input)
@@ -324,10 +311,10 @@ void cKWVRoravAzuSceneManager::CollectManualUpdateObjects(cRoravAzuSceneSafesOrR
         for (const char* side : sides)
             for (const auto& choice : choices)
                 if (f.IsSet(choice.first))
-                    add(Format(MIX_OBJECT_FORMATS[choice.second], unit.mKind, unit.mNumber, side), false, false);
+                    add(nIntermediateNames::MixNumbered(MIX_OBJECT_FORMATS[choice.second], unit.mKind, unit.mNumber, side), false, false);
         if (unit.mSendSelect && f.IsSet(MIX_FLAG_SOURCE_POINT))
             for (const char* side : sides)
-                add(Format(SEND_SOURCE_SELECT_FORMAT, unit.mKind, unit.mNumber, side), false, false);
+                add(nIntermediateNames::MixNumbered(SEND_SOURCE_SELECT_FORMAT, unit.mKind, unit.mNumber, side), false, false);
     }
     for (const char* manager :
          {"Mono Group Channel Name Colour Manager", "Stereo Group Channel Name Colour Manager",
@@ -346,7 +333,7 @@ void cKWVRoravAzuSceneManager::CollectManualUpdateObjects(cRoravAzuSceneSafesOrR
         if (!f || !f->mSourcePoint)
             continue;
         for (const char* side : Sides(unit))
-            add(Format(SEND_SOURCE_SELECT_FORMAT, unit.mKind, unit.mNumber, side), false, false);
+            add(nIntermediateNames::MixNumbered(SEND_SOURCE_SELECT_FORMAT, unit.mKind, unit.mNumber, side), false, false);
     }
     add("FX Send Mixer", true, true);
     add("Mono FX Send Channel Name Colour Manager", false, true);
@@ -381,14 +368,14 @@ void cKWVRoravAzuSceneManager::CollectManualUpdateObjects(cRoravAzuSceneSafesOrR
     const bool* local = filter.GetLocalSocketFilters();
     for (int s = 0; s < cRoravAzuSceneSafesOrRecallFilter::NUMBER_OF_LOCAL_SOCKETS; ++s)
         if (local[s])
-            add(Numbered("RoravAzu Analogue Input, Number %02d", s + 1), true, false);
+            add(nIntermediateNames::Numbered("RoravAzu Analogue Input, Number %02d", s + 1), true, false);
     const bool* expander = filter.GetNPathSocketFilters();
     for (int s = 0; s < cRoravAzuSceneSafesOrRecallFilter::NUMBER_OF_PORT_SOCKETS; ++s)
     {
         if (!expander[s])
             continue;
         const int n = s + 1;
-        add(Numbered("RoravAzu WJ Analogue Input, Number %02d", n), true, false);
+        add(nIntermediateNames::Numbered("RoravAzu WJ Analogue Input, Number %02d", n), true, false);
         if (n % 2 == 1)
             addNumbered("RoravAzu WJ Digital Input, Number %02d", (n + 1) / 2);
     }

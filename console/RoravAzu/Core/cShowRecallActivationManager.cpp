@@ -168,13 +168,10 @@ void cShowRecallActivationManager::CheckBusyStateAndNotifyShowRecallPendingAgain
     }
     if (!mShowRecallPending)
         return;
-    if (!IsAnyClientAwaited())
-    {
-        mShowRecallPending = false;
-        Inform(P_GRANTED, false);
-        return;
-    }
-    Inform(P_PENDING, true);
+    if (IsAnyClientAwaited())
+        Inform(P_PENDING, true);
+    else
+        GrantIfNobodyAwaited();
 }
 
 bool cShowRecallActivationManager::IsAnyClientAwaited() const

@@ -30,7 +30,6 @@
 #include "cSurfaceSwitchManager.h"
 #include "cSurfaceUserIdentification.h"
 #include "cSwitchLEDUSBDriver.h"
-#include "cSystemBuilder.h"
 #include "cTalkbackSettings.h"
 #include "cUSBManager.h"
 

@@ -28,7 +28,6 @@
 #include <memory>
 
 class cBankSwitcherManager;
-class cChannelMapperBase;
 class cQV7300ChannelMapperDiscovery;
 class cHomeKeyManager;
 class cKWVSceneStorageManager;

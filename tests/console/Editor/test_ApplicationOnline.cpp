@@ -23,7 +23,6 @@
 #include "cEditorSurfaceControls.h"
 #include "cProcessingObjectCatalog.h"
 #include "cRadioSwitchManager.h"
-#include "cRegistryRouter.h"
 #include "cSurfaceIdentification.h"
 #include "cSurfacePortBSocketType.h"
 #include "cSurfaceSwitchManager.h"
@@ -262,15 +261,8 @@ protected:
     static void SubscribeHere(const cNetObject& target, const cNetObject& subscriber, UWORD parameter,
                               UWORD destinationParameter)
     {
-        cVQNetMessage subscribe(cNetObject::SUBSCRIPTION_LENGTH);
-        subscribe.mConnectionId = LOCAL_CONNECTION_ID;
-        subscribe.mDestination = target.GetHandle();
-        subscribe.mSource = subscriber.GetHandle();
-        subscribe.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
-        subscribe.SetDataBufferUWORD(LOCAL_CONNECTION_ID, 0);
-        subscribe.SetDataBufferUWORD(subscriber.GetHandle(), 2);
-        subscribe.SetDataBufferUWORD(destinationParameter, 4);
-        subscribe.SetDataBufferUWORD(parameter, 6);
+        cVQNetMessage subscribe =
+            SubscriptionMessage(target.GetHandle(), subscriber.GetHandle(), destinationParameter, parameter);
         SyscallSendMessage(subscribe);
     }
     static eTouchScreenApplicationState State()

@@ -1,15 +1,12 @@
 #include "cRoravAzuSceneManagerIntermediateData.h"
 
 #include "DebugTrace.h"
+#include "cSceneManager.h"
 
 using namespace nSceneNumbers;
 
 namespace
 {
-const UWORD M_UPLOAD_SCENE_PART = 263;
-const UWORD M_SET_SCENE_CROSSFADE = 270;
-const UWORD M_SET_RECALL_FILTERS = 272;
-const UWORD M_APPLY_UPDATE = 278;
 // Download replies: the header, then the eight filter sections, then the data length.
 const UBYTE LENGTH_REPLY = 1 + cRoravAzuSceneSafesOrRecallFilter::NUMBER_OF_SECTIONS;
 } // namespace
@@ -118,7 +115,7 @@ void cRoravAzuSceneManagerIntermediateData::SetRoravAzuScene(sSceneNumber scene,
         return;
     if (!CheckReplyState(STATE_SETTING_SCENE_AND_DATA))
         return;
-    SendRecallFilters(M_UPLOAD_SCENE_PART, content.mRecallFilter);
+    SendRecallFilters(cSceneManager::UPLOAD_SCENE_PART, content.mRecallFilter);
     SendSceneData(content.mData);
 }
 
@@ -128,8 +125,8 @@ void cRoravAzuSceneManagerIntermediateData::SetRoravAzuRecallFilter(sSceneNumber
     if (scene.mNumber >= NUMBER_OF_SCENES || !CheckReplyState(STATE_IDLE) || !IsSceneManagerFound())
         return;
     const UBYTE payload[2] = {static_cast<UBYTE>(scene.mNumber >> 8), static_cast<UBYTE>(scene.mNumber & 0xFF)};
-    SendToSceneManager(M_SET_RECALL_FILTERS, payload, 2);
-    SendRecallFilters(M_SET_RECALL_FILTERS, filter);
+    SendToSceneManager(cSceneManager::SET_RECALL_FILTERS, payload, 2);
+    SendRecallFilters(cSceneManager::SET_RECALL_FILTERS, filter);
 }
 
 void cRoravAzuSceneManagerIntermediateData::UpdateScenes(const QList<sSceneNumber>& scenes,
@@ -140,7 +137,7 @@ void cRoravAzuSceneManagerIntermediateData::UpdateScenes(const QList<sSceneNumbe
         return;
     SendSceneUpdate(payload);
     if (filter)
-        SendRecallFilters(M_APPLY_UPDATE, *filter);
+        SendRecallFilters(cSceneManager::APPLY_UPDATE, *filter);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -179,7 +176,7 @@ void cRoravAzuSceneManagerIntermediateData::SendPendingCrossfadeTimesToSceneMana
             const UBYTE payload[4] = {static_cast<UBYTE>(entry->first >> 8), static_cast<UBYTE>(entry->first & 0xFF),
                                       static_cast<UBYTE>(entry->second.mTime >> 8),
                                       static_cast<UBYTE>(entry->second.mTime & 0xFF)};
-            SendToSceneManager(M_SET_SCENE_CROSSFADE, payload, 4);
+            SendToSceneManager(cSceneManager::SET_SCENE_CROSSFADE, payload, 4);
         }
         entry = mPendingCrossfadeTimes.erase(entry);
     }

@@ -5,6 +5,7 @@
 #include "SceneText.h"
 #include "cProcessingObjectCatalog.h"
 #include "cScene.h"
+#include "cSceneManager.h"
 #include "cSystemBuilder.h"
 #include "sParameterLinkingCommand.h"
 
@@ -24,35 +25,15 @@ struct sLink
     bool mBidirectional;
 };
 const sLink LINKS[] = {
-    {4108, cSceneManagerIntermediateData::P_SCENE_HEADER_CHANGED, false, false},
-    {4107, cSceneManagerIntermediateData::P_SCENE_RECALLED, false, false},
-    {4111, cSceneManagerIntermediateData::P_ADDING_OBJECTS, false, false},
-    {4115, cSceneManagerIntermediateData::P_PREVIEW_MODE, true, true},
-    {4112, cSceneManagerIntermediateData::P_UPDATE_STATUS, true, false},
-    {4109, cSceneManagerIntermediateData::P_LAST_SCENE_RECALLED, false, true},
-    {4110, cSceneManagerIntermediateData::P_LAST_EMBEDDED_SCENE_RECALLED, false, false},
+    {cSceneManager::SCENE_HEADER_CHANGED, cSceneManagerIntermediateData::P_SCENE_HEADER_CHANGED, false, false},
+    {cSceneManager::RECALL_COMPLETE, cSceneManagerIntermediateData::P_SCENE_RECALLED, false, false},
+    {cSceneManager::ACTIONS_QUEUED, cSceneManagerIntermediateData::P_ADDING_OBJECTS, false, false},
+    {cSceneManager::PREVIEW_MODE, cSceneManagerIntermediateData::P_PREVIEW_MODE, true, true},
+    {cSceneManager::UPDATE_SCOPE, cSceneManagerIntermediateData::P_UPDATE_STATUS, true, false},
+    {cSceneManager::LAST_SCENE_RECALLED, cSceneManagerIntermediateData::P_LAST_SCENE_RECALLED, false, true},
+    {cSceneManager::LAST_EMBEDDED_SCENE_RECALLED, cSceneManagerIntermediateData::P_LAST_EMBEDDED_SCENE_RECALLED, false, false},
 };
 
-const UWORD M_STORE_SCENE = 258;
-const UWORD M_DELETE_SCENE = 259;
-const UWORD M_GET_SCENE_HEADER = 260;
-const UWORD M_DOWNLOAD_SCENE = 261;
-const UWORD M_UPLOAD_SCENE_START = 262;
-const UWORD M_UPLOAD_SCENE_PART = 263;
-const UWORD M_COPY_SCENE = 264;
-const UWORD M_PASTE_SCENE = 265;
-const UWORD M_SET_SCENE_NAME = 267;
-const UWORD M_SET_SCENE_DESCRIPTION = 268;
-const UWORD M_SET_SCENE_LOCKED = 269;
-const UWORD M_GET_RECALL_FILTERS = 271;
-const UWORD M_UNDO_RECALL = 273;
-const UWORD M_SET_UPDATE_MODE = 276;
-const UWORD M_SET_UPDATE_SCOPE = 277;
-const UWORD M_APPLY_UPDATE = 278;
-const UWORD M_RESET_UNDO = 280;
-const UWORD M_COPY_RECALL_FILTERS = 281;
-const UWORD RECALL_SCENE = 4096;
-const UBYTE NUMBER_OF_ROLES = 5;
 const size_t DATA_LENGTH_MESSAGE = 4;
 
 void PutWord(std::vector<UBYTE>& bytes, UWORD value)
@@ -342,7 +323,7 @@ void cSceneManagerIntermediateData::GetSceneHeader(sSceneNumber scene)
     mRequestState = STATE_GETTING_SCENE_HEADER;
     mRequestedHeaderNumber = scene;
     mHeaderPending[scene.mNumber] = false;
-    SendSceneNumber(M_GET_SCENE_HEADER, scene);
+    SendSceneNumber(cSceneManager::GET_SCENE_HEADER, scene);
 }
 
 void cSceneManagerIntermediateData::GotSceneHeader(cVQNetMessage& message)
@@ -527,7 +508,7 @@ void cSceneManagerIntermediateData::PostGetScene(sSceneNumber scene)
     mRequestState = STATE_GETTING_SCENE;
     mReplyCount = 0;
     mSceneDataReceived = 0;
-    SendSceneNumber(M_DOWNLOAD_SCENE, scene);
+    SendSceneNumber(cSceneManager::DOWNLOAD_SCENE, scene);
 }
 
 void cSceneManagerIntermediateData::SceneStoreAll(sSceneNumber scene)
@@ -542,19 +523,19 @@ void cSceneManagerIntermediateData::SceneStoreAll(sSceneNumber scene)
     }
     mRequestState = STATE_STORING_SCENE;
     mStoringSceneNumber = scene;
-    SendSceneNumber(M_STORE_SCENE, scene);
+    SendSceneNumber(cSceneManager::STORE_SCENE, scene);
 }
 
 void cSceneManagerIntermediateData::Recall(sSceneNumber scene)
 {
     if (!mSceneManagerFound)
         return;
-    if (mRoleID >= NUMBER_OF_ROLES)
+    if (mRoleID >= cSceneManager::NUMBER_OF_ROLES)
     {
         DEBUG_ERR("%s - recall for role %d refused", GetName(), mRoleID);
         return;
     }
-    SendSceneNumber(static_cast<UWORD>(RECALL_SCENE + mRoleID), scene);
+    SendSceneNumber(static_cast<UWORD>(cSceneManager::RECALL_SCENE + mRoleID), scene);
 }
 
 void cSceneManagerIntermediateData::DeleteScene(sSceneNumber scene)
@@ -563,46 +544,46 @@ void cSceneManagerIntermediateData::DeleteScene(sSceneNumber scene)
         return;
     if (scene == mLastRecalledSceneNumber)
         ResetLastSceneRecalled();
-    SendSceneNumber(M_DELETE_SCENE, scene);
+    SendSceneNumber(cSceneManager::DELETE_SCENE, scene);
 }
 
 void cSceneManagerIntermediateData::SetSceneName(sSceneNumber scene, const QString& name)
 {
     if (MaySend(scene, true))
-        SendSceneText(M_SET_SCENE_NAME, scene, name, cSceneHeader::MAX_NAME_BYTES);
+        SendSceneText(cSceneManager::SET_SCENE_NAME, scene, name, cSceneHeader::MAX_NAME_BYTES);
 }
 
 void cSceneManagerIntermediateData::SetSceneDescription(sSceneNumber scene, const QString& description)
 {
     if (MaySend(scene, true))
-        SendSceneText(M_SET_SCENE_DESCRIPTION, scene, description, cSceneHeader::MAX_DESCRIPTION_BYTES);
+        SendSceneText(cSceneManager::SET_SCENE_DESCRIPTION, scene, description, cSceneHeader::MAX_DESCRIPTION_BYTES);
 }
 
 void cSceneManagerIntermediateData::ToggleLock(sSceneNumber scene)
 {
     if (MaySend(scene, true))
-        SendSceneAndByte(M_SET_SCENE_LOCKED, scene, GetSceneLocked(scene) ? 0 : 1);
+        SendSceneAndByte(cSceneManager::SET_SCENE_LOCKED, scene, GetSceneLocked(scene) ? 0 : 1);
 }
 
 void cSceneManagerIntermediateData::Copy(sSceneNumber scene)
 {
     if (MaySend(scene, true))
-        SendSceneAndByte(M_COPY_SCENE, scene, GetSceneLocked(scene) ? 0 : 1);
+        SendSceneAndByte(cSceneManager::COPY_SCENE, scene, GetSceneLocked(scene) ? 0 : 1);
 }
 
 void cSceneManagerIntermediateData::Paste(sSceneNumber scene)
 {
     if (MaySend(scene, true))
-        SendSceneAndByte(M_PASTE_SCENE, scene, GetSceneLocked(scene) ? 0 : 1);
+        SendSceneAndByte(cSceneManager::PASTE_SCENE, scene, GetSceneLocked(scene) ? 0 : 1);
 }
 
 void cSceneManagerIntermediateData::UndoRecall()
 {
     if (MaySend(sSceneNumber(), false))
-        SendToSceneManager(M_UNDO_RECALL, &mRoleID, 1);
+        SendToSceneManager(cSceneManager::UNDO_RECALL, &mRoleID, 1);
 }
 
-void cSceneManagerIntermediateData::ResetUndoSceneNumber() { SendToSceneManager(M_RESET_UNDO, &mRoleID, 1); }
+void cSceneManagerIntermediateData::ResetUndoSceneNumber() { SendToSceneManager(cSceneManager::RESET_UNDO, &mRoleID, 1); }
 
 void cSceneManagerIntermediateData::PostGetRecallFilter(sSceneNumber scene)
 {
@@ -611,19 +592,19 @@ void cSceneManagerIntermediateData::PostGetRecallFilter(sSceneNumber scene)
     mRequestState = STATE_GETTING_SCENE_RECALL_FILTER;
     mRecallFilterSceneNumber = scene;
     mReplyCount = 0;
-    SendSceneNumber(M_GET_RECALL_FILTERS, scene);
+    SendSceneNumber(cSceneManager::GET_RECALL_FILTERS, scene);
 }
 
 void cSceneManagerIntermediateData::SetSceneUpdateMode(nSceneUpdate::eMode mode)
 {
     const UBYTE payload = mode;
-    SendToSceneManager(M_SET_UPDATE_MODE, &payload, 1, false);
+    SendToSceneManager(cSceneManager::SET_UPDATE_MODE, &payload, 1, false);
 }
 
 void cSceneManagerIntermediateData::SetSceneUpdateScope(nSceneUpdate::eScope scope)
 {
     const UBYTE payload[2] = {static_cast<UBYTE>(scope), mRoleID};
-    SendToSceneManager(M_SET_UPDATE_SCOPE, payload, 2, false);
+    SendToSceneManager(cSceneManager::SET_UPDATE_SCOPE, payload, 2, false);
 }
 
 void cSceneManagerIntermediateData::CopySceneRecallFilters(sSceneNumber from, const QList<sSceneNumber>& to)
@@ -638,7 +619,7 @@ void cSceneManagerIntermediateData::CopySceneRecallFilters(sSceneNumber from, co
     PutWord(payload, static_cast<UWORD>(to.size()));
     for (const sSceneNumber& target : to)
         PutWord(payload, target.mNumber);
-    SendToSceneManager(M_COPY_RECALL_FILTERS, payload.data(), static_cast<UWORD>(payload.size()));
+    SendToSceneManager(cSceneManager::COPY_RECALL_FILTERS, payload.data(), static_cast<UWORD>(payload.size()));
 }
 
 void cSceneManagerIntermediateData::SetPreviewMode(bool on, bool secondFlag)
@@ -672,7 +653,7 @@ bool cSceneManagerIntermediateData::BeginSceneUpload(sSceneNumber scene, const c
     }
     mUploadSceneNumber = scene;
     mRequestState = STATE_SETTING_SCENE_AND_DATA;
-    SendSceneNumber(M_UPLOAD_SCENE_START, scene);
+    SendSceneNumber(cSceneManager::UPLOAD_SCENE_START, scene);
     SendSceneHeader(content.mHeader);
     return true;
 }
@@ -682,7 +663,7 @@ void cSceneManagerIntermediateData::SendSceneHeader(const cSceneHeader& header)
     if (!CheckReplyState(STATE_SETTING_SCENE_AND_DATA))
         return;
     header.CreateVQNetMessage(mSendMessage);
-    mSendMessage.mMethod = M_UPLOAD_SCENE_PART;
+    mSendMessage.mMethod = cSceneManager::UPLOAD_SCENE_PART;
     mSendMessage.mSource = GetHandle();
     SendPreparedToSceneManager(mSendMessage);
 }
@@ -694,12 +675,12 @@ void cSceneManagerIntermediateData::SendSceneData(const cSceneData& data)
     const ULONG total = data.GetLength();
     const UBYTE length[DATA_LENGTH_MESSAGE] = {static_cast<UBYTE>(total >> 24), static_cast<UBYTE>(total >> 16),
                                                static_cast<UBYTE>(total >> 8), static_cast<UBYTE>(total)};
-    SendToSceneManager(M_UPLOAD_SCENE_PART, length, DATA_LENGTH_MESSAGE);
+    SendToSceneManager(cSceneManager::UPLOAD_SCENE_PART, length, DATA_LENGTH_MESSAGE);
     ULONG position = 0;
     while (position < total)
     {
         data.CreateVQNetMessage(mSendMessage, position);
-        mSendMessage.mMethod = M_UPLOAD_SCENE_PART;
+        mSendMessage.mMethod = cSceneManager::UPLOAD_SCENE_PART;
         mSendMessage.mSource = GetHandle();
         SendPreparedToSceneManager(mSendMessage);
     }
@@ -736,7 +717,7 @@ bool cSceneManagerIntermediateData::SceneListPayload(const QList<sSceneNumber>& 
 void cSceneManagerIntermediateData::SendSceneUpdate(const std::vector<UBYTE>& payload)
 {
     mRequestState = STATE_UPDATING_SCENES;
-    SendToSceneManager(M_APPLY_UPDATE, payload.data(), static_cast<UWORD>(payload.size()));
+    SendToSceneManager(cSceneManager::APPLY_UPDATE, payload.data(), static_cast<UWORD>(payload.size()));
 }
 
 bool cSceneManagerIntermediateData::CheckReplyState(eState expected)

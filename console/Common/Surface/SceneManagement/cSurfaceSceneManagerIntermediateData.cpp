@@ -1,13 +1,12 @@
 #include "cSurfaceSceneManagerIntermediateData.h"
 
 #include "DebugTrace.h"
+#include "cSceneManager.h"
 
 using namespace nSceneNumbers;
 
 namespace
 {
-const UWORD M_UPLOAD_SCENE_PART = 263;
-const UWORD M_SET_RECALL_FILTERS = 272;
 const UWORD FILTER_LENGTH = cSurfaceSceneSafesOrRecallFilter::MESSAGE_LENGTH;
 } // namespace
 
@@ -107,7 +106,7 @@ void cSurfaceSceneManagerIntermediateData::SetSurfaceScene(sSceneNumber scene, c
     cVQNetMessage block(FILTER_LENGTH);
     int offset = 0;
     content.mRecallFilter.AddSceneSafesOrRecallFilterToVQNetMessage(block, offset);
-    SendToSceneManager(M_UPLOAD_SCENE_PART, block.GetDataBuffer(), FILTER_LENGTH);
+    SendToSceneManager(cSceneManager::UPLOAD_SCENE_PART, block.GetDataBuffer(), FILTER_LENGTH);
     SendSceneData(content.mData);
 }
 
@@ -120,7 +119,7 @@ void cSurfaceSceneManagerIntermediateData::SetSurfaceRecallFilter(sSceneNumber s
     edit.SetDataBufferUWORD(scene.mNumber, 0);
     int offset = 2;
     filter.AddSceneSafesOrRecallFilterToVQNetMessage(edit, offset);
-    SendToSceneManager(M_SET_RECALL_FILTERS, edit.GetDataBuffer(), edit.GetLength());
+    SendToSceneManager(cSceneManager::SET_RECALL_FILTERS, edit.GetDataBuffer(), edit.GetLength());
 }
 
 void cSurfaceSceneManagerIntermediateData::UpdateScenes(QList<sSceneNumber> scenes,

@@ -85,10 +85,8 @@ UBYTE cDynamicsRack::FindFirstFreeUnit(bool mono) const
 
 void cDynamicsRack::MixerConfigurationChanged(bool restoringShow)
 {
-    if (restoringShow)
-        return;
-    for (cDynamicsUnitClient* client : mClients)
-        client->ConfigurationChanged();
+    if (!restoringShow)
+        InputConfigurationChanged();
 }
 
 void cDynamicsRack::InputConfigurationChanged()

@@ -53,11 +53,7 @@ cDynamicsUnitClient::cDynamicsUnitClient(UBYTE number, const char* name, cAudioS
 
 cDynamicsUnitClient::~cDynamicsUnitClient()
 {
-    {
-        cSyscallPollLocker lock;
-        Unregister();
-    }
-    DeleteIntermediates();
+    DestroyDrivers();
 }
 
 void cDynamicsUnitClient::DestroyDrivers()

@@ -11,6 +11,7 @@
 #include "cProjectConfigurationSource.h"
 #include "cProjectUIUtility.h"
 #include "cSystemBuilder.h"
+#include "cUIAudioPointNames.h"
 
 #include <cstdio>
 #include <string>
@@ -29,12 +30,7 @@ sMixerConfigurationSettings MixerConfiguration()
 
 bool IsInputPairStereo(UWORD input)
 {
-    const cProjectConfigurationSource* source = cProjectUIUtility::GetConfigurationSource();
-    if (!source)
-        return false;
-    const UWORD pair = static_cast<UWORD>(input / 2);
-    return pair < sIPStereoConfigurationData::NUMBER_OF_INPUT_PAIRS &&
-           source->GetInputConfiguration().mInputPairIsStereo[pair] != 0;
+    return cUIAudioPointNames::Instance().IsInputPairStereo(static_cast<UBYTE>(input / 2));
 }
 
 bool IsMixInsertSend(eAudioSourceType type)

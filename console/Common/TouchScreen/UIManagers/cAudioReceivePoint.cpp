@@ -143,7 +143,7 @@ void cAudioReceivePoint::SetSendPoint(cAudioSendPoint* sendPoint)
     mSendPoint = sendPoint;
     mSendPoint->AddReceivePoint(this);
     connect(mSendPoint, &cAudioSendPoint::ParentBasedNameChanged, this,
-            &cAudioReceivePoint::UpdateSendPointsParentBasedName, Qt::UniqueConnection);
+            &cAudioReceivePoint::UpdateSendPointsParentBasedName);
     mManager->ChangedReceivePoint(this);
     if (mParent)
     {

@@ -188,10 +188,8 @@ void cSocket::CreateStaticAssignments()
 
 void cSocket::CreateDynamicAssignments(UBYTE remove)
 {
-    if (!PhantomPowerQualifies())
-        return;
-    LinkSwitch(mPhantomPowerDriver, mPreampName, PHANTOM_POWER_PARAMETER, remove);
-    mPhantomPowerLinked = remove == 0;
+    if (PhantomPowerQualifies())
+        LinkPhantomPower(remove == 0);
 }
 
 void cSocket::LinkPhantomPower(bool link)

@@ -11,12 +11,6 @@
 
 namespace
 {
-bool IsInsertReturn(eAudioTargetType type)
-{
-    return type == INPUT_INSERT_RETURN_A_TARGET || type == INPUT_INSERT_RETURN_B_TARGET
-           || (type >= MONO_GROUP_INSERT_RETURN_TARGET && type <= STEREO_MATRIX_INSERT_RETURN_RIGHT_TARGET);
-}
-
 bool IsInsertSend(eAudioSourceType type)
 {
     return type == SOURCE_INPUT_INSERT_A_SEND || type == SOURCE_INPUT_INSERT_B_SEND || type == SOURCE_MIX_INSERT_SEND
@@ -127,7 +121,7 @@ cChannel* cSocket::GetChannel() const
         if (targets.isEmpty())
             return nullptr;
         cAudioReceivePoint* first = targets.first();
-        if (first->GetParentType() != PARENT_CHANNEL || IsInsertReturn(first->GetTarget().mTargetType))
+        if (first->GetParentType() != PARENT_CHANNEL || cFXUnit::IsInsertReturn(first->GetTarget().mTargetType))
             return nullptr;
         return static_cast<cChannel*>(first->GetParent());
     }
@@ -275,7 +269,7 @@ QList<sASRPMTask> cSocket::CreateSetInputTargetTask(cAudioReceivePoint* target) 
     // Without the routing permission the insert returns stay patched.
     for (cAudioReceivePoint* patched : SendPointTargets())
     {
-        if (!IsInsertReturn(patched->GetTarget().mTargetType))
+        if (!cFXUnit::IsInsertReturn(patched->GetTarget().mTargetType))
             tasks << sASRPMTask{sASRPMTask::TASK_UNASSIGN_RECEIVE_POINT, patched, nullptr};
     }
     return tasks;

@@ -77,12 +77,6 @@ protected:
         return recorder;
     }
 
-    // Subscribes a recorder to one parameter of an object, as a link would.
-    static void SubscribeTo(cNetObject& object, cRecordingObject& recorder, UWORD parameter)
-    {
-        ::SubscribeTo(object, recorder, parameter);
-    }
-
     // Sends a table to the manager as the given recorder would.
     void SendTable(cRecordingObject& from, UWORD parameter, const QByteArray& payload)
     {
