@@ -22,6 +22,9 @@ public:
     // refused status, a folder or file that could not be made or written). An area that
     // has nothing to store is not failed. Cleared by Archive.
     virtual bool GetArchiveFailed() const { return false; }
+    // The last Restore could not apply the area although the show holds it (a refused or
+    // unreadable file, a target that answered with a failure). Cleared by Restore.
+    virtual bool GetRestoreFailed() const { return false; }
     virtual void Archive(QDir folder) = 0;
     // `version`: the show's own version.
     virtual void Restore(QDir folder, UBYTE version) = 0;
