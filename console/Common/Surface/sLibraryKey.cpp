@@ -1,5 +1,7 @@
 #include "sLibraryKey.h"
 
+#include "MessageTextField.h"
+
 #include "DebugTrace.h"
 #include "cVQNetMessage.h"
 
@@ -129,35 +131,15 @@ QString sLibraryKey::GetLibraryObjectDescription(nLibrary::eObject object)
 
 QByteArray sLibraryKey::CutName(const QString& name, int bytes)
 {
-    QByteArray text = name.toUtf8();
-    if (text.size() <= bytes)
-        return text;
-    int cut = bytes;
-    // A byte of the form 10xxxxxx continues the character before it: the cut moves back
-    // to that character's start so that no half character travels.
-    while (cut > 0 && (static_cast<UBYTE>(text[cut]) & 0xC0) == 0x80)
-        --cut;
-    text.truncate(cut);
-    return text;
+    return CutUtf8(name, bytes);
 }
 
 void sLibraryKey::PutNameField(cVQNetMessage& message, int offset, const QString& name)
 {
-    const QByteArray text = CutName(name);
-    for (int i = 0; i < NAME_FIELD_SIZE; ++i)
-        message.SetDataBufferUBYTE(i < text.size() ? static_cast<UBYTE>(text[i]) : 0, offset + i);
+    PutMessageTextField(message, offset, name, NAME_FIELD_SIZE);
 }
 
 QString sLibraryKey::GetNameField(const cVQNetMessage& message, int offset)
 {
-    const int end = qMin(static_cast<int>(message.GetLength()), offset + NAME_FIELD_SIZE);
-    QByteArray text;
-    for (int i = offset; i < end; ++i)
-    {
-        const UBYTE byte = message.GetDataBufferUBYTE(i);
-        if (byte == 0)
-            break;
-        text += static_cast<char>(byte);
-    }
-    return QString::fromUtf8(text);
+    return GetMessageTextField(message, offset, NAME_FIELD_SIZE);
 }
