@@ -42,11 +42,6 @@ public:
         // Names QML itself gives a meaning inside a delegate; a role with one of them
         // would be shadowed there.
         static const QSet<QByteArray> roleNamesBlacklist{"id", "index", "class", "model", "modelData"};
-        static const char HANDLER[] = "onItemPropertyChanged()";
-
-        const QMetaObject* own = metaObject();
-        mHandler = own->method(own->indexOfMethod(HANDLER));
-
         if (!mDisplayRoleName.isEmpty())
         {
             mRoles.insert(Qt::DisplayRole, QByteArrayLiteral("display"));
@@ -80,12 +75,9 @@ public:
     {
         // Destroying the model must emit no row signals: cut the items off before the
         // adopted ones die with the QObject part and announce their destruction.
-        for (const QVector<QMetaObject::Connection>& connections : qAsConst(mItemConnections))
+        for (QQmlObjectListModelItemRelay* relay : qAsConst(mItemRelays))
         {
-            for (const QMetaObject::Connection& connection : connections)
-            {
-                QObject::disconnect(connection);
-            }
+            delete relay;
         }
     }
 
@@ -339,11 +331,13 @@ public:
     const_iterator constEnd() const { return mItems.constEnd(); }
 
 protected:
-    void onItemPropertyChanged() override
+    void onItemPropertyChanged() override { itemPropertyChanged(sender(), senderSignalIndex()); }
+
+    void itemPropertyChanged(QObject* object, int signalIndex) override
     {
-        T* item = qobject_cast<T*>(sender());
+        T* item = qobject_cast<T*>(object);
         const int row = item == nullptr ? -1 : mItems.indexOf(item);
-        const int role = mSignalRoles.value(senderSignalIndex(), -1);
+        const int role = mSignalRoles.value(signalIndex, -1);
         if (row < 0 || role < 0)
         {
             return;
@@ -394,17 +388,13 @@ private:
         // Each item is connected once, and its connections are kept, so attaching and
         // detaching cost the same however many models list the same item (a unique or
         // wildcard connection would search all of the item's connections).
-        if (!mItemConnections.contains(item))
+        if (!mItemRelays.contains(item))
         {
-            QVector<QMetaObject::Connection> connections;
-            const QMetaObject* itemMeta = item->metaObject();
-            for (auto it = mSignalRoles.constBegin(); it != mSignalRoles.constEnd(); ++it)
-            {
-                connections << QObject::connect(item, itemMeta->method(it.key()), this, mHandler);
-            }
-            // An item deleted by someone else while listed would leave a dangling row.
-            connections << QObject::connect(item, &QObject::destroyed, this, &QQmlObjectListModel::onItemDestroyed);
-            mItemConnections.insert(item, connections);
+            // The relay also reports the item's destruction: an item deleted by someone
+            // else while listed would leave a dangling row.
+            auto* relay = new QQmlObjectListModelItemRelay(this, item);
+            relay->connectItem(mSignalRoles.keys());
+            mItemRelays.insert(item, relay);
         }
         if (!mUidRoleName.isEmpty())
         {
@@ -419,9 +409,9 @@ private:
             return;
         }
         QObject::disconnect(this, nullptr, item, nullptr);
-        for (const QMetaObject::Connection& connection : mItemConnections.take(item))
+        if (QQmlObjectListModelItemRelay* relay = mItemRelays.take(item))
         {
-            QObject::disconnect(connection);
+            relay->retire();
         }
         if (!mUidRoleName.isEmpty())
         {
@@ -457,13 +447,14 @@ private:
     }
 
     // The object is already down to its QObject part: compare addresses only.
-    void onItemDestroyed(QObject* object)
+    void itemDestroyed(QObject* object) override
     {
-        for (auto it = mItemConnections.begin(); it != mItemConnections.end();)
+        for (auto it = mItemRelays.begin(); it != mItemRelays.end();)
         {
             if (static_cast<QObject*>(it.key()) == object)
             {
-                it = mItemConnections.erase(it);
+                it.value()->retire();
+                it = mItemRelays.erase(it);
             }
             else
             {
@@ -515,10 +506,9 @@ private:
     QByteArray mUidRoleName;
     QByteArray mDisplayRoleName;
     const QMetaObject* mItemMetaObject;
-    QMetaMethod mHandler;
     QHash<int, QByteArray> mRoles;
     QHash<int, int> mSignalRoles;
-    QHash<T*, QVector<QMetaObject::Connection>> mItemConnections;
+    QHash<T*, QQmlObjectListModelItemRelay*> mItemRelays;
     QList<T*> mItems;
     QHash<QString, T*> mUidIndex;
 };

@@ -43,8 +43,42 @@ public slots:
     virtual void map(Function function) const = 0;
 
 protected slots:
+    // For a notify signal connected to the model by name; the model's own connections go
+    // through a relay per item (below).
     virtual void onItemPropertyChanged() = 0;
 
 signals:
     void countChanged();
+
+protected:
+    friend class QQmlObjectListModelItemRelay;
+    virtual void itemPropertyChanged(QObject* item, int signalIndex) = 0;
+    virtual void itemDestroyed(QObject* item) = 0;
+};
+
+// Carries one item's notify signals and its destruction to the model with the item
+// attached. In Qt 5 sender() and senderSignalIndex() search every connection that ends at
+// the receiver, so a model taking all its items' signals itself paid for the whole list
+// on each change; a relay's search covers one item's few signals.
+//
+// Thread rules: lives and is called on the model's thread.
+class QQmlObjectListModelItemRelay : public QObject
+{
+    Q_OBJECT
+
+public:
+    QQmlObjectListModelItemRelay(QQmlObjectListModelBase* model, QObject* item);
+
+    // Connects each of the item's notify signals (method indexes) and its destruction.
+    void connectItem(const QList<int>& signalIndexes);
+    // Cuts the item off; the relay is deleted later, so this may run inside its own slot.
+    void retire();
+
+private slots:
+    void onItemPropertyChanged();
+    void onItemDestroyed();
+
+private:
+    QQmlObjectListModelBase* mModel;
+    QObject* mItem;
 };

@@ -574,6 +574,42 @@ TEST_F(ObjectListModel, ARemovedItemIsNoLongerFollowed)
     EXPECT_EQ(changed.count(), 1);
 }
 
+TEST_F(ObjectListModel, AnItemRemovedWhileItsChangeIsReportedIsLetGoSafely)
+{
+    // A view may drop a row from inside the change report of that row: the item's relay
+    // is then inside its own slot and must outlive it.
+    tModel model;
+    Fill(model, {"A", "B"});
+    QPointer<cTestItem> item = model.at(0);
+    QObject watcher;
+    QObject::connect(&model, &QAbstractItemModel::dataChanged, &watcher,
+                     [&](const QModelIndex& index) { model.remove(index.row()); });
+    item->setName("drop me");
+    EXPECT_EQ(Names(model), QStringList({"B"}));
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    FlushDeferredDeletes();
+    ASSERT_FALSE(item.isNull());
+    item->setName("not followed");
+    EXPECT_EQ(changed.count(), 0);
+}
+
+TEST_F(ObjectListModel, AnItemInTwoModelsIsReportedByEach)
+{
+    tModel first;
+    tModel second;
+    cTestItem* item = Make("A");
+    first.append(item);
+    second.append(Make("X"));
+    second.append(item);
+    QSignalSpy firstChanged(&first, &QAbstractItemModel::dataChanged);
+    QSignalSpy secondChanged(&second, &QAbstractItemModel::dataChanged);
+    item->setLevel(3);
+    ASSERT_EQ(firstChanged.count(), 1);
+    ASSERT_EQ(secondChanged.count(), 1);
+    EXPECT_EQ(secondChanged[0][0].toModelIndex().row(), 1);
+    EXPECT_EQ(secondChanged[0][2].value<QVector<int>>(), QVector<int>({RoleLevel}));
+}
+
 TEST_F(ObjectListModel, DisplayRoleReadsAndAnnouncesItsProperty)
 {
     tModel model(nullptr, "name");
