@@ -17,12 +17,14 @@
 // (recursive) is held through a transaction, so a validating parent may nest its own; the
 // change lists, tracking flags and validation queues are touched only under it. The
 // user-interface notifications run after it is released. mNetworkMutex guards the pending
-// flags; lock order mMutex, then mNetworkMutex. The tick (message thread) only tries both
+// flags and the targets changed here and not yet sent; lock order mMutex, then mNetworkMutex. The tick (message thread) only tries both
 // locks and reads the points under mMutex, so it never waits and every message shows the
 // state between two transactions.
 #include "AudioSource.h"
 #include "QQmlObjectListModel.h"
 #include "cNetObject.h"
+
+#include <QSet>
 #include "cSendPointHolder.h"
 
 #include <QByteArray>
@@ -155,7 +157,9 @@ private:
     void NewAudioPatch(cVQNetMessage& message, eAudioTargetType type);
     void NewVirtualAudioPatch(cVQNetMessage& message);
     // Applies the entries of one incoming table in one transaction (GUI thread).
-    void ApplyNetworkPatch(eAudioTargetType type, const QByteArray& entries);
+    // `unsent`: the targets of the type changed here and not yet sent when the table arrived.
+    void ApplyNetworkPatch(eAudioTargetType type, const QByteArray& entries, QSet<UWORD> unsent);
+    QSet<UWORD> UnsentTargets(eAudioTargetType type) const;
     void Update(const sAudioTarget& target, const sAudioSource& source);
     sASRPMChangeEvent SignalChangesToNetwork();
     void CreateMessage(eAudioTargetType type);
@@ -181,6 +185,9 @@ private:
     mutable QMutex mNetworkMutex;
     bool mNetworkChangesPending;
     std::array<bool, NUMBER_OF_AUDIO_TARGET_TYPES> mTargetTypeChangedForNetwork;
+    // A table from the rack that arrives before these are sent was made without them: it
+    // must not overwrite them, or the next message would send the older state back.
+    std::array<QSet<UWORD>, NUMBER_OF_AUDIO_TARGET_TYPES> mTargetsChangedForNetwork;
     bool mApplyingNetworkPatch;
     QQmlObjectListModel<cSendPointHolder>* mMutedSendPoints;
     cVQNetMessage mOutgoing;

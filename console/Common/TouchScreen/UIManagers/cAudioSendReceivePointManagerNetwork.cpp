@@ -117,10 +117,20 @@ void cAudioSendReceivePointManager::NewAudioPatch(cVQNetMessage& message, eAudio
         return;
     const QByteArray entries(reinterpret_cast<const char*>(message.GetDataBuffer()), length);
     InformOtherObjects(message);
+    // Taken now: by the time the GUI thread applies the table, a tick may have sent those
+    // changes, yet the table still predates them.
+    const QSet<UWORD> unsent = UnsentTargets(type);
     if (QThread::currentThread() == thread())
-        ApplyNetworkPatch(type, entries);
+        ApplyNetworkPatch(type, entries, unsent);
     else
-        QMetaObject::invokeMethod(this, [this, type, entries] { ApplyNetworkPatch(type, entries); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, type, entries, unsent] { ApplyNetworkPatch(type, entries, unsent); }, Qt::QueuedConnection);
+}
+
+QSet<UWORD> cAudioSendReceivePointManager::UnsentTargets(eAudioTargetType type) const
+{
+    QMutexLocker lock(&mNetworkMutex);
+    return type >= 0 && type < NUMBER_OF_AUDIO_TARGET_TYPES ? mTargetsChangedForNetwork[type] : QSet<UWORD>();
 }
 
 void cAudioSendReceivePointManager::NewVirtualAudioPatch(cVQNetMessage& message)
@@ -129,11 +139,13 @@ void cAudioSendReceivePointManager::NewVirtualAudioPatch(cVQNetMessage& message)
     NewAudioPatch(message, INPUT_CHANNEL_VIRTUAL_SOURCE_TARGET);
 }
 
-void cAudioSendReceivePointManager::ApplyNetworkPatch(eAudioTargetType type, const QByteArray& entries)
+void cAudioSendReceivePointManager::ApplyNetworkPatch(eAudioTargetType type, const QByteArray& entries,
+                                                      QSet<UWORD> unsent)
 {
     sASRPMChangeEvent event;
     {
         QMutexLocker lock(&mMutex);
+        unsent.unite(UnsentTargets(type));
         ++mTaskDepth;
         const bool wasApplying = mApplyingNetworkPatch;
         mApplyingNetworkPatch = true;
@@ -144,6 +156,8 @@ void cAudioSendReceivePointManager::ApplyNetworkPatch(eAudioTargetType type, con
         const int count = entries.size() / sAudioSource::WIRE_LENGTH;
         for (int i = 0; i < count; ++i)
         {
+            if (unsent.contains(static_cast<UWORD>(i)))
+                continue;
             const UBYTE* entry = bytes + sAudioSource::WIRE_LENGTH * i;
             const sAudioSource source(static_cast<eAudioSourceType>(entry[0]),
                                       static_cast<UWORD>((entry[1] << 8) | entry[2]));
@@ -174,8 +188,9 @@ cAudioSendReceivePointManager::sASRPMChangeEvent cAudioSendReceivePointManager::
         bool marked = false;
         while (!mReceivePointsChangedForNetwork.isEmpty())
         {
-            const eAudioTargetType type = mReceivePointsChangedForNetwork.takeFirst()->GetTarget().mTargetType;
-            mTargetTypeChangedForNetwork[type] = true;
+            const sAudioTarget target = mReceivePointsChangedForNetwork.takeFirst()->GetTarget();
+            mTargetTypeChangedForNetwork[target.mTargetType] = true;
+            mTargetsChangedForNetwork[target.mTargetType].insert(target.mTargetNumber);
             marked = true;
         }
         if (marked)
@@ -202,6 +217,7 @@ void cAudioSendReceivePointManager::ActionTick()
             else
                 CreateMessage(static_cast<eAudioTargetType>(type));
             mTargetTypeChangedForNetwork[type] = false;
+            mTargetsChangedForNetwork[type].clear();
         }
         mMutex.unlock();
     }

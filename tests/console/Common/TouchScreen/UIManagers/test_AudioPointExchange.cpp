@@ -5,6 +5,8 @@
 
 #include <QSignalSpy>
 
+#include <thread>
+
 namespace
 {
 QByteArray Entry(const cVQNetMessage& message, int index)
@@ -124,6 +126,62 @@ TEST_F(AudioPointManagerTest, IncomingTablesAreAppliedPassedOnAndNotEchoed)
     Tick();
     ASSERT_EQ(rack.Received(4098).size(), 1u);
     EXPECT_EQ(Entry(rack.Received(4098)[0], 2), Bytes({0, 0, 0}));
+}
+
+TEST_F(AudioPointManagerTest, ATableOlderThanAnUnsentChangeKeepsThatChange)
+{
+    // The rack made this table before it saw the change: applying it whole would undo the
+    // change here, and the next tick would send the older state back for good.
+    cRecordingObject& rack = Subscribe({4098});
+    mManager->PerformTaskSetTargetToHaveSource(LOCAL_OUTPUT_TARGET, 3, SOURCE_LOCAL_INPUT, 1);
+    QByteArray older = Table(LOCAL_OUTPUT_TARGET);
+    older.replace(9, 3, Bytes({17, 0, 0}));
+    older.replace(15, 3, Bytes({1, 0, 9})); // another target the rack changed meanwhile
+    SendTable(rack, 4098, older);
+    EXPECT_EQ(mManager->GetReceivePoint(LOCAL_OUTPUT_TARGET, 3)->GetSendPoint()->GetSource(),
+              sAudioSource(SOURCE_LOCAL_INPUT, 1));
+    EXPECT_EQ(mManager->GetReceivePoint(LOCAL_OUTPUT_TARGET, 5)->GetSendPoint()->GetSource(),
+              sAudioSource(SOURCE_IO_PORT_1_INPUT, 9));
+    Tick();
+    ASSERT_EQ(rack.Received(4098).size(), 1u);
+    EXPECT_EQ(Entry(rack.Received(4098)[0], 3), Bytes({0, 0, 1}));
+    EXPECT_EQ(Entry(rack.Received(4098)[0], 5), Bytes({1, 0, 9}));
+
+    // Once sent, the rack's next table rules again.
+    QByteArray newer = Table(LOCAL_OUTPUT_TARGET);
+    newer.replace(9, 3, Bytes({1, 0, 4}));
+    SendTable(rack, 4098, newer);
+    EXPECT_EQ(mManager->GetReceivePoint(LOCAL_OUTPUT_TARGET, 3)->GetSendPoint()->GetSource(),
+              sAudioSource(SOURCE_IO_PORT_1_INPUT, 4));
+}
+
+TEST_F(AudioPointManagerTest, ATableQueuedBeforeAChangeWasSentStillKeepsIt)
+{
+    // Arriving on the message thread, the table waits for the GUI thread; a tick in between
+    // sends the change, but the table still predates it.
+    cRecordingObject& rack = Subscribe({4098});
+    mManager->PerformTaskSetTargetToHaveSource(LOCAL_OUTPUT_TARGET, 3, SOURCE_LOCAL_INPUT, 1);
+    QByteArray older = Table(LOCAL_OUTPUT_TARGET);
+    older.replace(9, 3, Bytes({17, 0, 0}));
+    cVQNetMessage message(static_cast<UWORD>(older.size()));
+    for (int i = 0; i < older.size(); ++i)
+        message.SetDataBufferUBYTE(static_cast<UBYTE>(older[i]), i);
+    message.mConnectionId = LOCAL_CONNECTION_ID;
+    message.mDestination = mManager->GetHandle();
+    message.mSource = rack.GetHandle();
+    message.mMethod = 4098;
+    std::thread arrive([&] {
+        cSyscallPollLocker lock;
+        mManager->EntrypointMessage(message);
+    });
+    arrive.join();
+    Tick();
+    ASSERT_EQ(rack.Received(4098).size(), 1u);
+    RunQueued();
+    EXPECT_EQ(mManager->GetReceivePoint(LOCAL_OUTPUT_TARGET, 3)->GetSendPoint()->GetSource(),
+              sAudioSource(SOURCE_LOCAL_INPUT, 1));
+    Tick();
+    EXPECT_EQ(rack.Received(4098).size(), 1u);
 }
 
 TEST_F(AudioPointManagerTest, ShortTablesAreRefusedWholeAndLongerOnesRead)

@@ -70,10 +70,6 @@ TEST_F(DynamicsRackOfflineTest, AnInsertedUnitFollowsItsChannelInsert)
     auto linked = [&] { return insertIn.count() >= 1 && client->GetInsertLinkCommands().size() == 1; };
     points->PerformTasks(insert);
     // The synchronised link from "Insert 1, Input Channel 07 - Intermediate" brings its state.
-    // Right after start-up the rack's mapper can still send back a table older than this
-    // patch, which undoes it here; the patch is then made once more.
-    if (!WaitUntil(linked, 5000))
-        points->PerformTasks(insert);
     ASSERT_TRUE(WaitUntil(linked));
     ASSERT_EQ(client->GetInsertLinkCommands().size(), 1);
     EXPECT_STREQ(client->GetInsertLinkCommands().first().mSourcePath, "Insert 1, Input Channel 07 - Intermediate");
