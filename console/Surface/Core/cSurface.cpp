@@ -17,6 +17,8 @@
 #include "cQV7300ChannelMapperDiscovery.h"
 #include "cSystemBuilder.h"
 #include "cRoravAzuDiscoveryObjectBase.h"
+#include "cSceneManagerIntermediate.h"
+#include "cSceneSelectNetObject.h"
 #include "cSurfaceChannelColours.h"
 #include "cSurfaceChannels.h"
 #include "cSurfaceHardwareDiscovery.h"
@@ -35,6 +37,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -134,6 +137,17 @@ void cSurface::Construct()
 
 cSurface::~cSurface()
 {
+    // The scene hub and its relay go first; links still waiting for them would be sought
+    // for ever once they are gone.
+    const std::vector<std::string> sceneHubNames = {
+        cSceneManagerIntermediate::OBJECT_NAME, cSceneManagerIntermediate::RACK_CACHE_NAME,
+        cSceneManagerIntermediate::SURFACE_CACHE_NAME, cSceneSelectNetObject::OBJECT_NAME, SURFACE_SWITCH_MANAGER};
+    if (gSystemBuilder && mSceneHub)
+        gSystemBuilder->RemovePendingLinks({sceneHubNames.begin(), sceneHubNames.end()});
+    mSceneHub.reset();
+    mSceneSelect.reset();
+    for (const std::string& name : sceneHubNames)
+        cProcessingObjectCatalog::Remove(name);
     // The banks and strips go first: they use the objects below.
     if (mChannelMapperDiscovery)
         mChannelMapperDiscovery->SetBankSwitcherManager(nullptr);
@@ -232,8 +246,10 @@ void cSurface::InitialEnquiryComplete(const cRoravAzuDiscoveryObjectBase* rack)
     CreatePortBSocketTypeAssignments(rackPrefix.c_str());
     // Place of the preamp option discovery.
     mSwitchManager = std::make_unique<cSurfaceSwitchManager>(SURFACE_SWITCH_MANAGER);
+    cProcessingObjectCatalog::Add(SURFACE_SWITCH_MANAGER);
     CreateRoravAzuAssignments(rackPrefix.c_str());
-    // Place of the scene select object.
+    mSceneSelect = std::make_unique<cSceneSelectNetObject>();
+    cProcessingObjectCatalog::Add(cSceneSelectNetObject::OBJECT_NAME);
     Enter(*mStorage, SOFT_CONTROLS);
     mSoftControls =
         std::make_unique<cSurfaceSoftControlManager>("", *mStorage, mSceneManager.get(), NUMBER_OF_SOFT_KEYS);
@@ -241,8 +257,16 @@ void cSurface::InitialEnquiryComplete(const cRoravAzuDiscoveryObjectBase* rack)
     // Places of: the copy-paste-reset managers; the fader calibration, custom metering and
     // preferences managers.
     mLibraryFileManager = std::make_unique<cLibraryFileManager>(mSetup.mUSBHotPlug);
-    // Places of: the quick name manager; the scene manager intermediate; the
-    // remote-controller holder.
+    // Place of the quick name manager.
+    Enter(*mStorage, SCENE_MANAGER_INTERMEDIATE);
+    mSceneHub = std::make_unique<cSceneManagerIntermediate>(*mStorage, this, rackPrefix.c_str());
+    Leave(*mStorage, SCENE_MANAGER_INTERMEDIATE);
+    for (const char* name : {cSceneManagerIntermediate::OBJECT_NAME, cSceneManagerIntermediate::RACK_CACHE_NAME,
+                             cSceneManagerIntermediate::SURFACE_CACHE_NAME})
+        cProcessingObjectCatalog::Add(name);
+    mSceneHub->RoleChanged(mRoleManager->GetCurrentRoleID());
+    mSceneHub->RoleProfileChanged();
+    // Place of the remote-controller holder.
 }
 
 void cSurface::CreatePortBSocketTypeAssignments(const char* rackPrefix)
@@ -385,9 +409,22 @@ void cSurface::PortBInputSocketTypeChanged(UBYTE slot, UBYTE socket)
 
 void cSurface::RoleChanged(UBYTE roleId)
 {
-    // Place of the scene manager intermediate.
+    if (mSceneHub)
+        mSceneHub->RoleChanged(roleId);
     if (mSoftControls)
         mSoftControls->RoleChanged(roleId);
+}
+
+void cSurface::CurrentRoleProfileChanged()
+{
+    if (mSceneHub)
+        mSceneHub->RoleProfileChanged();
+}
+
+void cSurface::SceneControlBlocked()
+{
+    // Place of the preferences manager's control-blocked notice.
+    DEBUG_DIAG("Scene control blocked");
 }
 
 void cSurface::UserChanged()

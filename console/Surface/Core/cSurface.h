@@ -20,6 +20,7 @@
 #include "InputConfigurationSettings.h"
 #include "MixerConfigurationSettings.h"
 #include "cSurfaceSceneSafesOrRecallFilter.h"
+#include "cSceneHubSurface.h"
 #include "cSurfaceEngineInterface.h"
 
 #include <QString>
@@ -35,6 +36,8 @@ class cKWVSurfaceSceneManager;
 class cLibraryFileManager;
 class cNameColourManager;
 class cNonVolatileStorageManager;
+class cSceneManagerIntermediate;
+class cSceneSelectNetObject;
 class cRoravAzuDiscoveryObjectBase;
 class cSurfaceChannelColours;
 class cSurfaceChannels;
@@ -54,7 +57,7 @@ class cTalkbackSettings;
 class cUSBHotPlugFileManager;
 class cUSBManager;
 
-class cSurface : public cSurfaceEngineInterface
+class cSurface : public cSurfaceEngineInterface, public cSceneHubSurface
 {
 public:
     static constexpr const char* PROCESSOR_DEVICE = "/dev/vq_processing";
@@ -109,8 +112,15 @@ public:
     void PortBInputSocketTypeChanging(UBYTE slot, UBYTE socket) override;
     void PortBInputSocketTypeChanged(UBYTE slot, UBYTE socket) override;
     void RoleChanged(UBYTE roleId) override;
-    void CurrentRoleProfileChanged() override {}
+    void CurrentRoleProfileChanged() override;
     void UserChanged() override;
+
+    // What the scene hub reads of this root: no preferences manager yet, so every scene
+    // preference is off and the control-blocked notice is only logged.
+    bool GetScenePreference(eScenePreference) const override { return false; }
+    void SceneControlBlocked() override;
+    const cSurfaceRoleManager* GetSceneRoleManager() const override { return mRoleManager.get(); }
+    cSurfacePermissionSource* GetScenePermissions() const override { return mSetup.mPermissions; }
 
     SLONG GetHardwareError() const { return mHardwareError; }
     bool IsInitialEnquiryComplete() const { return mInitialEnquiryComplete; }
@@ -125,6 +135,7 @@ public:
     cKWVSurfaceSceneManager* GetSceneManager() const { return mSceneManager.get(); }
     cSurfaceSoftControlManager* GetSoftControlManager() const { return mSoftControls.get(); }
     cLibraryFileManager* GetLibraryFileManager() const { return mLibraryFileManager.get(); }
+    cSceneManagerIntermediate* GetSceneManagerIntermediate() const { return mSceneHub.get(); }
     cUSBManager* GetProcessorManager() const { return mProcessorManager.get(); }
     cUSBManager* GetMotorFaderManager(int side) const;
     cSwitchLEDUSBDriver* GetSwitchLEDDriver() const { return mSwitchLEDDriver.get(); }
@@ -172,6 +183,8 @@ private:
     std::unique_ptr<cSurfaceSwitchManager> mSwitchManager;
     std::unique_ptr<cSurfaceSoftControlManager> mSoftControls;
     std::unique_ptr<cLibraryFileManager> mLibraryFileManager;
+    std::unique_ptr<cSceneSelectNetObject> mSceneSelect;
+    std::unique_ptr<cSceneManagerIntermediate> mSceneHub;
     sMixerConfigurationSettings mMixerConfiguration;
     sInputConfigurationSettings mInputConfiguration;
     cSurfaceSceneSafesOrRecallFilter mRecallFilter;

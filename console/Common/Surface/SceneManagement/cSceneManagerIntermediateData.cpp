@@ -511,10 +511,10 @@ void cSceneManagerIntermediateData::PostGetScene(sSceneNumber scene)
     SendSceneNumber(cSceneManager::DOWNLOAD_SCENE, scene);
 }
 
-void cSceneManagerIntermediateData::SceneStoreAll(sSceneNumber scene)
+bool cSceneManagerIntermediateData::SceneStoreAll(sSceneNumber scene)
 {
     if (!MaySend(scene, false))
-        return;
+        return false;
     if (scene.mNumber != CURRENT_SETTINGS_SCENE_NUMBER)
     {
         // A stored scene counts as the last recalled one.
@@ -524,6 +524,7 @@ void cSceneManagerIntermediateData::SceneStoreAll(sSceneNumber scene)
     mRequestState = STATE_STORING_SCENE;
     mStoringSceneNumber = scene;
     SendSceneNumber(cSceneManager::STORE_SCENE, scene);
+    return true;
 }
 
 void cSceneManagerIntermediateData::Recall(sSceneNumber scene)

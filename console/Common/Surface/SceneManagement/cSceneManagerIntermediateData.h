@@ -84,7 +84,9 @@ public:
     // Requests to the scene manager.
     void GetSceneHeader(sSceneNumber scene);
     void PostGetScene(sSceneNumber scene);
-    void SceneStoreAll(sSceneNumber scene);
+    // True when the store was sent; false (nothing sent) while another request runs or
+    // before the scene manager is found.
+    bool SceneStoreAll(sSceneNumber scene);
     void Recall(sSceneNumber scene);
     void DeleteScene(sSceneNumber scene);
     void SetSceneName(sSceneNumber scene, const QString& name);

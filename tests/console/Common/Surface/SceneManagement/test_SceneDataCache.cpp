@@ -96,7 +96,9 @@ TEST_F(SceneDataCacheTest, DeletingTheLastRecalledSceneReportsNoSceneBeforeTheDe
     EXPECT_EQ(Bytes(manager.mReceived[0]), (std::vector<UBYTE>{0xFF, 0xFF, 1}));
     EXPECT_EQ(Bytes(manager.mReceived[1]), (std::vector<UBYTE>{0, 4}));
     // Storing to the current settings leaves the last recalled scene alone.
-    cache.SceneStoreAll(sSceneNumber(0xFFFE));
+    EXPECT_TRUE(cache.SceneStoreAll(sSceneNumber(0xFFFE)));
+    // A second store while the first runs is not sent.
+    EXPECT_FALSE(cache.SceneStoreAll(sSceneNumber(2)));
     Pump();
     EXPECT_EQ(cache.GetLastRecalledSceneNumber().mNumber, 0xFFFF);
     FromManager(cache, M_REPLY_FAIL, {});
@@ -195,7 +197,7 @@ TEST_F(SceneDataCacheTest, NothingIsSentBeforeTheManagerIsFoundAndTransfersRepor
     cache.SetSurfaceScene(sSceneNumber(0), scene);
     cache.UpdateScenes({sSceneNumber(1)}, nullptr);
     cache.Recall(sSceneNumber(1));
-    cache.SceneStoreAll(sSceneNumber(1));
+    EXPECT_FALSE(cache.SceneStoreAll(sSceneNumber(1)));
     // Reported through the queue, as a reply would be, never inside the call.
     EXPECT_TRUE(mParent.mCalls.empty());
     Pump();
