@@ -6,6 +6,7 @@
 #include "SoftControlLinks.h"
 #include "UserPermissions.h"
 #include "cNonVolatileStorageManager.h"
+#include "cRegistryRouter.h"
 #include "cRoravAzuScene.h"
 #include "cSceneArchiverRestorerCallbacks.h"
 #include "cSurfacePermissionSource.h"
@@ -145,9 +146,15 @@ void cSceneManagerIntermediate::AllocateImage(cNonVolatileStorageManager& storag
 void cSceneManagerIntermediate::CreateAssignments()
 {
     // Only objects that exist are linked: the builder would wait for any other for ever.
+    // The preferences manager is built before this hub when the surface has one at all.
+    const bool preferences = gRegistryRouter && gRegistryRouter->FindObjectByName(PREFERENCES_MANAGER);
     for (const sLink& link : LINKS)
+    {
+        if (link.mSource == PREFERENCES && !preferences)
+            continue;
         QueueSoftControlLink(GetName(), link.mSource, link.mSourceParameter, link.mDestination,
                              link.mDestinationParameter, link.mSync, link.mBidirectional);
+    }
 }
 
 // ---------------------------------------------------------------------------------------

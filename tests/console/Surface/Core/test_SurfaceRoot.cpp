@@ -8,6 +8,8 @@
 #include "cChannelStripControl.h"
 #include "cNonVolatileStorageManager.h"
 #include "cRegistryRouter.h"
+#include "cSceneManagerIntermediate.h"
+#include "cSceneSelectNetObject.h"
 #include "cStripInputChannel.h"
 #include "cSurface.h"
 #include "cSurfaceChannels.h"
@@ -380,4 +382,48 @@ TEST_F(SurfaceRootTest, TheBankSwitcherManagerOwnsTheStripsAndTheBanksTakeTheRec
     Post(block);
     Pump();
     EXPECT_EQ(left->GetStripConfigs(), std::vector<sChannelStripKey>(72));
+}
+
+TEST_F(SurfaceRootTest, TheSceneHubAndItsKeyRelayComeWithTheRackAndReachEachOther)
+{
+    cSurface& surface = Build();
+    EXPECT_EQ(surface.GetSceneManagerIntermediate(), nullptr);
+    // The rack's scene manager, which the hub's rack cache follows.
+    cRecordingObject rackScenes("RoravAzu Scene Manager", 21);
+    surface.InitialEnquiryComplete(mRack.get());
+    cSceneManagerIntermediate* hub = surface.GetSceneManagerIntermediate();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_STREQ(hub->GetName(), "Scene Manager Intermediate");
+    ASSERT_NE(gRegistryRouter->FindObjectByName("Surface Scene Select"), nullptr);
+    // The relay follows the Reset key both ways; the hub takes the keys from the relay and
+    // links nothing to the preferences manager, which this surface does not have.
+    EXPECT_EQ(LinksFrom("Surface Switch Manager", 4098).size(), 1u);
+    EXPECT_EQ(LinksFrom("Surface Scene Select", 4104).size(), 1u);
+    EXPECT_TRUE(LinksFrom("Preferences Manager").empty());
+    EXPECT_TRUE(cProcessingObjectCatalog::IsBuilt("Scene Manager Intermediate"));
+    // Its memory-image block lies in its own area.
+    const UBYTE* area = surface.GetStorage()->GetStartAddress() +
+                        nSurfaceImageLayout::Offset(nSurfaceImageLayout::SCENE_MANAGER_INTERMEDIATE);
+    UWORD sentinel = 0;
+    std::memcpy(&sentinel, area, sizeof(sentinel));
+    EXPECT_EQ(sentinel, cSceneManagerIntermediate::START_SENTINEL);
+    Settle();
+    EXPECT_FALSE(gSystemBuilder->IsBusy());
+
+    // An update key pressed on the relay reaches the hub, which opens the update page.
+    cRecordingObject screen("Scene Screen", 41);
+    Post(Subscription(hub->GetHandle(), screen.GetHandle(), 4112, 4112));
+    cNetObject* relay = gRegistryRouter->FindObjectByName("Surface Scene Select");
+    Post(Value(relay->GetHandle(), 4104, {1}));
+    Pump();
+    ASSERT_EQ(screen.Received(4112).size(), 1u);
+    EXPECT_EQ(screen.Received(4112)[0].GetDataBufferUBYTE(0), 1);
+
+    // The role goes to the hub's caches.
+    surface.GetRoleManager()->SetCurrentRoleID(2);
+    EXPECT_EQ(hub->GetSurfaceData()->mRoleID, 2);
+    EXPECT_EQ(hub->GetRoravAzuData()->mRoleID, 2);
+    Destroy();
+    EXPECT_EQ(gRegistryRouter->FindObjectByName("Surface Scene Select"), nullptr);
+    EXPECT_FALSE(cProcessingObjectCatalog::IsBuilt("Scene Manager Intermediate"));
 }
