@@ -2,10 +2,26 @@
 // results reported once both units have answered, the refusals, the role's range, and the
 // GO that is dropped rather than run by a later store.
 #include "SceneHubTestSupport.h"
+#include "cRoravAzuScene.h"
+#include "cSceneArchiverRestorerCallbacks.h"
+#include "cSurfaceScene.h"
 
 namespace
 {
 using Hub = cSceneManagerIntermediate;
+
+class cArchiverDouble : public cSceneArchiverRestorerCallbacks
+{
+public:
+    void GetSceneSuccessful(const cScene&) override { ++mGot; }
+    void GetScenesFailed() override { ++mGetFailed; }
+    void SetSceneSuccessful() override { ++mSet; }
+    void SetScenesFailed() override { ++mSetFailed; }
+    int mGot = 0;
+    int mGetFailed = 0;
+    int mSet = 0;
+    int mSetFailed = 0;
+};
 
 TEST_F(SceneHubTest, AStoreAllIsReportedOnceAfterTheSecondUnitAnswers)
 {
@@ -257,5 +273,63 @@ TEST_F(SceneHubTest, AGoWaitingForAStoreThatAUnitRefusesIsDropped)
     Send(Hub::STORE_ALL, HubWords({5}));
     EXPECT_EQ(Last(Hub::P_SCENE_STORED), HubWords({5}));
     EXPECT_EQ(mSurfaceManager->Count(cSceneManager::RECALL_SCENE), 0);
+}
+// ---------------------------------------------------------------------------------------
+// The show side's calls
+
+TEST_F(SceneHubTest, TheCachesReportsGoToTheArchiverRegisteredForTheirUnit)
+{
+    MakeHub();
+    cArchiverDouble rack;
+    cArchiverDouble surface;
+    mHub->SetSceneArchiverRestorer(nSceneDataTarget::SDT_RORAVAZU, &rack);
+    mHub->SetSceneArchiverRestorer(nSceneDataTarget::SDT_SURFACE, &surface);
+    // A download refused by the cache, and one refused by the scene manager.
+    mHub->PostGetRoravAzuScene(sSceneNumber(600));
+    mHub->PostGetSurfaceScene(sSceneNumber(0xFFFE));
+    Pump();
+    mSurfaceManager->Reply(mHub->GetSurfaceData()->GetHandle(), M_REPLY_FAIL, {});
+    Pump();
+    EXPECT_EQ(rack.mGetFailed, 1);
+    EXPECT_EQ(surface.mGetFailed, 1);
+    // An upload the scene manager refuses.
+    cSurfaceScene scene;
+    mHub->GetSurfaceData()->SetSurfaceScene(sSceneNumber(0xFFFE), scene);
+    mSurfaceManager->Reply(mHub->GetSurfaceData()->GetHandle(), M_REPLY_FAIL, {});
+    Pump();
+    EXPECT_EQ(surface.mSetFailed, 1);
+    mHub->SetSceneArchiverRestorer(static_cast<nSceneDataTarget::eSceneDataTarget>(5), &rack);
+    EXPECT_EQ(mTrace.Count("Unhandled Unit Type"), 1);
+    mHub->SetSceneArchiverRestorer(nSceneDataTarget::SDT_RORAVAZU, nullptr);
+    mHub->PostGetRoravAzuScene(sSceneNumber(600));
+    Pump();
+    EXPECT_EQ(rack.mGetFailed, 1);
+}
+
+TEST_F(SceneHubTest, ImportShowRecallAndTheCurrentSettings)
+{
+    SetScene(8, true);
+    mSurfaceManager->SetHeader(8, true, true);
+    MakeHub();
+    cRoravAzuScene rackScene;
+    cSurfaceScene surfaceScene;
+    mHub->ImportScene(8, rackScene, surfaceScene);
+    Pump();
+    EXPECT_EQ(mRackManager->Count(cSceneManager::UPLOAD_SCENE_START), 0);
+    EXPECT_EQ(mSurfaceManager->Count(cSceneManager::UPLOAD_SCENE_START), 0);
+    mHub->ImportScene(9, rackScene, surfaceScene);
+    Pump();
+    EXPECT_EQ(mRackManager->Count(cSceneManager::UPLOAD_SCENE_START), 1);
+    EXPECT_EQ(mSurfaceManager->Count(cSceneManager::UPLOAD_SCENE_START), 1);
+
+    mHub->ShowRecalled();
+    Pump();
+    EXPECT_EQ(mRackManager->Count(cSceneManager::RESET_UNDO), 1);
+    EXPECT_EQ(mSurfaceManager->Count(cSceneManager::RESET_UNDO), 1);
+
+    Send(Hub::RECALL_CURRENT_SETTINGS);
+    ASSERT_EQ(mSurfaceManager->Count(cSceneManager::RECALL_SCENE), 1);
+    EXPECT_EQ(HubBytes(mSurfaceManager->Received(cSceneManager::RECALL_SCENE)[0]), HubWords({0xFFFE}));
+    EXPECT_EQ(mRackManager->Count(cSceneManager::RECALL_SCENE), 1);
 }
 } // namespace
