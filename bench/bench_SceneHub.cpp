@@ -1,14 +1,11 @@
 // The scene hub offline: a GO from the touch screen (260) until the hub reports the
 // recalled scene (4096), with both real scene managers linked as the surface root links
 // them; and loading one cue-list file (268) from a scenes folder of 200 cue files.
+#include "BenchRegistryTick.h"
+#include "LinkedSceneManagers.h"
 #include "Syscall.h"
-#include "cAudioDriver.h"
 #include "cFileLocations.h"
-#include "cKWVRoravAzuSceneManager.h"
-#include "cKWVSceneStorageManager.h"
-#include "cKWVSurfaceSceneManager.h"
 #include "cNonVolatileStorageManager.h"
-#include "cProcessingObjectCatalog.h"
 #include "cRegistryRouter.h"
 #include "cSceneManagerIntermediate.h"
 #include "cSystemBuilder.h"
@@ -77,15 +74,7 @@ void Pump() { gRegistryRouter->SyscallPoll(); }
 bool TickUntil(const std::function<bool()>& done, int limit = 3000)
 {
     for (int i = 0; i < limit && !done(); ++i)
-    {
-        cVQNetMessage tick(0);
-        tick.mConnectionId = LOCAL_CONNECTION_ID;
-        tick.mDestination = REGISTRY_HANDLE;
-        tick.mSource = INVALID_HANDLE;
-        tick.mMethod = M_REG_TICK;
-        SyscallSendMessage(tick);
-        Pump();
-    }
+        PostRegistryTick();
     Pump();
     return done();
 }
@@ -105,18 +94,7 @@ void SendToHub(const Hub& hub, const cNetObject& from, UWORD method, const std::
 
 void Subscribe(const Hub& hub, const cNetObject& client, UWORD parameter)
 {
-    cVQNetMessage message(cNetObject::SUBSCRIPTION_LENGTH);
-    message.mConnectionId = LOCAL_CONNECTION_ID;
-    message.mDestination = hub.GetHandle();
-    message.mSource = client.GetHandle();
-    message.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
-    message.SetDataBufferUWORD(LOCAL_CONNECTION_ID, 0);
-    message.SetDataBufferUWORD(client.GetHandle(), 2);
-    message.SetDataBufferUWORD(parameter, 4);
-    message.SetDataBufferUWORD(parameter, 6);
-    message.SetDataBufferUBYTE(0, 8);
-    message.SetDataBufferUBYTE(0, 9);
-    SyscallSendMessage(message);
+    SubscribeLocally(hub.GetHandle(), client.GetHandle(), parameter, parameter);
     Pump();
 }
 
@@ -128,25 +106,13 @@ void BM_SceneHubGoUntilRecalled(benchmark::State& state)
     {
         cBenchStatusObject inputs("Input Mixer");
         cBenchStatusObject brightness("LED Brightness");
-        cKWVSceneStorageManager rackStore(cKWVSceneStorageManager::RORAVAZU_SCENES);
-        cKWVSceneStorageManager surfaceStore(cKWVSceneStorageManager::SURFACE_SCENES);
-        cKWVRoravAzuSceneManager rack(cKWVRoravAzuSceneManager::OBJECT_NAME, nullptr, &rackStore);
-        cKWVSurfaceSceneManager surface("Surface Scene Manager", nullptr, &surfaceStore);
-        cProcessingObjectCatalog::Add(cKWVRoravAzuSceneManager::OBJECT_NAME);
-        cProcessingObjectCatalog::Add("Surface Scene Manager");
-        for (UWORD i = 0; i < 5; ++i)
-        {
-            cAudioDriver::AddLinkCommand(cKWVRoravAzuSceneManager::OBJECT_NAME, 4096 + i, "Surface Scene Manager",
-                                         4096 + i, 0, 0, true);
-            cAudioDriver::AddLinkCommand(cKWVRoravAzuSceneManager::OBJECT_NAME, 4102 + i, "Surface Scene Manager",
-                                         4102 + i, 0, 0, false);
-        }
+        cLinkedSceneManagers managers;
         cNonVolatileStorageManager image(folder.FilePath("Hub SRAM"), 0x10000, true, true);
         Hub hub(image, nullptr);
         cBenchClient client;
         Subscribe(hub, client, Hub::P_SCENE_RECALLED);
         Subscribe(hub, client, Hub::P_SCENE_STORED);
-        TickUntil([] { return !gSystemBuilder->IsBusy(); });
+        TicksUntilBuilderIdle();
         SendToHub(hub, client, Hub::STORE_ALL, {0, 3});
         SendToHub(hub, client, Hub::SET_GO_INDEX, {0, 3});
         if (!TickUntil([&] { return client.mCounts[Hub::P_SCENE_STORED - PARAMETER_BASE] > 0; }))
@@ -162,7 +128,6 @@ void BM_SceneHubGoUntilRecalled(benchmark::State& state)
                 break;
             }
         }
-        cProcessingObjectCatalog::Clear();
     }
     UninitialiseSyscall();
 }

@@ -4,6 +4,7 @@
 // would), a surface root stand-in with a real role manager, preferences as told and a
 // "Preferences Manager" that records the control-blocked notices, and a client that
 // records the hub's informs.
+#include "../../Common/Surface/SceneManagement/SceneDataCacheTestSupport.h"
 #include "NetTestSupport.h"
 #include "StatusTestObjects.h"
 #include "cFileLocations.h"
@@ -63,11 +64,11 @@ inline std::vector<UBYTE> HubCuelist(std::initializer_list<UWORD> words)
 // answered 2 (the scene then exists with data, named as a store names it) unless held or
 // refused; a recall is reported to the cache it came from, and the surface's stand-in
 // passes it to the rack's as the managers' links do.
-class cSceneManagerDouble : public cRecordingObject
+class cSceneManagerDouble : public cFakeSceneManager
 {
 public:
     explicit cSceneManagerDouble(const char* name)
-        : cRecordingObject(name, cSceneManager::NUMBER_OF_PARAMETERS)
+        : cFakeSceneManager(name)
     {
     }
     void EntrypointMessage(cVQNetMessage& message) override
@@ -76,6 +77,7 @@ public:
         switch (message.mMethod)
         {
         case cSceneManager::GET_SCENE_HEADER:
+            mCache = message.mSource;
             if (message.GetLength() >= 2)
                 AnswerHeader(message.GetDataBufferUWORD(0), message.mSource);
             return;
@@ -127,33 +129,8 @@ public:
         header.mLocked = locked;
         mHeaders[scene] = header;
     }
-    void AnswerHeader(UWORD scene, UWORD cache)
-    {
-        mCache = cache;
-        auto header = mHeaders.find(scene);
-        if (header == mHeaders.end())
-        {
-            Reply(cache, M_REPLY_FAIL, {});
-            return;
-        }
-        cVQNetMessage reply;
-        header->second.CreateVQNetMessage(reply);
-        Reply(cache, M_REPLY_OK, HubBytes(reply));
-    }
-    void Reply(UWORD cache, UWORD method, const std::vector<UBYTE>& payload)
-    {
-        cVQNetMessage reply(static_cast<UWORD>(payload.size()));
-        if (!payload.empty())
-            std::memcpy(reply.GetDataBuffer(), payload.data(), payload.size());
-        reply.mConnectionId = LOCAL_CONNECTION_ID;
-        reply.mDestination = cache;
-        reply.mSource = GetHandle();
-        reply.mMethod = method;
-        SyscallSendMessage(reply);
-    }
     int Count(UWORD method) const { return static_cast<int>(Received(method).size()); }
 
-    std::map<UWORD, cSceneHeader> mHeaders;
     cSceneManagerDouble* mForwardTo = nullptr;
     UWORD mCache = INVALID_HANDLE;
     bool mHoldStores = false;

@@ -3,11 +3,8 @@
 // scene manager, whose links take the recall to the rack's.
 #include "NetTestSupport.h"
 #include "StatusTestObjects.h"
-#include "cAudioDriver.h"
+#include "LinkedSceneManagers.h"
 #include "cFileLocations.h"
-#include "cKWVRoravAzuSceneManager.h"
-#include "cKWVSceneStorageManager.h"
-#include "cKWVSurfaceSceneManager.h"
 #include "cNonVolatileStorageManager.h"
 #include "cProcessingObjectCatalog.h"
 #include "cSceneManagerIntermediate.h"
@@ -34,22 +31,7 @@ protected:
         SetSystemBuilder(new cSystemBuilder("VQNet System Builder", 0, 40, CTB_REMOVE_UNIT_LINKS, nullptr));
         mInputs = std::make_unique<cStatusObject>("Input Mixer", std::vector<UBYTE>{1, 2, 3});
         mBrightness = std::make_unique<cStatusObject>("LED Brightness", std::vector<UBYTE>{1, 4});
-        mRackStore = std::make_unique<cKWVSceneStorageManager>(cKWVSceneStorageManager::RORAVAZU_SCENES);
-        mSurfaceStore = std::make_unique<cKWVSceneStorageManager>(cKWVSceneStorageManager::SURFACE_SCENES);
-        mRackManager = std::make_unique<cKWVRoravAzuSceneManager>(cKWVRoravAzuSceneManager::OBJECT_NAME, nullptr,
-                                                                   mRackStore.get());
-        mSurfaceManager = std::make_unique<cKWVSurfaceSceneManager>("Surface Scene Manager", nullptr,
-                                                                     mSurfaceStore.get());
-        cProcessingObjectCatalog::Add(cKWVRoravAzuSceneManager::OBJECT_NAME);
-        cProcessingObjectCatalog::Add("Surface Scene Manager");
-        // As the surface root links the two scene managers.
-        for (UWORD i = 0; i < 5; ++i)
-        {
-            cAudioDriver::AddLinkCommand(cKWVRoravAzuSceneManager::OBJECT_NAME, 4096 + i, "Surface Scene Manager",
-                                         4096 + i, 0, 0, true);
-            cAudioDriver::AddLinkCommand(cKWVRoravAzuSceneManager::OBJECT_NAME, 4102 + i, "Surface Scene Manager",
-                                         4102 + i, 0, 0, false);
-        }
+        mManagers = std::make_unique<cLinkedSceneManagers>();
         mHubStorage = std::make_unique<cNonVolatileStorageManager>(mFolder->FilePath("Hub SRAM"), 0x10000, true, true);
         mHub = std::make_unique<Hub>(*mHubStorage, nullptr);
         mClient = std::make_unique<cClientObject>("Scene Client", 60);
@@ -63,10 +45,7 @@ protected:
         mClient.reset();
         mHub.reset();
         mHubStorage.reset();
-        mSurfaceManager.reset();
-        mRackManager.reset();
-        mSurfaceStore.reset();
-        mRackStore.reset();
+        mManagers.reset();
         mBrightness.reset();
         mInputs.reset();
         cProcessingObjectCatalog::Clear();
@@ -97,10 +76,7 @@ protected:
     std::unique_ptr<cTestDataFolder> mFolder;
     std::unique_ptr<cStatusObject> mInputs;
     std::unique_ptr<cStatusObject> mBrightness;
-    std::unique_ptr<cKWVSceneStorageManager> mRackStore;
-    std::unique_ptr<cKWVSceneStorageManager> mSurfaceStore;
-    std::unique_ptr<cKWVRoravAzuSceneManager> mRackManager;
-    std::unique_ptr<cKWVSurfaceSceneManager> mSurfaceManager;
+    std::unique_ptr<cLinkedSceneManagers> mManagers;
     std::unique_ptr<cNonVolatileStorageManager> mHubStorage;
     std::unique_ptr<Hub> mHub;
     std::unique_ptr<cClientObject> mClient;
