@@ -1,8 +1,8 @@
 #include "cSceneManagerIntermediate.h"
 
 #include "DebugTrace.h"
+#include "MessageTextField.h"
 #include "NetObjectSend.h"
-#include "SceneText.h"
 #include "SoftControlLinks.h"
 #include "UserPermissions.h"
 #include "cNonVolatileStorageManager.h"
@@ -381,10 +381,9 @@ void cSceneManagerIntermediate::InformWord(UWORD method, UWORD value)
 
 void cSceneManagerIntermediate::InformName(UWORD method, const std::string& name)
 {
-    UBYTE field[NAME_FIELD] = {};
-    const std::string cut = CutUtf8(name, MAX_NAME_BYTES);
-    std::memcpy(field, cut.data(), cut.size());
-    Inform(method, field, NAME_FIELD);
+    cVQNetMessage inform(NAME_FIELD);
+    PutMessageTextField(inform, 0, QString::fromStdString(name), NAME_FIELD);
+    Inform(method, inform.GetDataBuffer(), NAME_FIELD);
 }
 
 void cSceneManagerIntermediate::SendTo(UWORD connectionId, UWORD handle, UWORD method, const UBYTE* payload,
@@ -673,12 +672,10 @@ void cSceneManagerIntermediate::SceneRecalled(sSceneNumber scene)
         mUndoInProgress = false;
         return;
     }
-    UBYTE payload[2 + NAME_FIELD] = {static_cast<UBYTE>(scene.mNumber >> 8),
-                                     static_cast<UBYTE>(scene.mNumber & 0xFF)};
-    const QByteArray name = mRoravAzuData->GetSceneName(scene).toUtf8();
-    const std::string cut = CutUtf8(std::string(name.constData(), static_cast<size_t>(name.size())), MAX_NAME_BYTES);
-    std::memcpy(payload + 2, cut.data(), cut.size());
-    Inform(P_SCENE_RECALLED, payload, sizeof(payload));
+    cVQNetMessage inform(2 + NAME_FIELD);
+    inform.SetDataBufferUWORD(scene.mNumber, 0);
+    PutMessageTextField(inform, 2, mRoravAzuData->GetSceneName(scene), NAME_FIELD);
+    Inform(P_SCENE_RECALLED, inform.GetDataBuffer(), inform.GetLength());
 }
 
 void cSceneManagerIntermediate::UndoRecall()

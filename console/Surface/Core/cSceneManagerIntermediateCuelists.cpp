@@ -6,6 +6,7 @@
 #include "CuelistFiles.h"
 #include "DebugTrace.h"
 #include "DiskUtilities.h"
+#include "MessageTextField.h"
 #include "SceneText.h"
 #include "cFileLocations.h"
 
@@ -38,15 +39,13 @@ void cSceneManagerIntermediate::GetWords(const cVQNetMessage& message, UWORD* wo
 bool cSceneManagerIntermediate::TakeName(const cVQNetMessage& message, int offset, int fieldBytes, bool allowCurrent,
                                          std::string& name) const
 {
-    const int available = std::min<int>(fieldBytes, message.GetLength() - offset);
-    if (available <= 0)
+    if (message.GetLength() <= offset)
     {
         DEBUG_ERR("\"%s\": method %d carries no cue list name", GetName(), message.mMethod);
         return false;
     }
-    const char* bytes = message.GetDataBufferString(offset);
-    const size_t length = strnlen(bytes, static_cast<size_t>(available));
-    name = CutUtf8(std::string(bytes, length), MAX_NAME_BYTES);
+    const QByteArray cut = CutUtf8(GetMessageTextField(message, offset, fieldBytes), MAX_NAME_BYTES);
+    name.assign(cut.constData(), static_cast<size_t>(cut.size()));
     if (!nCuelistFiles::IsUsableName(name, allowCurrent))
     {
         DEBUG_ERR("\"%s\": cue list name refused (method %d)", GetName(), message.mMethod);
@@ -289,10 +288,10 @@ void cSceneManagerIntermediate::LastCuelistFileNameChanged(bool dirty)
 void cSceneManagerIntermediate::InformOtherObjectsOfCueFileListStatusChanged(eCueFileAction action,
                                                                              const std::string& name)
 {
-    UBYTE payload[1 + NAME_FIELD] = {action};
-    const std::string cut = CutUtf8(name, MAX_NAME_BYTES);
-    std::memcpy(payload + 1, cut.data(), cut.size());
-    Inform(P_CUE_FILE_STATUS, payload, sizeof(payload));
+    cVQNetMessage inform(1 + NAME_FIELD);
+    inform.SetDataBufferUBYTE(action, 0);
+    PutMessageTextField(inform, 1, QString::fromStdString(name), NAME_FIELD);
+    Inform(P_CUE_FILE_STATUS, inform.GetDataBuffer(), inform.GetLength());
 }
 
 void cSceneManagerIntermediate::CueListFileStatusChanged(eCueFileAction action, const std::string& name)

@@ -6,7 +6,7 @@
 
 #include "CuelistFiles.h"
 #include "DebugTrace.h"
-#include "SceneText.h"
+#include "MessageTextField.h"
 #include "SoftControlLinks.h"
 
 #include <cstring>
@@ -118,13 +118,13 @@ void cSceneManagerIntermediate::SyncRemoteCueFileLists(const cVQNetMessage* repl
         }
         const std::string name = mSyncQueue.front().first;
         const bool fetch = mSyncQueue.front().second == SYNC_FROM_REMOTE;
-        UBYTE field[NAME_FIELD] = {};
-        std::memcpy(field, name.data(), std::min<size_t>(name.size(), MAX_NAME_BYTES));
+        cVQNetMessage field(NAME_FIELD);
+        PutMessageTextField(field, 0, QString::fromStdString(name), NAME_FIELD);
         if (!reply)
         {
             if (fetch)
             {
-                SendToRemote(DOWNLOAD_CUE_FILE, field, NAME_FIELD);
+                SendToRemote(DOWNLOAD_CUE_FILE, field.GetDataBuffer(), NAME_FIELD);
                 return;
             }
             UWORD words[NUMBER_OF_CUES];
@@ -136,7 +136,7 @@ void cSceneManagerIntermediate::SyncRemoteCueFileLists(const cVQNetMessage* repl
                 continue;
             }
             cVQNetMessage request(NAME_FIELD + CUELIST_BYTES);
-            std::memcpy(request.GetDataBuffer(), field, NAME_FIELD);
+            std::memcpy(request.GetDataBuffer(), field.GetDataBuffer(), NAME_FIELD);
             PutWords(request, words, NAME_FIELD);
             SendToRemote(UPLOAD_CUE_FILE, request.GetDataBuffer(), request.GetLength());
             return;
@@ -191,12 +191,11 @@ void cSceneManagerIntermediate::SyncCueFileList(UWORD connectionId, UWORD handle
 {
     if (connectionId == INVALID_CONNECTION_ID || handle == INVALID_HANDLE)
         return;
+    cVQNetMessage field(NAME_FIELD);
     for (const QString& file : mCueFileNames)
     {
-        UBYTE field[NAME_FIELD] = {};
-        const std::string name = CutUtf8(file.toUtf8().toStdString(), MAX_NAME_BYTES);
-        std::memcpy(field, name.data(), name.size());
-        SendTo(connectionId, handle, P_CUE_FILE_ADDED, field, NAME_FIELD);
+        PutMessageTextField(field, 0, file, NAME_FIELD);
+        SendTo(connectionId, handle, P_CUE_FILE_ADDED, field.GetDataBuffer(), NAME_FIELD);
     }
 }
 
