@@ -234,8 +234,9 @@ void cSceneManagerIntermediate::HandleCommand(cVQNetMessage& message)
     case LOAD_CUE_FILE:
         if (!TakeName(message, 0, message.GetLength(), false, name))
             return;
-        LoadCuelistFile(name);
-        CueListFileStatusChanged(CUE_FILE_LOADED, name);
+        // A missing file loads nothing but is still reported; a failed load reports nothing.
+        if (LoadCuelistFile(name))
+            CueListFileStatusChanged(CUE_FILE_LOADED, name);
         return;
     case SAVE_CUE_FILE:
         if (TakeName(message, 0, message.GetLength(), false, name))

@@ -251,6 +251,8 @@ private:
     void SetCuelist(cVQNetMessage& message);
     void BuildCueFileList();
     void ReSyncCueFileList();
+    // False (logged, nothing changed) when an existing file could not be read or copied;
+    // a missing file loads nothing.
     bool LoadCuelistFile(const std::string& name);
     void SaveCuelistFile(const std::string& name);
     bool DeleteCuelistFile(const std::string& name);

@@ -190,7 +190,7 @@ bool cSceneManagerIntermediate::LoadCuelistFile(const std::string& name)
 {
     const QString path = CuelistFilePath(QString::fromStdString(name));
     if (!QFileInfo::exists(path))
-        return false;
+        return true;
     QByteArray bytes;
     if (!nCuelistFiles::ReadBytes(path, bytes))
         return false;

@@ -220,8 +220,7 @@ TEST_F(SceneHubTest, AFileThatCannotBeReadChangesNothing)
     Send(Hub::LOAD_CUE_FILE, HubName("Bad"));
     EXPECT_EQ(FileBytes(CuePath("Cuelist.dat")), current);
     EXPECT_EQ(mHub->GetCuelist()[0], 5);
-    EXPECT_EQ(Count(Hub::P_ALLOWED_CUELIST), 0);
-    EXPECT_EQ(Count(Hub::P_LAST_LOADED_NAME), 0);
+    EXPECT_TRUE(mClient->mReceived.empty());
     EXPECT_GE(mTrace.Count("Could not open file"), 1);
     // Saving over a folder writes nothing and lists nothing; deleting it keeps it.
     Send(Hub::SAVE_CUE_FILE, HubName("Bad"));
