@@ -75,15 +75,44 @@ QString StatusLine(const UBYTE* bytes, int length)
     return line;
 }
 
+QString StatusFileText(const UBYTE* bytes, int length)
+{
+    return QStringLiteral("1\n") + StatusLine(bytes, length) + QLatin1Char('\n');
+}
+
+bool ParseStatusValue(const QString& part, quint32& value)
+{
+    if (part.isEmpty())
+        return false;
+    for (const QChar c : part)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    bool ok = false;
+    value = part.toUInt(&ok);
+    return ok;
+}
+
 bool ParseStatusLine(const QString& line, QByteArray& bytes)
 {
     const QStringList parts = line.split(QLatin1Char(','));
     const int count = parts.size() - 1;
     if (count > MOST_STATUS_BYTES)
+    {
+        DEBUG_ERR("Status line of %d values refused: more than one message carries", count);
         return false;
-    bytes.resize(count);
+    }
+    QByteArray taken(count, 0);
     for (int i = 0; i < count; ++i)
-        bytes[i] = static_cast<char>(static_cast<UBYTE>(parts[i].toInt()));
+    {
+        quint32 value = 0;
+        if (!ParseStatusValue(parts[i], value))
+        {
+            DEBUG_ERR("Status value %d is not a decimal number: \"%s\"", i, qPrintable(parts[i].left(32)));
+            return false;
+        }
+        taken[i] = static_cast<char>(static_cast<UBYTE>(value));
+    }
+    bytes = taken;
     return true;
 }
 
@@ -95,6 +124,21 @@ void UseUTF8(QTextStream& stream)
 int ReadNumberLine(QTextStream& stream)
 {
     return stream.readLine().toInt();
+}
+
+bool TakeVersionLine(QTextStream& stream)
+{
+    if (static_cast<UBYTE>(ReadNumberLine(stream)) == 1)
+        return true;
+    DEBUG_ERR("Invalid Version");
+    return false;
+}
+
+void SetPayload(cVQNetMessage& message, const QByteArray& bytes)
+{
+    message.SetLength(static_cast<UWORD>(bytes.size()));
+    for (int i = 0; i < bytes.size(); ++i)
+        message.SetDataBufferUBYTE(static_cast<UBYTE>(bytes[i]), i);
 }
 void InformOneByte(cNetObject& object, UWORD method, UBYTE value)
 {

@@ -17,6 +17,7 @@
 #include <memory>
 
 class cNetObject;
+class cVQNetMessage;
 
 namespace nShowAreaFiles
 {
@@ -41,13 +42,21 @@ eAreaFile OpenAreaFile(QFile& file, const char* openFailure);
 bool MakeFolder(const QString& path);
 // "1,48," for the bytes 1 and 48; an empty text for no bytes.
 QString StatusLine(const UBYTE* bytes, int length);
-// Every part before the last comma, as its number's low byte (text that is not a number
-// gives 0); the text after the last comma is dropped. False (and nothing taken) when the
-// line holds more bytes than one message carries.
+// The whole status text form of a block: the version line "1", then its status line.
+QString StatusFileText(const UBYTE* bytes, int length);
+// Every part before the last comma, as its number's low byte; the text after the last
+// comma is dropped. False (logged, nothing taken) when a part is not decimal digits or the
+// line holds more bytes than one message carries: such a file is refused whole.
 bool ParseStatusLine(const QString& line, QByteArray& bytes);
+// One status value: decimal digits only (no sign, no blanks), within 32 bits.
+bool ParseStatusValue(const QString& part, quint32& value);
 // Reads the stream as UTF-8. ReadNumberLine: the next line as a decimal number, 0 when it
 // is none.
 void UseUTF8(QTextStream& stream);
+// Reads the version line; false (logged "Invalid Version") unless its low byte is 1.
+bool TakeVersionLine(QTextStream& stream);
+// The bytes as the message's whole payload.
+void SetPayload(cVQNetMessage& message, const QByteArray& bytes);
 int ReadNumberLine(QTextStream& stream);
 // Informs every subscriber of `method` of `object` with the one byte `value` (through a
 // two-way link this sets the linked object's parameter).

@@ -2,7 +2,6 @@
 
 #include "DebugTrace.h"
 
-#include <string>
 
 namespace
 {
@@ -12,7 +11,7 @@ const cStatusArchiverRestorer::sArea AREA = {
 }
 
 cAESSampleRateArchiverRestorer::cAESSampleRateArchiverRestorer(const char* rackPrefix)
-    : cStatusArchiverRestorer(AREA, std::string(rackPrefix ? rackPrefix : "") + TARGET_NAME)
+    : cStatusArchiverRestorer(AREA, RackName(rackPrefix, TARGET_NAME))
 {
 }
 

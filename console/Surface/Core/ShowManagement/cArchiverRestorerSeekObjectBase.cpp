@@ -26,8 +26,13 @@ void cArchiverRestorerSeekObjectBase::FoundObject(const char*, UWORD connectionI
 
 void cArchiverRestorerSeekObjectBase::SendToTarget(cVQNetMessage& message, UWORD method)
 {
-    message.mConnectionId = mTargetConnectionId;
-    message.mDestination = mTargetHandle;
+    SendTo(mTargetConnectionId, mTargetHandle, message, method);
+}
+
+void cArchiverRestorerSeekObjectBase::SendTo(UWORD connectionId, UWORD handle, cVQNetMessage& message, UWORD method)
+{
+    message.mConnectionId = connectionId;
+    message.mDestination = handle;
     message.mSource = GetHandle();
     message.mMethod = method;
     SendMessage(message);

@@ -19,6 +19,8 @@ public:
 protected:
     // Addresses `message` to the found object under `method` and sends it.
     void SendToTarget(cVQNetMessage& message, UWORD method);
+    // The same to any object found by this one.
+    void SendTo(UWORD connectionId, UWORD handle, cVQNetMessage& message, UWORD method);
 
     bool mFound;
     UWORD mTargetConnectionId;

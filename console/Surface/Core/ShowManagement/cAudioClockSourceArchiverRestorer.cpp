@@ -1,6 +1,5 @@
 #include "cAudioClockSourceArchiverRestorer.h"
 
-#include <string>
 
 namespace
 {
@@ -10,6 +9,6 @@ const cStatusArchiverRestorer::sArea AREA = {
 }
 
 cAudioClockSourceArchiverRestorer::cAudioClockSourceArchiverRestorer(const char* rackPrefix)
-    : cStatusArchiverRestorer(AREA, std::string(rackPrefix ? rackPrefix : "") + TARGET_NAME)
+    : cStatusArchiverRestorer(AREA, RackName(rackPrefix, TARGET_NAME))
 {
 }

@@ -1,6 +1,5 @@
 #include "cExternalDeviceManagerArchiverRestorer.h"
 
-#include <string>
 
 namespace
 {
@@ -11,6 +10,6 @@ const cStatusArchiverRestorer::sArea AREA = {
 }
 
 cExternalDeviceManagerArchiverRestorer::cExternalDeviceManagerArchiverRestorer(const char* prefix)
-    : cStatusArchiverRestorer(AREA, std::string(prefix ? prefix : "") + TARGET_NAME)
+    : cStatusArchiverRestorer(AREA, RackName(prefix, TARGET_NAME))
 {
 }

@@ -6,10 +6,13 @@
 #include <QFile>
 
 cStatusArchiverRestorer::cStatusArchiverRestorer(const sArea& area, const std::string& target)
-    : cArchiverRestorerSeekObjectBase(area.mOwnName),
+    : cArchiverRestorerSeekObjectBase(area.mOwnName.c_str()),
       mArea(area),
+      mSubFolder(QString::fromStdString(area.mSubFolder)),
+      mFileName(QString::fromStdString(area.mFileName)),
       mArchiveComplete(false),
       mArchiveFailed(false),
+      mRestoreFailed(false),
       mState(IDLE)
 {
     SeekObject(target.c_str());
@@ -19,7 +22,7 @@ void cStatusArchiverRestorer::GetStatus()
 {
     mState = WAITING_FOR_STATUS;
     mRequest.SetLength(0);
-    SendToTarget(mRequest, M_ALL_GET_CURRENT_STORE);
+    SendToTarget(mRequest, mArea.mGetMethod);
 }
 
 void cStatusArchiverRestorer::Archive(QDir folder)
@@ -28,7 +31,7 @@ void cStatusArchiverRestorer::Archive(QDir folder)
     mArchiveFailed = false;
     if (!mFound)
     {
-        DEBUG_ERR("%s::Seek Failed / Incomplete.", mArea.mClassName);
+        DEBUG_ERR("%s::Seek Failed / Incomplete.", mArea.mClassName.c_str());
         mArchiveComplete = true;
         return;
     }
@@ -40,6 +43,7 @@ void cStatusArchiverRestorer::EntrypointMessage(cVQNetMessage& message)
 {
     if (message.mMethod == M_REPLY_OK && mState == WAITING_FOR_STATUS)
     {
+        mState = IDLE;
         StoreStatus(message);
         return;
     }
@@ -54,57 +58,76 @@ void cStatusArchiverRestorer::EntrypointMessage(cVQNetMessage& message)
         else
         {
             DEBUG_ERR("M_REPLY_FAIL, in State %d", mState);
-            mState = IDLE;
         }
+        mState = IDLE;
         return;
     }
     cArchiverRestorerSeekObjectBase::EntrypointMessage(message);
 }
 
+bool cStatusArchiverRestorer::StatusFileText(const cVQNetMessage& reply, QString& text)
+{
+    text = nShowAreaFiles::StatusFileText(reply.GetDataBuffer(), reply.GetLength());
+    return true;
+}
+
 void cStatusArchiverRestorer::StoreStatus(cVQNetMessage& reply)
 {
-    const QString text = QString::number(FILE_VERSION) + QLatin1Char('\n') +
-                         nShowAreaFiles::StatusLine(reply.GetDataBuffer(), reply.GetLength()) + QLatin1Char('\n');
-    if (!nShowAreaFiles::WriteAreaFile(mFolder, mArea.mSubFolder, mArea.mFileName, text.toUtf8(),
-                                       "Could not create path %s", "Could not write to file %s"))
+    QString text;
+    if (!StatusFileText(reply, text) ||
+        !nShowAreaFiles::WriteAreaFile(mFolder, mSubFolder, mFileName, text.toUtf8(), "Could not create path %s",
+                                       "Could not write to file %s"))
         mArchiveFailed = true;
     mArchiveComplete = true;
 }
 
 void cStatusArchiverRestorer::Restore(QDir folder, UBYTE)
 {
-    const QString name = nShowAreaFiles::FilePath(folder, mArea.mSubFolder, mArea.mFileName);
+    mRestoreFailed = false;
+    const QString name = nShowAreaFiles::FilePath(folder, mSubFolder, mFileName);
     QFile file(name);
-    const nShowAreaFiles::eAreaFile opened = nShowAreaFiles::OpenAreaFile(file, "Could not open file %s");
+    const nShowAreaFiles::eAreaFile opened = nShowAreaFiles::OpenAreaFile(file, mArea.mOpenFailure);
     if (opened == nShowAreaFiles::AREA_FILE_MISSING)
         RestoreFileMissing();
+    if (opened == nShowAreaFiles::AREA_FILE_UNREADABLE)
+        mRestoreFailed = true;
     if (opened != nShowAreaFiles::AREA_FILE_OPEN)
         return;
     QTextStream in(&file);
     nShowAreaFiles::UseUTF8(in);
-    if (static_cast<UBYTE>(nShowAreaFiles::ReadNumberLine(in)) != FILE_VERSION)
-        DEBUG_ERR("Invalid Version");
-    else
-        SetStatus(in);
+    if (!nShowAreaFiles::TakeVersionLine(in))
+    {
+        mRestoreFailed = true;
+    }
+    else if (SetStatus(in))
+    {
+        RestoreRest(in);
+    }
     file.close();
     RestoreFileOpened();
 }
 
-void cStatusArchiverRestorer::SetStatus(QTextStream& in)
+bool cStatusArchiverRestorer::StatusPayload(const QString& line, QByteArray& bytes)
+{
+    return nShowAreaFiles::ParseStatusLine(line, bytes);
+}
+
+bool cStatusArchiverRestorer::SetStatus(QTextStream& in)
 {
     QByteArray bytes;
-    if (!nShowAreaFiles::ParseStatusLine(in.readLine(), bytes))
+    if (!StatusPayload(in.readLine(), bytes))
     {
-        DEBUG_ERR("Status line longer than a message refused: %s", mArea.mFileName);
-        return;
+        DEBUG_ERR("%s: file refused: %s", mArea.mClassName.c_str(), qPrintable(mFileName));
+        mRestoreFailed = true;
+        return false;
     }
     if (!mFound)
     {
-        DEBUG_ERR("%s restore skipped: its object was not found", mArea.mClassName);
-        return;
+        DEBUG_ERR("%s restore skipped: its object was not found", mArea.mClassName.c_str());
+        return true;
     }
-    cVQNetMessage message(static_cast<UWORD>(bytes.size()));
-    for (int i = 0; i < bytes.size(); ++i)
-        message.SetDataBufferUBYTE(static_cast<UBYTE>(bytes[i]), i);
-    SendToTarget(message, M_ALL_SET_CURRENT_STORE);
+    cVQNetMessage message;
+    nShowAreaFiles::SetPayload(message, bytes);
+    SendToTarget(message, mArea.mSetMethod);
+    return true;
 }
