@@ -66,8 +66,7 @@ TEST_F(StatusArchiverTest, TheSecondLineIsReadUpToItsLastComma)
         std::vector<UBYTE> mSent;
     };
     const sCase cases[] = {
-        {"1,48,", {1, 48}}, {"1,48", {1}},     {"300,", {0x2C}},
-        {"", {}},           {"1,,2,", {1, 0, 2}}, {"x,7,", {0, 7}},
+        {"1,48,", {1, 48}}, {"1,48", {1}}, {"300,", {0x2C}}, {"", {}}, {"1,48,x", {1, 48}},
     };
     for (const sCase& test : cases)
     {
@@ -81,6 +80,26 @@ TEST_F(StatusArchiverTest, TheSecondLineIsReadUpToItsLastComma)
     }
 }
 
+TEST_F(StatusArchiverTest, AValueThatIsNotDecimalDigitsRefusesTheWholeFile)
+{
+    const char* lines[] = {"x,7,", "1,,2,", "1,-2,", "1,+2,", "1, 2,", "1,2 ,", "1,0x2,", "1,99999999999,"};
+    for (const char* line : lines)
+    {
+        SCOPED_TRACE(line);
+        Write(ClockFile(), QByteArray("1\n") + line + "\n");
+        mArchiver->Restore(Show(), 1);
+        Pump();
+        EXPECT_TRUE(mClock->mApplied.empty());
+        EXPECT_TRUE(mArchiver->GetRestoreFailed());
+    }
+    EXPECT_EQ(mTrace.Count("is not a decimal number"), 8);
+    Write(ClockFile(), "1\n1,2,\n");
+    mArchiver->Restore(Show(), 1);
+    Pump();
+    EXPECT_FALSE(mArchiver->GetRestoreFailed());
+    EXPECT_EQ(mClock->mApplied.size(), 1u);
+}
+
 TEST_F(StatusArchiverTest, FilesOfAnotherVersionOrNoneChangeNothing)
 {
     const QByteArray versions[] = {"2\n1,2,\n", "x\n1,2,\n", "257\n1,2,\n"};
@@ -92,10 +111,15 @@ TEST_F(StatusArchiverTest, FilesOfAnotherVersionOrNoneChangeNothing)
     }
     EXPECT_EQ(mTrace.Count("Invalid Version"), 2);
     EXPECT_EQ(mClock->mApplied.size(), 1u); // "257" is version 1 by its low byte
+    Write(ClockFile(), "2\n1,2,\n");
+    mArchiver->Restore(Show(), 1);
+    EXPECT_TRUE(mArchiver->GetRestoreFailed());
+    // A show without the area is not a failure.
     QFile::remove(ClockFile());
     mArchiver->Restore(Show(), 1);
     Pump();
     EXPECT_EQ(mClock->mApplied.size(), 1u);
+    EXPECT_FALSE(mArchiver->GetRestoreFailed());
 }
 
 TEST_F(StatusArchiverTest, ARefusedStatusOrAnUnwritableFolderFailsTheArea)
