@@ -1,7 +1,6 @@
 #include "cSceneArchiverRestorer.h"
 
 #include "DebugTrace.h"
-#include "DiskUtilities.h"
 #include "SceneStream.h"
 #include "ShowAreaFiles.h"
 #include "cArchiveManager.h"
@@ -10,7 +9,6 @@
 #include "cSceneCompressionHelper.h"
 #include "cSurfaceScene.h"
 
-#include <QBuffer>
 #include <QFile>
 
 namespace
@@ -173,18 +171,22 @@ bool cSceneArchiverRestorer::SaveScene(const QString& path, const cScene& scene)
         DEBUG_ERR("Scene of another unit received for %s: not written", Prefix());
         return false;
     }
-    QBuffer bytes;
-    bytes.open(QIODevice::WriteOnly);
-    if (!nSceneStream::WriteScene(bytes, *mBuffer))
-    {
-        DEBUG_ERR("Could not write to file %s", qPrintable(path));
-        return false;
-    }
-    if (!WriteFileWhole(path, bytes.data()))
+    // A staging file: packed and removed at once, so it is written plainly (no sync).
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
     {
         DEBUG_ERR("Could not open file %s", qPrintable(path));
         return false;
     }
+    if (!nSceneStream::WriteScene(file, *mBuffer) || !file.flush())
+    {
+        DEBUG_ERR("Could not write to file %s", qPrintable(path));
+        file.close();
+        // Half a scene is never packed.
+        file.remove();
+        return false;
+    }
+    file.close();
     return true;
 }
 

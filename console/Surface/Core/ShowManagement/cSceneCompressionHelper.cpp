@@ -4,6 +4,7 @@
 #include "cArchiveManager.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 cSceneCompressionHelper::cSceneCompressionHelper(QObject* parent)
     : QObject(parent), mCount(0), mFailed(false)
@@ -32,7 +33,7 @@ void cSceneCompressionHelper::AbortCompressingScenes()
 
 void cSceneCompressionHelper::PerformSceneCompression(QString fileName)
 {
-    if (!QFile::exists(fileName))
+    if (!QFileInfo(fileName).isFile())
     {
         // A scene that could not be written still counts, so the archive ends.
         DEBUG_ERR("File not found: %s", qPrintable(fileName));
