@@ -1,5 +1,7 @@
 #include "cArchiverRestorerSeekObjectBase.h"
 
+#include "VQNetMethods.h"
+
 namespace
 {
 const UWORD NOT_FOUND = 0xFFFF;
@@ -22,6 +24,14 @@ void cArchiverRestorerSeekObjectBase::FoundObject(const char*, UWORD connectionI
     mTargetConnectionId = connectionId;
     mTargetHandle = handle;
     mFound = true;
+}
+
+bool cArchiverRestorerSeekObjectBase::TakeLookupAnswer(cVQNetMessage& message)
+{
+    if (!IsSeekInProgress() || (message.mMethod != M_REPLY_OK && message.mMethod != M_REPLY_FAIL))
+        return false;
+    cSeekObject::EntrypointMessage(message);
+    return true;
 }
 
 void cArchiverRestorerSeekObjectBase::SendToTarget(cVQNetMessage& message, UWORD method)

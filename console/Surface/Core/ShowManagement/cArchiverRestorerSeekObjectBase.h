@@ -17,6 +17,9 @@ public:
     bool IsFound() const { return mFound; }
 
 protected:
+    // Hands a reply to the pending look-up, whose answers share this object's replies
+    // (a failed look-up answers M_REPLY_FAIL); false when it is no look-up answer.
+    bool TakeLookupAnswer(cVQNetMessage& message);
     // Addresses `message` to the found object under `method` and sends it.
     void SendToTarget(cVQNetMessage& message, UWORD method);
     // The same to any object found by this one.

@@ -59,6 +59,8 @@ void cRoleManagerArchiverRestorer::Archive(QDir folder)
 
 void cRoleManagerArchiverRestorer::EntrypointMessage(cVQNetMessage& message)
 {
+    if (TakeLookupAnswer(message))
+        return;
     if (message.mMethod == M_REPLY_FAIL)
     {
         DEBUG_ERR("M_REPLY_FAIL, in State %d", mState);

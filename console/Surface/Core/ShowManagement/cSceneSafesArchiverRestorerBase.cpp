@@ -51,6 +51,8 @@ void cSceneSafesArchiverRestorerBase::EndArchive(bool failed)
 
 void cSceneSafesArchiverRestorerBase::EntrypointMessage(cVQNetMessage& message)
 {
+    if (TakeLookupAnswer(message))
+        return;
     if (message.mMethod == M_REPLY_OK && mState == WAITING_FOR_STATUS)
     {
         StoreStatus(message);

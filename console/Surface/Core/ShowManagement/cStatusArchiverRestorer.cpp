@@ -41,6 +41,8 @@ void cStatusArchiverRestorer::Archive(QDir folder)
 
 void cStatusArchiverRestorer::EntrypointMessage(cVQNetMessage& message)
 {
+    if (TakeLookupAnswer(message))
+        return;
     if (message.mMethod == M_REPLY_OK && mState == WAITING_FOR_STATUS)
     {
         mState = IDLE;
