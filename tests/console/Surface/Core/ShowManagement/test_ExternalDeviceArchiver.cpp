@@ -101,7 +101,7 @@ TEST_F(ExternalDeviceArchiverTest, RestoringSendsTheBytesAsASetStatus)
     EXPECT_STREQ(mManager->GetSlot(50)->GetNodeName(), "1A2B3C4D");
     EXPECT_EQ(mManager->GetSlot(50)->GetAudioSource(0), sAudioSource(SOURCE_LOCAL_INPUT, 4));
 
-    WriteFile("1", "1,,0,0,");
+    WriteFile("1", "1,0,0,0,");
     Restore();
     EXPECT_FALSE(mManager->IsShureSystemActive());
     EXPECT_STREQ(mManager->GetSlot(50)->GetNodeName(), "");
