@@ -62,7 +62,7 @@ public:
     // Set-status payloads received (methods 10 and 14).
     std::vector<std::vector<UBYTE>> mApplied;
 
-private:
+protected:
     void Answer(cVQNetMessage& reply, const cVQNetMessage& request, UWORD method)
     {
         reply.mConnectionId = request.mConnectionId;

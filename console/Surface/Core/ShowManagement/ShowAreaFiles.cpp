@@ -134,6 +134,21 @@ bool TakeVersionLine(QTextStream& stream)
     return false;
 }
 
+eStatusFile ReadStatusFile(const QString& path, const char* openFailure, QByteArray& bytes)
+{
+    QFile file(path);
+    const eAreaFile opened = OpenAreaFile(file, openFailure);
+    if (opened == AREA_FILE_MISSING)
+        return STATUS_FILE_MISSING;
+    if (opened != AREA_FILE_OPEN)
+        return STATUS_FILE_REFUSED;
+    QTextStream in(&file);
+    UseUTF8(in);
+    if (!TakeVersionLine(in) || !ParseStatusLine(in.readLine(), bytes))
+        return STATUS_FILE_REFUSED;
+    return STATUS_FILE_TAKEN;
+}
+
 void SetPayload(cVQNetMessage& message, const QByteArray& bytes)
 {
     message.SetLength(static_cast<UWORD>(bytes.size()));

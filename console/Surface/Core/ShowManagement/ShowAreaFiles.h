@@ -55,6 +55,14 @@ bool ParseStatusValue(const QString& part, quint32& value);
 void UseUTF8(QTextStream& stream);
 // Reads the version line; false (logged "Invalid Version") unless its low byte is 1.
 bool TakeVersionLine(QTextStream& stream);
+enum eStatusFile
+{
+    STATUS_FILE_MISSING, // the show has no file for the area
+    STATUS_FILE_REFUSED, // unreadable, another version or a bad status line (logged)
+    STATUS_FILE_TAKEN,
+};
+// Reads a file of the status text form whole: the version line, then the status line's bytes.
+eStatusFile ReadStatusFile(const QString& path, const char* openFailure, QByteArray& bytes);
 // The bytes as the message's whole payload.
 void SetPayload(cVQNetMessage& message, const QByteArray& bytes);
 int ReadNumberLine(QTextStream& stream);

@@ -4,8 +4,6 @@
 #include "ShowAreaFiles.h"
 #include "VQNetMethods.h"
 
-#include <QFile>
-#include <QTextStream>
 
 namespace
 {
@@ -108,21 +106,14 @@ void cRoleManagerArchiverRestorer::Restore(QDir folder, UBYTE)
 void cRoleManagerArchiverRestorer::RestoreStatus()
 {
     const bool rack = mState == RESTORING_RACK;
-    QFile file(nShowAreaFiles::FilePath(mFolder, ROLE_MANAGER_SUBDIRECTORY,
-                                        rack ? RORAVAZU_ROLE_MANAGER_FILE_NAME : SURFACE_ROLE_MANAGER_FILE_NAME));
-    const nShowAreaFiles::eAreaFile opened = nShowAreaFiles::OpenAreaFile(file, "Could not open file %s");
-    if (opened == nShowAreaFiles::AREA_FILE_UNREADABLE)
-        mRestoreFailed = true;
-    if (opened != nShowAreaFiles::AREA_FILE_OPEN)
-        return;
-    QTextStream in(&file);
-    nShowAreaFiles::UseUTF8(in);
+    const QString path = nShowAreaFiles::FilePath(
+        mFolder, ROLE_MANAGER_SUBDIRECTORY, rack ? RORAVAZU_ROLE_MANAGER_FILE_NAME : SURFACE_ROLE_MANAGER_FILE_NAME);
     QByteArray bytes;
-    if (!nShowAreaFiles::TakeVersionLine(in) || !nShowAreaFiles::ParseStatusLine(in.readLine(), bytes))
-    {
+    const nShowAreaFiles::eStatusFile read = nShowAreaFiles::ReadStatusFile(path, "Could not open file %s", bytes);
+    if (read == nShowAreaFiles::STATUS_FILE_REFUSED)
         mRestoreFailed = true;
+    if (read != nShowAreaFiles::STATUS_FILE_TAKEN)
         return;
-    }
     const sTarget& target = rack ? mRack : mSurface;
     if (!target.mFound)
         return;

@@ -7,6 +7,12 @@
 #include "cAutoMicMixer.h"
 #include "cDigitalAttenuator.h"
 #include "cGainTrackingArchiverRestorer.h"
+#include "cMeteringSourcesGlobalArchiverRestorer.h"
+#include "cPEQAttributesArchiverRestorer.h"
+#include "cRoravAzuSceneSafesArchiverRestorer.h"
+#include "cSIPSettingsArchiverRestorer.h"
+#include "cSceneSafeManager.h"
+#include "cSignalGeneratorArchiverRestorer.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -145,4 +151,66 @@ TEST_F(RackShowAreaTest, AfterMoreGroupsTheFirstAuxIsTrackedOnlyAtItsNewMixNumbe
     EXPECT_EQ(lines[109], "true");  // line 110: mix 12, the first aux now
     EXPECT_EQ(lines[107], "false"); // line 108: mix 10, the eleventh group now
     EXPECT_EQ(lines.count("true"), 1);
+}
+
+// Every status-block target the engine builds answers (the word-clock drivers are not built
+// offline yet); its area is stored whole and taken back without a failure.
+TEST_F(RackShowAreaTest, TheEnginesStatusTargetsAreStoredAndRestoredWhole)
+{
+    std::vector<std::unique_ptr<cArchiverRestorerBase>> areas;
+    areas.push_back(std::make_unique<cMeteringSourcesGlobalArchiverRestorer>(""));
+    areas.push_back(std::make_unique<cPEQAttributesArchiverRestorer>(
+        "", cPEQAttributesArchiverRestorer::INPUT_OBJECT_NAME, cPEQAttributesArchiverRestorer::INPUT_TARGET_NAME));
+    areas.push_back(std::make_unique<cPEQAttributesArchiverRestorer>(
+        "", cPEQAttributesArchiverRestorer::MIX_OBJECT_NAME, cPEQAttributesArchiverRestorer::MIX_TARGET_NAME));
+    areas.push_back(std::make_unique<cSignalGeneratorArchiverRestorer>("", mRack->Get()));
+    for (const auto target : {cSIPSettingsArchiverRestorer::INPUT_MIXER, cSIPSettingsArchiverRestorer::MIX_MIXER,
+                              cSIPSettingsArchiverRestorer::FX_RETURN_MIXER})
+        areas.push_back(std::make_unique<cSIPSettingsArchiverRestorer>(target, ""));
+    areas.push_back(std::make_unique<cRoravAzuSceneSafesArchiverRestorer>(
+        cRoravAzuSceneSafesArchiverRestorer::OBJECT_NAME, cSceneSafeManager::GLOBAL_NAME,
+        cRoravAzuSceneSafesArchiverRestorer::FILE_NAME));
+    areas.push_back(std::make_unique<cRoravAzuSceneSafesArchiverRestorer>(
+        "RoravAzu Role Scene Safe Archiver Restorer 1", "Role Scene Safe Manager 1",
+        QString(cRoravAzuSceneSafesArchiverRestorer::ROLE_FILE_NAME_FORMAT).arg(0)));
+    Pump();
+    Pump();
+    for (const auto& area : areas)
+        area->Archive(QDir(mShow.path()));
+    const auto allArchived = [&areas] {
+        for (const auto& area : areas)
+            if (!area->GetArchiveComplete())
+                return false;
+        return true;
+    };
+    for (int i = 0; i < 100 && !allArchived(); ++i)
+        Pump();
+    ASSERT_TRUE(allArchived());
+    for (const auto& area : areas)
+        EXPECT_FALSE(area->GetArchiveFailed());
+    EXPECT_EQ(mTrace.Count("Seek Failed"), 0);
+    const char* files[] = {
+        "MeteringSourcesGlobal/MeteringSourcesGlobal.dat",
+        "PEQAttributes/Input Type PEQ Attributes.dat",
+        "PEQAttributes/Mix Type PEQ Attributes.dat",
+        "SignalGenerator/SignalGenerator.dat",
+        "SIPSettings/InputSIPSettings.dat",
+        "SIPSettings/MixSIPSettings.dat",
+        "SIPSettings/FXSIPSettings.dat",
+    };
+    for (const char* file : files)
+        EXPECT_TRUE(QFile::exists(mShow.path() + "/" + file)) << file;
+    EXPECT_EQ(QFile(mShow.path() + "/SceneSafes/RoravAzuSceneSafes.dat").size(), 76911);
+    EXPECT_EQ(QFile(mShow.path() + "/SceneSafes/RoravAzuRoleSceneSafes0.dat").size(), 76911);
+
+    mTrace.Clear();
+    for (const auto& area : areas)
+        area->Restore(QDir(mShow.path()), 2);
+    Pump();
+    Pump();
+    for (const auto& area : areas)
+        EXPECT_FALSE(area->GetRestoreFailed());
+    // The engine took every block: none refused a version or a length.
+    EXPECT_EQ(mTrace.Count("ismatch"), 0);
+    EXPECT_EQ(mTrace.Count("refused"), 0);
 }

@@ -13,26 +13,24 @@ namespace
 {
 // The rack's scene safe manager: nine replies (status byte, seven sections, mixer
 // configuration), or M_REPLY_FAIL in place of reply `mFailAt` (counted from 0).
-class cRackSafesObject : public cRecordingObject
+class cRackSafesObject : public cStatusObject
 {
 public:
-    explicit cRackSafesObject(const char* name) : cRecordingObject(name, 2) {}
+    explicit cRackSafesObject(const char* name) : cStatusObject(name, {}) {}
     void EntrypointMessage(cVQNetMessage& message) override
     {
-        mReceived.push_back(message);
-        if (message.mMethod == M_ALL_SET_CURRENT_STORE)
+        if (message.mMethod != M_ALL_GET_CURRENT_STORE)
         {
-            mApplied.emplace_back(message.GetDataBuffer(), message.GetDataBuffer() + message.GetLength());
+            cStatusObject::EntrypointMessage(message);
             return;
         }
-        if (message.mMethod != M_ALL_GET_CURRENT_STORE)
-            return;
+        mReceived.push_back(message);
         for (int reply = 0; reply < cRoravAzuSceneSafesArchiverRestorer::NUMBER_OF_REPLIES; ++reply)
         {
             cVQNetMessage answer;
             if (reply == mFailAt)
             {
-                Send(answer, message, M_REPLY_FAIL);
+                Answer(answer, message, M_REPLY_FAIL);
                 return;
             }
             if (reply == 0)
@@ -44,24 +42,13 @@ public:
             {
                 mRecord.AddSectionToVQNetMessage(static_cast<UBYTE>(reply), answer);
             }
-            Send(answer, message, M_REPLY_OK);
+            Answer(answer, message, M_REPLY_OK);
         }
     }
 
     cRoravAzuSceneSafesOrRecallFilter mRecord;
     UBYTE mStatusByte = 1;
     int mFailAt = -1;
-    std::vector<std::vector<UBYTE>> mApplied;
-
-private:
-    void Send(cVQNetMessage& answer, const cVQNetMessage& request, UWORD method)
-    {
-        answer.mConnectionId = request.mConnectionId;
-        answer.mDestination = request.mSource;
-        answer.mSource = GetHandle();
-        answer.mMethod = method;
-        SyscallSendMessage(answer);
-    }
 };
 
 std::vector<UBYTE> SectionBytes(const cRoravAzuSceneSafesOrRecallFilter& record, UBYTE section)
