@@ -43,6 +43,7 @@ cSceneArchiverRestorer::cSceneArchiverRestorer(eSceneDataTarget target, cSceneAr
       mFetchFailed(false),
       mWriteFailed(false),
       mRestoreFailed(false),
+      mRegistered(false),
       mNumberWidth(QString::number(NUMBER_OF_SCENES).size())
 {
     if (target == nSceneDataTarget::SDT_RORAVAZU)
@@ -62,8 +63,11 @@ cSceneArchiverRestorer::~cSceneArchiverRestorer()
 
 void cSceneArchiverRestorer::Register(bool on)
 {
-    if (mHub && mBuffer)
-        mHub->SetSceneArchiverRestorer(mTarget, on ? this : nullptr);
+    // Only a change is passed on: a hub that outlives no archive is never called again.
+    if (!mHub || !mBuffer || on == mRegistered)
+        return;
+    mRegistered = on;
+    mHub->SetSceneArchiverRestorer(mTarget, on ? this : nullptr);
 }
 
 const char* cSceneArchiverRestorer::Prefix() const

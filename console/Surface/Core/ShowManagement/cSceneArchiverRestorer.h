@@ -85,5 +85,6 @@ private:
     bool mFetchFailed;
     bool mWriteFailed;
     bool mRestoreFailed;
+    bool mRegistered;
     int mNumberWidth;
 };
