@@ -16,6 +16,7 @@
 // of the surface engine, the show archivers and the scene importer run on the message
 // thread or under the registry's poll lock. No lock of its own.
 #include "SceneNumbers.h"
+#include "ShowManagement/cSceneArchiveHub.h"
 #include "cRoravAzuSceneManagerIntermediateData.h"
 #include "cSceneHubSurface.h"
 #include "cSceneManagerIntermediateDataParent.h"
@@ -36,9 +37,13 @@ class cSceneArchiverRestorerCallbacks;
 class cSurfaceScene;
 struct sRoleProfile;
 
-class cSceneManagerIntermediate : public cSeekObject, public cSceneManagerIntermediateDataParent
+class cSceneManagerIntermediate : public cSeekObject,
+                                  public cSceneManagerIntermediateDataParent,
+                                  public cSceneArchiveHub
 {
 public:
+    using eSceneDataTarget = nSceneDataTarget::eSceneDataTarget;
+
     static constexpr const char* OBJECT_NAME = "Scene Manager Intermediate";
     static constexpr const char* RACK_CACHE_NAME = "RoravAzu Scene Manager Intermediate Data";
     static constexpr const char* SURFACE_CACHE_NAME = "Surface Scene Manager Intermediate Data";
@@ -178,9 +183,17 @@ public:
     void RecallCurrentSettings();
     void ShowRecalled();
     void ImportScene(UWORD scene, cRoravAzuScene& rackScene, cSurfaceScene& surfaceScene);
-    void PostGetRoravAzuScene(sSceneNumber scene) { mRoravAzuData->PostGetScene(scene); }
-    void PostGetSurfaceScene(sSceneNumber scene) { mSurfaceData->PostGetScene(scene); }
-    void SetSceneArchiverRestorer(eSceneDataTarget target, cSceneArchiverRestorerCallbacks* archiver);
+    void PostGetRoravAzuScene(sSceneNumber scene) override { mRoravAzuData->PostGetScene(scene); }
+    void PostGetSurfaceScene(sSceneNumber scene) override { mSurfaceData->PostGetScene(scene); }
+    void SetRoravAzuScene(sSceneNumber scene, cRoravAzuScene& content) override
+    {
+        mRoravAzuData->SetRoravAzuScene(scene, content);
+    }
+    void SetSurfaceScene(sSceneNumber scene, cSurfaceScene& content) override
+    {
+        mSurfaceData->SetSurfaceScene(scene, content);
+    }
+    void SetSceneArchiverRestorer(eSceneDataTarget target, cSceneArchiverRestorerCallbacks* archiver) override;
     void RoleChanged(UBYTE role);
     void RoleProfileChanged();
     void CuelistFilesRestored(const char* name, bool dirty);
