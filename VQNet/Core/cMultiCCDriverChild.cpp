@@ -1,5 +1,6 @@
 #include "cMultiCCDriverChild.h"
 
+#include "RotaryScale.h"
 #include "cMultiContinuousControllerDriverBase.h"
 
 cMultiCCDriverChild::cMultiCCDriverChild(cMultiContinuousControllerDriverBase* parent, UBYTE index, const char* name)
@@ -42,11 +43,5 @@ void cMultiCCDriverChild::SetRange(UWORD minimum, UWORD maximum, bool levelType)
 
 void cMultiCCDriverChild::CalculateRotaryScaleFactor()
 {
-    const int factor = static_cast<int>(GetSpan() * (1.0 / 256) * 3 + 0.5);
-    if (factor == 0)
-        mRotaryScaleFactor = 1;
-    else if (factor > MAX_ROTARY_SCALE_FACTOR)
-        mRotaryScaleFactor = MAX_ROTARY_SCALE_FACTOR;
-    else
-        mRotaryScaleFactor = static_cast<UWORD>(factor);
+    mRotaryScaleFactor = nRotaryScale::ScaleFactor(GetSpan());
 }

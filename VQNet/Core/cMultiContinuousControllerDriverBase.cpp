@@ -1,6 +1,7 @@
 #include "cMultiContinuousControllerDriverBase.h"
 
 #include "DebugTrace.h"
+#include "RotaryScale.h"
 #include "Syscall.h"
 #include "cAudioDriver.h"
 #include "cMultiCCDriverChild.h"
@@ -90,12 +91,8 @@ UWORD cMultiContinuousControllerDriverBase::ReadControllerValue(UBYTE index)
         const SBYTE delta = GetRotaryDelta();
         if (delta != 0 && mEnabled[index])
         {
-            SLONG value = static_cast<SLONG>(delta) * child->GetRotaryScaleFactor() + child->GetValue();
-            if (value > child->GetMaximum())
-                value = child->GetMaximum();
-            if (value < child->GetMinimum())
-                value = child->GetMinimum();
-            child->SetValue(static_cast<UWORD>(value));
+            child->SetValue(nRotaryScale::Step(child->GetValue(), delta, child->GetRotaryScaleFactor(),
+                                               child->GetMinimum(), child->GetMaximum()));
         }
     }
     if (child->IsLevelType() && child->GetValue() == child->GetMinimum())

@@ -1,6 +1,7 @@
 #include "cEditorSurfaceControls.h"
 
 #include "Syscall.h"
+#include "cRotaryUSBDriver.h"
 #include "cSurface.h"
 #include "cSurfaceIdentification.h"
 #include "cSurfacePortBSocketType.h"
@@ -28,7 +29,9 @@ cEditorSurfaceControls::cEditorSurfaceControls(const cSurfaceHardwareDiscoveryBa
         mSwitchLEDDriver->SetPermissionSource(permissions);
         // The mode keys it links to are the board's, made just above.
         mSwitchManager = std::make_unique<cSurfaceSwitchManager>(SWITCH_MANAGER_NAME);
-        // Places of the rotary driver and the strip display drivers.
+        mRotaryDriver =
+            std::make_unique<cRotaryUSBDriver>(mLayout, mProcessingManager.get(), mSwitchLEDDriver.get());
+        mDisplayDrivers = cDisplayADriver::CreateForStrips(mLayout);
     }
     // Place of the rack's expander status manager. Online no surface engine exists, so a
     // socket-type change only updates the copy and its subscribers.
@@ -47,6 +50,8 @@ cEditorSurfaceControls::~cEditorSurfaceControls()
     }
     {
         cSyscallPollLocker lock;
+        cDisplayADriver::DestroySet(mDisplayDrivers);
+        mRotaryDriver.reset();
         // The board's keys go after the switch manager that listens to them.
         mSwitchManager.reset();
         mSwitchLEDDriver.reset();
@@ -74,5 +79,11 @@ std::unordered_set<std::string> cEditorSurfaceControls::GetObjectNames() const
         names.insert(mSwitchLEDDriver->GetObjectNames().begin(), mSwitchLEDDriver->GetObjectNames().end());
     for (int slot = 0; slot < NUMBER_OF_PORT_B_SLOTS; ++slot)
         names.insert(cSurfacePortBSocketType::NameOfSlot(static_cast<UBYTE>(slot)));
+    if (mRotaryDriver)
+        for (const std::string& name : mRotaryDriver->GetLinkableNames())
+            names.insert(name);
+    for (const auto& display : mDisplayDrivers)
+        if (display)
+            names.insert(display->GetName());
     return names;
 }

@@ -3,20 +3,23 @@
 // takes part in the system like one more surface: the boards' managers (no devices on the
 // desktop), "Surface Identification" with the managers' version texts, the key-and-LED
 // board with its key, LED and radio objects, "Surface Switch Manager" over the board's
-// mode keys, and the two port-B socket-type copies. The motor-fader, rotary and display
-// drivers keep their places in the order.
+// mode keys, the rotary board's driver with its rotary objects, one channel display per
+// strip, and the two port-B socket-type copies. The motor-fader drivers keep their places
+// in the order.
 //
 // The hardware layout is copied from the surface discovery object at construction, so the
 // board never reads a layout that went with its discovery object.
 //
 // Thread rules: constructed and deleted on the main thread; each takes the registry's poll
 // lock itself. The objects then run on the message thread.
+#include "cDisplayADriver.h"
 #include "cSurfaceHardwareDiscoveryBase.h"
 
 #include <memory>
 #include <string>
 #include <unordered_set>
 
+class cRotaryUSBDriver;
 class cSurfaceIdentification;
 class cSurfaceIdentificationOwner;
 class cSurfacePermissionSource;
@@ -46,6 +49,8 @@ public:
     cSurfaceIdentification* GetIdentification() const { return mIdentification.get(); }
     cSwitchLEDUSBDriver* GetSwitchLEDDriver() const { return mSwitchLEDDriver.get(); }
     cSurfaceSwitchManager* GetSwitchManager() const { return mSwitchManager.get(); }
+    cRotaryUSBDriver* GetRotaryDriver() const { return mRotaryDriver.get(); }
+    const cDisplayADriver::tSet& GetDisplayDrivers() const { return mDisplayDrivers; }
     cSurfacePortBSocketType* GetPortBSocketType(int slot) const;
     // Every net-object name made here, for dropping links still queued when it goes.
     std::unordered_set<std::string> GetObjectNames() const;
@@ -58,5 +63,7 @@ private:
     std::unique_ptr<cUSBManager> mMotorRightManager;
     std::unique_ptr<cSwitchLEDUSBDriver> mSwitchLEDDriver;
     std::unique_ptr<cSurfaceSwitchManager> mSwitchManager;
+    std::unique_ptr<cRotaryUSBDriver> mRotaryDriver;
+    cDisplayADriver::tSet mDisplayDrivers;
     std::unique_ptr<cSurfacePortBSocketType> mPortBSocketTypes[NUMBER_OF_PORT_B_SLOTS];
 };

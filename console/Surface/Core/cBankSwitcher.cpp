@@ -12,6 +12,8 @@
 #include "cBankSwitches.h"
 #include "cChannelStripControl.h"
 #include "cNonVolatileStorageManager.h"
+#include "cPEQBandControl.h"
+#include "cProcessingObjectCatalog.h"
 #include "cRoravAzuDiscoveryObjectBase.h"
 #include "cStripListenerChannel.h"
 #include "cSurfaceChannels.h"
@@ -92,6 +94,7 @@ cBankSwitcher::cBankSwitcher(const sSetup& setup, cNonVolatileStorageManager& st
         InitialiseChannelStripSettings();
     }
     mSelectedStrip = GetEmptyStrip();
+    CreatePEQBandControls();
     for (UBYTE s = 0; s < mStrips; ++s)
         mChannelListeners.push_back(
             std::make_unique<cStripListenerChannel>(s, setup.mDisplays ? setup.mDisplays[s] : nullptr));
@@ -113,6 +116,21 @@ cBankSwitcher::~cBankSwitcher()
     mRotaries.reset();
     mSwitches.reset();
     mFader.reset();
+    for (auto& control : mPEQBandControls)
+        cProcessingObjectCatalog::Remove(control->GetName());
+    mPEQBandControls.clear();
+}
+
+void cBankSwitcher::CreatePEQBandControls()
+{
+    const UBYTE selector = static_cast<UBYTE>(mBank + 1);
+    for (UBYTE index = 0; index < cPEQBandControl::NUMBER_OF_CONTROLS; ++index)
+    {
+        char name[40];
+        std::snprintf(name, sizeof(name), cPEQBandControl::NAME_FORMAT, index + mFirstStrip);
+        mPEQBandControls.push_back(std::make_unique<cPEQBandControl>(name, selector, index, mManager));
+        cProcessingObjectCatalog::Add(name);
+    }
 }
 
 void cBankSwitcher::AllocateImage(cNonVolatileStorageManager& storage)
@@ -192,6 +210,8 @@ void cBankSwitcher::CreateAssignments()
     // prefix.
     std::snprintf(name, sizeof(name), CHANNEL_SELECTOR_FORMAT, bankNumber);
     QueueSoftControlLink(own, name, CHANNEL_SELECTOR_SELECTED, own, P_SELECTED_CHANNEL, 1, true);
+    for (auto& control : mPEQBandControls)
+        control->CreateAssignments();
 }
 
 cChannelStripControl* cBankSwitcher::GetEmptyStrip() const
@@ -341,10 +361,12 @@ cStripListenerRotaryInterface* cBankSwitcher::RotaryController(UBYTE strip) cons
     const nRotaryMode::eRotaryMode mode = mManager ? mManager->GetRotaryMode(mManager->GetActiveRotary())
                                                    : nRotaryMode::NONE;
     // The PEQ band and gate/compressor controls of the selected channel take these modes'
-    // rotaries; until they exist such a rotary drives nothing.
-    if ((mode == nRotaryMode::PEQ_CONTROLS && mSelectedStrip && mSelectedStrip->HasPEQ()) ||
-        (mode == nRotaryMode::GATE_COMP_CONTROLS && mSelectedStrip &&
-         (strip < 6 ? mSelectedStrip->HasGate() : mSelectedStrip->HasCompressor())))
+    // rotaries; until the gate/compressor controls exist such a rotary drives nothing.
+    if (mode == nRotaryMode::PEQ_CONTROLS && mSelectedStrip && mSelectedStrip->HasPEQ())
+        return strip < mPEQBandControls.size() ? static_cast<cStripListenerRotaryInterface*>(mPEQBandControls[strip].get())
+                                               : const_cast<cDummyRotaryController*>(&mDummyRotary);
+    if (mode == nRotaryMode::GATE_COMP_CONTROLS && mSelectedStrip &&
+        (strip < 6 ? mSelectedStrip->HasGate() : mSelectedStrip->HasCompressor()))
         return const_cast<cDummyRotaryController*>(&mDummyRotary);
     return shown;
 }

@@ -32,6 +32,7 @@ class cBankSwitcherManager;
 class cBankSwitches;
 class cChannelStripControl;
 class cNonVolatileStorageManager;
+class cPEQBandControl;
 class cStripDisplay;
 class cStripListenerChannel;
 class cSurfaceChannels;
@@ -93,6 +94,8 @@ public:
 
     void InitialEnquiryComplete();
     void CreateAssignments();
+    // Twelve "PEQ Band Control %d" numbered from the bank's first strip, on its channel selector.
+    void CreatePEQBandControls();
     eBank GetBank() const { return mBank; }
     UBYTE GetNumberOfLayers() const { return mLayers; }
     UBYTE GetCurrentLayer() const { return IsSpilling() ? mSpillLayer : mCurrentLayer; }
@@ -181,6 +184,8 @@ private:
     cDummyRotaryController mDummyRotary;
     cDummySwitchesController mDummySwitches;
     cDummyFaderController mDummyFader;
+    // The rotaries' controllers while the encoder function is the PEQ controls.
+    std::vector<std::unique_ptr<cPEQBandControl>> mPEQBandControls;
     UWORD* mStartSentinel;
     sSlot* mSlots;
     UBYTE* mFreezeLayers;

@@ -11,4 +11,6 @@ public:
     virtual ~cRotaryDeltaSource() = default;
     // Steps since the last call for that rotary, consumed by the call.
     virtual SBYTE GetRotaryDelta(UBYTE rotaryIndex) = 0;
+    // Drops the steps not yet read for that rotary.
+    virtual void ResetRotaryDelta(UBYTE rotaryIndex) { GetRotaryDelta(rotaryIndex); }
 };

@@ -7,6 +7,10 @@
 #include "SurfaceImageLayout.h"
 #include "cAudioDriver.h"
 #include "cBankSwitcherManager.h"
+#include "cDisplayADriver.h"
+#include "cLEDBrightnessNetObject.h"
+#include "cLEDBrightnessUSBDriver.h"
+#include "cRotaryUSBDriver.h"
 #include "cHomeKeyManager.h"
 #include "cKWVSceneStorageManager.h"
 #include "cKWVSurfaceSceneManager.h"
@@ -34,9 +38,11 @@
 #include "cSwitchLEDUSBDriver.h"
 #include "cTalkbackSettings.h"
 #include "cUSBManager.h"
+#include "cContinuousControllerWithDeltaAndInformWatch.h"
 
 #include <cstdio>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace
@@ -108,7 +114,13 @@ void cSurface::Construct()
     Enter(*mStorage, TALKBACK_SETTINGS);
     mTalkbackSettings = std::make_unique<cTalkbackSettings>(TALKBACK_SETTINGS_NAME, mSwitchLEDDriver.get(), *mStorage);
     Leave(*mStorage, TALKBACK_SETTINGS);
-    // Places of: the rotary driver; the strip display drivers; the LED brightness driver.
+    mRotaryDriver =
+        std::make_unique<cRotaryUSBDriver>(*mHardwareDiscovery, mProcessorManager.get(), mSwitchLEDDriver.get());
+    CreateDisplayDrivers();
+    Enter(*mStorage, LED_BRIGHTNESS);
+    mLEDBrightnessDriver = std::make_unique<cLEDBrightnessUSBDriver>(mProcessorManager.get(), *mStorage);
+    Leave(*mStorage, LED_BRIGHTNESS);
+    cProcessingObjectCatalog::Add(cLEDBrightnessNetObject::OBJECT_NAME);
     mSceneStore = std::make_unique<cKWVSceneStorageManager>(cKWVSceneStorageManager::SURFACE_SCENES);
     mSceneManager = std::make_unique<cKWVSurfaceSceneManager>(SURFACE_SCENE_MANAGER, this, mSceneStore.get());
     cProcessingObjectCatalog::Add(SURFACE_SCENE_MANAGER);
@@ -123,8 +135,7 @@ void cSurface::Construct()
     // Places of: the scene-import store and manager; the soft rotary control manager (it
     // reads the scene manager's update filter set).
     mMIDIManager = std::make_unique<cSurfaceMIDIManager>();
-    // Place of the two screen-rotary links (the screen rotaries and their LEDs come with
-    // the rotary driver).
+    CreateScreenRotaryLinks();
     mHomeKeyManager = std::make_unique<cHomeKeyManager>();
     Enter(*mStorage, ROLE_MANAGER);
     mRoleManager = std::make_unique<cSurfaceRoleManager>(this, *mStorage);
@@ -169,6 +180,7 @@ cSurface::~cSurface()
     mSceneManager.reset();
     cProcessingObjectCatalog::Remove(SURFACE_SCENE_MANAGER);
     mSceneStore.reset();
+    DestroyRotaryDisplayAndBrightnessDrivers();
     mTalkbackSettings.reset();
     mSwitchLEDDriver.reset();
     mMotorRightManager.reset();
@@ -192,6 +204,48 @@ cSurfaceChannelColours* cSurface::GetChannelColours() const
 cUSBManager* cSurface::GetMotorFaderManager(int side) const
 {
     return side == 0 ? mMotorLeftManager.get() : mMotorRightManager.get();
+}
+
+void cSurface::CreateDisplayDrivers()
+{
+    mDisplayDrivers = cDisplayADriver::CreateForStrips(*mHardwareDiscovery);
+    mDisplays.clear();
+    for (const auto& display : mDisplayDrivers)
+        mDisplays.push_back(display.get());
+}
+
+void cSurface::CreateScreenRotaryLinks()
+{
+    const char* const rotaries[2] = {cRotaryUSBDriver::LEFT_SCREEN_ROTARY, cRotaryUSBDriver::RIGHT_SCREEN_ROTARY};
+    const char* const leds[2] = {"Control Surface Left Screen TFT LED", "Control Surface Right Screen TFT LED"};
+    for (int side = 0; side < 2; ++side)
+        if (IsSoftControlLinkTarget(rotaries[side]) && IsSoftControlLinkTarget(leds[side]))
+            cAudioDriver::AddLinkCommand(rotaries[side], cContinuousControllerWithDeltaAndInformWatch::P_WATCH,
+                                         leds[side], PARAMETER_BASE, 0, 0, false);
+}
+
+void cSurface::DestroyRotaryDisplayAndBrightnessDrivers()
+{
+    std::unordered_set<std::string> names{cLEDBrightnessNetObject::OBJECT_NAME};
+    for (const auto& display : mDisplayDrivers)
+        if (display)
+            names.insert(display->GetName());
+    if (mRotaryDriver)
+        for (const std::string& name : mRotaryDriver->GetLinkableNames())
+            names.insert(name);
+    // Links still waiting for these objects would be sought for ever once they are gone.
+    if (gSystemBuilder)
+        gSystemBuilder->RemovePendingLinks(names);
+    mLEDBrightnessDriver.reset();
+    cProcessingObjectCatalog::Remove(cLEDBrightnessNetObject::OBJECT_NAME);
+    mDisplays.clear();
+    cDisplayADriver::DestroySet(mDisplayDrivers);
+    mRotaryDriver.reset();
+}
+
+cDisplayADriver* cSurface::GetDisplayDriver(UBYTE index) const
+{
+    return index < mDisplayDrivers.size() ? mDisplayDrivers[index].get() : nullptr;
 }
 
 void cSurface::DestroyChannelMapperDiscovery()
@@ -236,6 +290,7 @@ void cSurface::InitialEnquiryComplete(const cRoravAzuDiscoveryObjectBase* rack)
     banks.mRack = rack;
     banks.mPortBSocketTypes = socketTypes;
     banks.mHardware = mHardwareDiscovery.get();
+    banks.mDisplays = mDisplays.empty() ? nullptr : mDisplays.data();
     banks.mPermissions = mSetup.mPermissions;
     mBankSwitcherManager = std::make_unique<cBankSwitcherManager>(banks, *mStorage);
     Leave(*mStorage, BANK_SWITCHER_MANAGER);
@@ -355,7 +410,10 @@ void cSurface::SetRecallFiltersAndRoleID(const cSurfaceSceneSafesOrRecallFilter&
         for (UBYTE strip = 0; strip < NUMBER_OF_MIDI_STRIPS; ++strip)
             mMIDIStripNameColours->SetChannelRecallFilter(
                 strip, combined.mMIDIStrips[strip].mFlags[sMIDIStripSceneSafeRecallFilters::NAME_AND_COLOUR]);
-    // Places of the LED brightness driver and the soft rotary control manager.
+    if (mLEDBrightnessDriver)
+        mLEDBrightnessDriver->SetRecallFilter(
+            combined.mOther.mFlags[sSurfaceOtherSceneSafeRecallFilters::SURFACE_ILLUMINATION]);
+    // Place of the soft rotary control manager.
     if (mSoftControls)
         for (UWORD key = 0; key < NUMBER_OF_SOFT_KEYS; ++key)
             mSoftControls->SetSceneSafe(key, combined.mSoftKeys[key].mFlags[0]);
@@ -392,7 +450,9 @@ void cSurface::SetSurfaceLock(bool locked)
 {
     if (mSwitchLEDDriver)
         mSwitchLEDDriver->SetSurfaceLock(locked);
-    // Places of the rotary driver and both motor-fader drivers.
+    if (mRotaryDriver)
+        mRotaryDriver->SetSurfaceLock(locked);
+    // Places of both motor-fader drivers.
 }
 
 void cSurface::PortBInputSocketTypeChanging(UBYTE slot, UBYTE socket)

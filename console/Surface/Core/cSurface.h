@@ -27,8 +27,12 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class cBankSwitcherManager;
+class cDisplayADriver;
+class cLEDBrightnessUSBDriver;
+class cRotaryUSBDriver;
 class cQV7300ChannelMapperDiscovery;
 class cHomeKeyManager;
 class cKWVSceneStorageManager;
@@ -50,6 +54,7 @@ class cSurfacePortBSocketType;
 class cSurfaceRoleManager;
 class cSurfaceSceneSafeManager;
 class cSurfaceSoftControlManager;
+class cStripDisplay;
 class cSurfaceSwitchManager;
 class cSurfaceUserIdentification;
 class cSwitchLEDUSBDriver;
@@ -140,6 +145,10 @@ public:
     cUSBManager* GetMotorFaderManager(int side) const;
     cSwitchLEDUSBDriver* GetSwitchLEDDriver() const { return mSwitchLEDDriver.get(); }
     cTalkbackSettings* GetTalkbackSettings() const { return mTalkbackSettings.get(); }
+    cRotaryUSBDriver* GetRotaryDriver() const { return mRotaryDriver.get(); }
+    cDisplayADriver* GetDisplayDriver(UBYTE index) const;
+    UBYTE GetNumberOfDisplayDrivers() const { return static_cast<UBYTE>(mDisplayDrivers.size()); }
+    cLEDBrightnessUSBDriver* GetLEDBrightnessDriver() const { return mLEDBrightnessDriver.get(); }
     cSurfaceSwitchManager* GetSwitchManager() const { return mSwitchManager.get(); }
     cSurfacePortBSocketType* GetPortBSocketType(UBYTE slot) const
     {
@@ -154,6 +163,9 @@ private:
     void Construct();
     void CreateRoravAzuAssignments(const char* rackPrefix);
     void CreatePortBSocketTypeAssignments(const char* rackPrefix);
+    void CreateDisplayDrivers();
+    void CreateScreenRotaryLinks();
+    void DestroyRotaryDisplayAndBrightnessDrivers();
 
     sSetup mSetup;
     bool mInitialEnquiryComplete;
@@ -169,6 +181,11 @@ private:
     std::unique_ptr<cUSBManager> mMotorRightManager;
     std::unique_ptr<cSwitchLEDUSBDriver> mSwitchLEDDriver;
     std::unique_ptr<cTalkbackSettings> mTalkbackSettings;
+    std::unique_ptr<cRotaryUSBDriver> mRotaryDriver;
+    // One per strip display; null slots when the unit type has no strip displays.
+    std::vector<std::unique_ptr<cDisplayADriver>> mDisplayDrivers;
+    std::vector<cStripDisplay*> mDisplays;
+    std::unique_ptr<cLEDBrightnessUSBDriver> mLEDBrightnessDriver;
     std::unique_ptr<cKWVSceneStorageManager> mSceneStore;
     std::unique_ptr<cKWVSurfaceSceneManager> mSceneManager;
     std::unique_ptr<cSurfaceSceneSafeManager> mSceneSafeManager;

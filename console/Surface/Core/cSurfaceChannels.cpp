@@ -6,6 +6,7 @@
 #include "cChannelMapperBase.h"
 #include "cRoravAzuDiscoveryObjectBase.h"
 #include "cStripInputChannel.h"
+#include "cStripMonitorChannel.h"
 #include "cStripPendingChannel.h"
 #include "cStripUnusedChannel.h"
 #include "cSystemBuilder.h"
@@ -116,9 +117,9 @@ cChannelStripControl* cSurfaceChannels::GetChannel(eChannelStripType type, UBYTE
     case UNUSED_CHANNEL:
         return mUnusedStrip.get();
     case MONO_WEDGE_CHANNEL:
+        return mMonoWedge;
     case STEREO_IEM_CHANNEL:
-        // The monitor strips' places: their class is not part of this program yet.
-        return nullptr;
+        return mStereoIEM;
     default:
         break;
     }
@@ -227,7 +228,10 @@ void cSurfaceChannels::CreateChannels()
     CreatePending(STEREO_MATRIX_CHANNEL, mixes.mStereoMatrices, nullptr, "Stereo Matrix", MATRIX_PARAMETERS, false,
                   true);
     CreatePending(DCA_CHANNEL, NUMBER_OF_DCAS, "Surface Strip, DCA Group %02d", nullptr, DCA_PARAMETERS, false, false);
-    // Places of the mono wedge and stereo IEM strips.
+    mMonoWedge = new cStripMonitorChannel(MixStripName("Mono Wedge", 1).c_str(), sChannelStripKey(MONO_WEDGE_CHANNEL, 0),
+                                          mManager, mRack, mMapper);
+    mStereoIEM = new cStripMonitorChannel(MixStripName("Stereo IEM", 1).c_str(), sChannelStripKey(STEREO_IEM_CHANNEL, 0),
+                                          mManager, mRack, mMapper);
 
     RePopulateAllChannelStripsVector();
     for (cChannelStripControl* strip : mAllStrips)
@@ -259,6 +263,9 @@ void cSurfaceChannels::RePopulateAllChannelStripsVector()
         if (cChannelStripControl* strip = *Slot(DCA_CHANNEL, n))
             mAllStrips.push_back(strip);
     mAllStrips.insert(mAllStrips.end(), mMixStrips.begin(), mMixStrips.end());
+    for (cChannelStripControl* monitor : {mMonoWedge, mStereoIEM})
+        if (monitor)
+            mAllStrips.push_back(monitor);
 }
 
 void cSurfaceChannels::DropPendingLinks(const std::vector<cChannelStripControl*>& strips)
@@ -280,6 +287,8 @@ void cSurfaceChannels::DestroyChannels()
         delete strip;
     mAllStrips.clear();
     mMixStrips.clear();
+    mMonoWedge = nullptr;
+    mStereoIEM = nullptr;
     // The MIDI strips stay; every other slot held a strip deleted above, so it is cleared
     // by its place in the table, never by reading the strip.
     cChannelStripControl** firstMIDI = Slot(MIDI_STRIP, 0);

@@ -107,6 +107,9 @@ private:
     std::vector<cChannelStripControl*> mMixStrips;
     std::vector<std::unique_ptr<cChannelStripControl>> mMIDIStrips;
     std::unique_ptr<cChannelStripControl> mUnusedStrip;
+    // Owned through the all-strips list, like every strip made with the rack's answer.
+    cChannelStripControl* mMonoWedge = nullptr;
+    cChannelStripControl* mStereoIEM = nullptr;
     sChannelStripKey mSelectedMix;
     UBYTE mSelectedBus;
     UBYTE mPAFLNumber;
