@@ -29,6 +29,7 @@ public:
     sRotaryState GetRotaryState(UBYTE rotary) const override;
     sFaderState GetFaderState(eFaderType fader) const override;
     const sChannelStripKey& GetMixChannelStrip() const override;
+    using cChannelStripControl::SurfaceRotaryValue;
     bool SurfaceRotaryValue(UBYTE rotary, UWORD value) override;
     void SurfacePAFL(bool pressed, cStripListenerSwitches* origin) override;
 

@@ -12,6 +12,7 @@ inline std::map<std::string, std::map<UWORD, int>> CountSurfaceStrips()
     static const char* const KINDS[] = {"Surface Strip, Input Channel", "Surface Strip, FX Return Channel",
                                         "Surface Strip, Mix Channel Mono Group", "Surface Strip, Mix Channel Mono Aux",
                                         "Surface Strip, Mix Channel Main", "Surface Strip, DCA Group",
+                                        "Surface Strip, Mix Channel Mono Wedge", "Surface Strip, Mix Channel Stereo IEM",
                                         "Surface Strip, MIDI", "Surface Strip, Unused Channel", "Surface Strip,"};
     std::map<std::string, std::map<UWORD, int>> strips;
     for (UWORD handle = 1; handle < NUMBER_OF_HANDLES; ++handle)
@@ -37,6 +38,8 @@ inline std::map<std::string, std::map<UWORD, int>> DefaultSurfaceStrips()
             {"Surface Strip, Mix Channel Mono Aux", {{1258, 10}}},
             {"Surface Strip, Mix Channel Main", {{522, 1}}},
             {"Surface Strip, DCA Group", {{40, 16}}},
+            {"Surface Strip, Mix Channel Mono Wedge", {{40, 1}}},
+            {"Surface Strip, Mix Channel Stereo IEM", {{40, 1}}},
             {"Surface Strip, MIDI", {{77, 32}}},
             {"Surface Strip, Unused Channel", {{40, 1}}}};
 }

@@ -109,7 +109,7 @@ TEST_F(SurfaceRootTest, AfterTheInitialEnquiryExactlyTheConfigurationsStripsExis
     surface.InitialEnquiryComplete(mRack.get());
     Settle();
     EXPECT_EQ(CountSurfaceStrips(), DefaultSurfaceStrips());
-    EXPECT_EQ(surface.GetSurfaceChannels()->GetAllChannelStrips().size(), 96u + 16u + 16u + 10u + 10u + 1u);
+    EXPECT_EQ(surface.GetSurfaceChannels()->GetAllChannelStrips().size(), 96u + 16u + 16u + 10u + 10u + 1u + 2u);
     // Every input strip is linked to the input mixer, its main level both ways.
     EXPECT_EQ(mInputMixer->GetNumberOfInformListItems(9472 + 95), 1);
     EXPECT_EQ(mTrace.Count("took more than"), 0);
@@ -255,7 +255,7 @@ TEST_F(SurfaceRootTest, ConfigurationChangesRebuildTheStripsAndAShowRecallWaitsF
     channels->PAFLNumberChanged(0);
     surface.NewInputConfiguration();
     Settle();
-    EXPECT_EQ(channels->GetAllChannelStrips().size(), 95u + 16u + 16u + 10u + 10u + 1u);
+    EXPECT_EQ(channels->GetAllChannelStrips().size(), 95u + 16u + 16u + 10u + 10u + 1u + 2u);
     EXPECT_EQ(mTrace.Count("took more than"), 0);
 }
 

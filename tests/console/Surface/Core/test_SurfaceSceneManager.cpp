@@ -8,6 +8,8 @@
 #include "cKWVSceneStorageManager.h"
 #include "cKWVSurfaceSceneManager.h"
 #include "cProcessingObjectCatalog.h"
+#include "cLEDBrightnessNetObject.h"
+#include "cLEDBrightnessUSBDriver.h"
 #include "cSurface.h"
 #include "cSurfaceRoleManager.h"
 #include "cTestDataFolder.h"
@@ -482,7 +484,8 @@ TEST_F(SurfaceRootSceneManagerTest, OnlyTheSurfacesCurrentRoleRecalls)
     ASSERT_NE(manager, nullptr);
     EXPECT_STREQ(manager->GetName(), "Surface Scene Manager");
     EXPECT_TRUE(cProcessingObjectCatalog::IsBuilt("Surface Scene Manager"));
-    cStatusObject& led = Double("LED Brightness");
+    // The root's own "LED Brightness" shows whether a recall reached the surface's objects.
+    cLEDBrightnessNetObject* led = mSurface->GetLEDBrightnessDriver()->GetNetObject();
     ASSERT_TRUE(mSurface->GetRoleManager()->SetCurrentRoleID(1));
     Pump();
     Post(Subscription(manager->GetHandle(), mClient->GetHandle(), cSceneManager::LAST_SCENE_RECALLED,
@@ -491,15 +494,20 @@ TEST_F(SurfaceRootSceneManagerTest, OnlyTheSurfacesCurrentRoleRecalls)
     SendToRoot(cSceneManager::STORE_SCENE, Word(2));
     ASSERT_EQ(Received(M_REPLY_OK).size(), 1u);
     mClient->mReceived.clear();
+    cVQNetMessage brighter = Message(led->GetHandle(), INVALID_HANDLE, cLEDBrightnessNetObject::P_LED, 2);
+    brighter.SetDataBufferUWORD(900, 0);
+    Post(brighter);
+    Pump();
+    ASSERT_EQ(led->GetSetting(0), 900);
 
     SendToRoot(cSceneManager::RECALL_SCENE + 2, Word(2));
-    EXPECT_EQ(led.Count(M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED), 0);
+    EXPECT_EQ(led->GetSetting(0), 900);
     EXPECT_TRUE(Received(cSceneManager::LAST_SCENE_RECALLED).empty());
 
     SendToRoot(cSceneManager::RECALL_SCENE + 1, Word(2));
     const auto last = Received(cSceneManager::LAST_SCENE_RECALLED);
     ASSERT_EQ(last.size(), 1u);
     EXPECT_EQ(Bytes(last[0]), (std::vector<UBYTE>{0, 2, 1}));
-    EXPECT_EQ(led.Count(M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED), 1);
+    EXPECT_EQ(led->GetSetting(0), 512);
 }
 } // namespace
