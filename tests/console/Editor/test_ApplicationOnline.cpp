@@ -65,6 +65,9 @@ const sRackObject RACK_OBJECTS[] = {
     {"Mono FX Send Channel Name Colour Manager", 32},
     {"Stereo FX Send Channel Name Colour Manager", 32},
     {"FX Return Channel Name Colour Manager", 32},
+    // The monitor strips' outputs and colours.
+    {"Monitor Mixer", 4},
+    {"Monitor Channel Name Colour Manager", 4},
     // The screens' sockets: output polarity and the personal-monitor stereo links.
     {"Output Socket Polarity", 400},
     {"Roravazu WJ NetObject", 31},

@@ -12,6 +12,7 @@
 #include "cSurfaceIdentificationOwner.h"
 #include "cSurfacePortBSocketType.h"
 #include "cSurfaceSwitchManager.h"
+#include "cRotaryUSBDriver.h"
 #include "cSwitchLEDUSBDriver.h"
 #include "cSystemBuilder.h"
 #include "cUSBManager.h"
@@ -88,16 +89,19 @@ TEST_F(EditorSurfaceControlsTest, BuildsTheIdentificationBoardSwitchManagerAndPo
     cSwitchLEDUSBDriver* board = mControls->GetSwitchLEDDriver();
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(board->GetNumberOfStrips(), 24);
-    EXPECT_EQ(mControls->GetProcessingManager()->GetDriverCount(), 1);
+    // The key/LED board and the rotary board.
+    EXPECT_EQ(mControls->GetProcessingManager()->GetDriverCount(), 2);
     ASSERT_NE(mControls->GetSwitchManager(), nullptr);
     EXPECT_STREQ(mControls->GetSwitchManager()->GetName(), "Surface Switch Manager");
     EXPECT_STREQ(mControls->GetPortBSocketType(0)->GetName(), "Surface Port B Plus Socket Type, 01");
     EXPECT_EQ(mControls->GetPortBSocketType(1)->GetSlot(), 1);
     EXPECT_EQ(mControls->GetPortBSocketType(-1), nullptr);
     // The identification, the board's 124 keys, 116 LEDs and 3 radio managers, the switch
-    // manager and the two socket-type copies.
-    EXPECT_EQ(RegisteredObjects(), before + 1 + 124 + 116 + 3 + 1 + 2);
-    EXPECT_EQ(mControls->GetObjectNames().size(), 1u + 124u + 116u + 3u + 1u + 2u);
+    // manager, 24 channel rotaries with 6 functions each, 2 screen and 6 soft rotaries, 24
+    // channel displays and the two socket-type copies.
+    const int rotaries = 24 * 7 + 2 + 6;
+    EXPECT_EQ(RegisteredObjects(), before + 1 + 124 + 116 + 3 + 1 + rotaries + 24 + 2);
+    EXPECT_EQ(mControls->GetObjectNames().size(), 1u + 124u + 116u + 3u + 1u + rotaries + 24u + 2u);
     EXPECT_TRUE(cProcessingObjectCatalog::IsBuilt("Surface Identification"));
 
     // Without a device the managers report "No Device", and the identification says so.
@@ -113,6 +117,24 @@ TEST_F(EditorSurfaceControlsTest, BuildsTheIdentificationBoardSwitchManagerAndPo
     EXPECT_EQ(RegisteredObjects(), before + 1);
     EXPECT_FALSE(cProcessingObjectCatalog::IsBuilt("Surface Identification"));
     EXPECT_FALSE(cProcessingObjectCatalog::IsBuilt("Control Surface Copy Switch"));
+    EXPECT_FALSE(cProcessingObjectCatalog::IsBuilt("LCD Driver NetObject 0"));
+    EXPECT_FALSE(cProcessingObjectCatalog::IsBuilt("Control Surface Channel Rotary 01"));
+}
+
+TEST_F(EditorSurfaceControlsTest, OnlineTheRotariesAndTheChannelDisplaysExist)
+{
+    Build();
+    cRotaryUSBDriver* rotaries = mControls->GetRotaryDriver();
+    ASSERT_NE(rotaries, nullptr);
+    EXPECT_EQ(rotaries->GetNumberOfChannelRotaries(), 24);
+    ASSERT_EQ(mControls->GetDisplayDrivers().size(), 24u);
+    EXPECT_STREQ(mControls->GetDisplayDrivers()[23]->GetName(), "LCD Driver NetObject 23");
+    for (const char* name : {"LCD Driver NetObject 0", "Control Surface Channel Rotary 12 - Child 06",
+                             "Control Surface Left TFT Rotary", "Control Surface Soft Rotary 01"})
+    {
+        EXPECT_TRUE(cProcessingObjectCatalog::IsBuilt(name)) << name;
+        EXPECT_EQ(mControls->GetObjectNames().count(name), 1u) << name;
+    }
 }
 
 TEST_F(EditorSurfaceControlsTest, TheBoardAsksThePermissionSourceAndTheIdentificationItsOwner)
