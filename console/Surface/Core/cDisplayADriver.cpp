@@ -165,6 +165,12 @@ void cDisplayADriver::InformMeter(UWORD parameter, SWORD first, SWORD second)
     InformAllSubscribers(*this, mInform);
 }
 
+template <typename tValue> void cDisplayADriver::StoreAndInform(tValue& stored, tValue value, UWORD parameter)
+{
+    stored = value;
+    Inform(parameter);
+}
+
 void cDisplayADriver::SetChannelStrip(const sChannelStripKey& key)
 {
     if (key == mChannelStrip)
@@ -175,8 +181,7 @@ void cDisplayADriver::SetChannelStrip(const sChannelStripKey& key)
 
 void cDisplayADriver::SetMixChannelStrip(const sChannelStripKey& key)
 {
-    mMixChannelStrip = key;
-    Inform(P_MIX_CHANNEL_STRIP);
+    StoreAndInform(mMixChannelStrip, key, P_MIX_CHANNEL_STRIP);
 }
 
 void cDisplayADriver::SetRotaryTypeAndRange(nChannelLCD::eChannelRotaryType type, UWORD minimum, UWORD maximum)
@@ -199,48 +204,40 @@ void cDisplayADriver::SetRotaryColour(eRGBLEDColours colour)
 
 void cDisplayADriver::SetRotaryValue(UWORD value)
 {
-    mRotaryValue = value;
-    Inform(P_ROTARY_VALUE);
+    StoreAndInform(mRotaryValue, value, P_ROTARY_VALUE);
 }
 
 void cDisplayADriver::SetFaderValue(UWORD value)
 {
-    mFaderValue = value;
-    Inform(P_FADER_VALUE);
+    StoreAndInform(mFaderValue, value, P_FADER_VALUE);
 }
 
 void cDisplayADriver::SetGEQBand(UBYTE band)
 {
-    mGEQBand = band;
-    Inform(P_GEQ_BAND);
+    StoreAndInform(mGEQBand, band, P_GEQ_BAND);
 }
 
 void cDisplayADriver::SetOnIcon(bool on)
 {
-    mOnIcon = on;
-    Inform(P_ON_ICON);
+    StoreAndInform(mOnIcon, on, P_ON_ICON);
 }
 
 void cDisplayADriver::SetPreIcon(bool on)
 {
-    mPreIcon = on;
-    Inform(P_PRE_ICON);
+    StoreAndInform(mPreIcon, on, P_PRE_ICON);
 }
 
 void cDisplayADriver::SetSafe(bool on)
 {
-    mSafe = on;
-    Inform(P_SAFE);
+    StoreAndInform(mSafe, on, P_SAFE);
 }
 
 void cDisplayADriver::SetDCA(bool on)
 {
-    mDCA = on;
-    Inform(P_DCA);
+    StoreAndInform(mDCA, on, P_DCA);
 }
 
 void cDisplayADriver::SetAMMInputActive(bool on)
 {
-    mAMMInputActive = on;
-    Inform(P_AMM_INPUT_ACTIVE);
+    StoreAndInform(mAMMInputActive, on, P_AMM_INPUT_ACTIVE);
 }

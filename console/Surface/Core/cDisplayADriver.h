@@ -88,6 +88,7 @@ private:
     // The payload of a parameter as a subscriber sees it; false for a parameter not kept.
     bool Pack(UWORD parameter, cVQNetMessage& message) const;
     void Inform(UWORD parameter);
+    template <typename tValue> void StoreAndInform(tValue& stored, tValue value, UWORD parameter);
     void InformByte(UWORD parameter, bool on);
     void InformMeter(UWORD parameter, SWORD first, SWORD second);
 

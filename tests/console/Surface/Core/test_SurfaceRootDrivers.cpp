@@ -167,3 +167,32 @@ TEST_F(SurfaceRootDriversTest, DeletingTheRootTakesItsObjectsOutOfTheRegistryAnd
                              "Control Surface Left TFT Rotary", "PEQ Band Control 0"})
         EXPECT_FALSE(cProcessingObjectCatalog::IsBuilt(name)) << name;
 }
+
+TEST_F(SurfaceRootDriversTest, TheBankRotariesLinksHeldBackForTheChannelRotariesAreQueuedAndMade)
+{
+    // The rack's role and user managers, which the root links to whatever the catalog says.
+    std::unique_ptr<cRecordingObject> roles;
+    std::unique_ptr<cRecordingObject> users;
+    {
+        cSyscallPollLocker lock;
+        roles = std::make_unique<cRecordingObject>("Role Manager", 8);
+        users = std::make_unique<cRecordingObject>("User Profile Manager", 40);
+    }
+    cSurface& surface = Build();
+    Settle();
+    surface.InitialEnquiryComplete(mRack.get());
+    size_t toChildren = 0;
+    for (const sParameterLinkingCommand& link : Links())
+        toChildren += std::string(link.mDestinationPath).rfind("Control Surface Channel Rotary ", 0) == 0 ? 1 : 0;
+    // Two banks of 12 strips, six functions each, range and value.
+    EXPECT_EQ(toChildren, 2u * 12u * 6u * 2u);
+    Settle();
+    EXPECT_FALSE(gSystemBuilder->IsBusy());
+    cNetObject* child = gRegistryRouter->FindObjectByName("Control Surface Channel Rotary 13 - Child 02");
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->GetNumberOfInformListItems(PARAMETER_BASE), 1);
+    Destroy();
+    cSyscallPollLocker lock;
+    users.reset();
+    roles.reset();
+}
