@@ -57,6 +57,7 @@ cBankSwitcherManager::cBankSwitcherManager(const sSetup& setup, cNonVolatileStor
     : cNetObject(OBJECT_NAME, NUMBER_OF_PARAMETERS, false, false),
       mRack(setup.mRack),
       mPermissions(setup.mPermissions),
+      mMotorFaders(setup.mMotorFaders),
       mSelectedBus(0),
       mDefaultBus(0),
       mGEQChannel(nullptr),

@@ -33,6 +33,7 @@ class cBankSwitcher;
 class cChannelMapperBase;
 class cChannelStripControl;
 class cSurfaceSceneSafesOrRecallFilter;
+class cMotorFaderUSBDriver;
 class cNonVolatileStorageManager;
 class cPortBSocketType;
 class cRoravAzuDiscoveryObjectBase;
@@ -93,6 +94,9 @@ public:
         const cSurfaceHardwareDiscoveryBase* mHardware = nullptr;
         const char* mPrefix = "";
         cSurfacePermissionSource* mPermissions = nullptr;
+        // The surface engine's fader boards, whose touch the fader-touch setting enables;
+        // none online, where no surface engine runs.
+        std::vector<cMotorFaderUSBDriver*> mMotorFaders;
     };
 
     // Rotary definition as the memory image keeps it (16 bytes).
@@ -175,6 +179,7 @@ public:
     void UpdateChannelColours();
     void VisibleChannelStripSettingsUpdated(eBank) {}
     void SetMasterStripsMode(bool on);
+    void SetFaderTouchEnable(bool enabled);
     // Before a recall: the banks' layouts are kept when their scene-safe flags are set.
     void SetRecallFilters(const cSurfaceSceneSafesOrRecallFilter& filter);
 
@@ -214,6 +219,7 @@ private:
 
     const cRoravAzuDiscoveryObjectBase* mRack;
     cSurfacePermissionSource* mPermissions;
+    std::vector<cMotorFaderUSBDriver*> mMotorFaders;
     sImage mImage;
     std::vector<UBYTE> mFallbackImage;
     std::unique_ptr<cSurfaceChannels> mChannels;

@@ -5,6 +5,7 @@
 #include "VQConvert.h"
 #include "cBankSwitcher.h"
 #include "cBankSwitcherManager.h"
+#include "cMotorFaderUSBDriver.h"
 #include "cSurfaceChannels.h"
 
 namespace
@@ -191,9 +192,15 @@ bool cBankSwitcherManager::SetStatus(const cVQNetMessage& message)
         mBanks[BANK_RIGHT]->SetMasterStripsMode(*mImage.mMasterStrips != 0);
     flag(O_SINGLE_SELECT, mImage.mSingleSelect, P_SINGLE_SELECT);
     flag(O_PARAMETER_ON_DISPLAY, mImage.mParameterOnDisplay, P_PARAMETER_ON_DISPLAY);
-    // Place of the motor-fader drivers' touch enable.
-    flag(O_FADER_TOUCH, mImage.mFaderTouch, P_FADER_TOUCH);
+    if (flag(O_FADER_TOUCH, mImage.mFaderTouch, P_FADER_TOUCH))
+        SetFaderTouchEnable(*mImage.mFaderTouch != 0);
     return true;
+}
+
+void cBankSwitcherManager::SetFaderTouchEnable(bool enabled)
+{
+    for (cMotorFaderUSBDriver* board : mMotorFaders)
+        board->SetTouchEnable(enabled);
 }
 
 bool cBankSwitcherManager::HandleSetting(cVQNetMessage& message)
@@ -216,6 +223,8 @@ bool cBankSwitcherManager::HandleSetting(cVQNetMessage& message)
         if (method == entry.mParameter)
         {
             *entry.mField = BoolToUBYTE(Bool(value));
+            if (method == P_FADER_TOUCH)
+                SetFaderTouchEnable(*entry.mField != 0);
             return true;
         }
     switch (method)

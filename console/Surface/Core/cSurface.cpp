@@ -14,7 +14,9 @@
 #include "cHomeKeyManager.h"
 #include "cKWVSceneStorageManager.h"
 #include "cKWVSurfaceSceneManager.h"
+#include "cFaderCalibrationManager.h"
 #include "cLibraryFileManager.h"
+#include "cMotorFaderUSBDriver.h"
 #include "cNameColourManager.h"
 #include "cNonVolatileStorageManager.h"
 #include "cProcessingObjectCatalog.h"
@@ -107,7 +109,12 @@ void cSurface::Construct()
         return;
     }
     mIdentification->SetMotorFaderRightVersion(MOTOR_VERSION);
-    // Places of the two motor-fader drivers (their image areas are reserved).
+    Enter(*mStorage, MOTOR_FADERS_LEFT);
+    mMotorLeftDriver = std::make_unique<cMotorFaderUSBDriver>(*mHardwareDiscovery, mMotorLeftManager.get(), *mStorage, 0);
+    Leave(*mStorage, MOTOR_FADERS_LEFT);
+    Enter(*mStorage, MOTOR_FADERS_RIGHT);
+    mMotorRightDriver = std::make_unique<cMotorFaderUSBDriver>(*mHardwareDiscovery, mMotorRightManager.get(), *mStorage, 1);
+    Leave(*mStorage, MOTOR_FADERS_RIGHT);
 
     mSwitchLEDDriver = std::make_unique<cSwitchLEDUSBDriver>(*mHardwareDiscovery, mProcessorManager.get());
     mSwitchLEDDriver->SetPermissionSource(mSetup.mPermissions);
@@ -165,6 +172,11 @@ cSurface::~cSurface()
     mBankSwitcherManager.reset();
     DestroyChannelMapperDiscovery();
     mSoftControls.reset();
+    if (mFaderCalibrationManager)
+        cProcessingObjectCatalog::Remove(nFaderCalibration::MANAGER_NAME);
+    if (gSystemBuilder)
+        gSystemBuilder->RemovePendingLinks({nFaderCalibration::MANAGER_NAME});
+    mFaderCalibrationManager.reset();
     mSwitchManager.reset();
     mUserIdentification.reset();
     for (auto& socketTypes : mPortBSocketTypes)
@@ -183,6 +195,11 @@ cSurface::~cSurface()
     DestroyRotaryDisplayAndBrightnessDrivers();
     mTalkbackSettings.reset();
     mSwitchLEDDriver.reset();
+    for (cMotorFaderUSBDriver* driver : GetMotorFaderUSBDrivers())
+        if (gSystemBuilder)
+            gSystemBuilder->RemovePendingLinks({driver->GetObjectNames().begin(), driver->GetObjectNames().end()});
+    mMotorRightDriver.reset();
+    mMotorLeftDriver.reset();
     mMotorRightManager.reset();
     mMotorLeftManager.reset();
     mIdentification.reset();
@@ -248,6 +265,15 @@ cDisplayADriver* cSurface::GetDisplayDriver(UBYTE index) const
     return index < mDisplayDrivers.size() ? mDisplayDrivers[index].get() : nullptr;
 }
 
+std::vector<cMotorFaderUSBDriver*> cSurface::GetMotorFaderUSBDrivers() const
+{
+    std::vector<cMotorFaderUSBDriver*> drivers;
+    for (cMotorFaderUSBDriver* driver : {mMotorLeftDriver.get(), mMotorRightDriver.get()})
+        if (driver)
+            drivers.push_back(driver);
+    return drivers;
+}
+
 void cSurface::DestroyChannelMapperDiscovery()
 {
     if (!mChannelMapperDiscovery)
@@ -292,6 +318,7 @@ void cSurface::InitialEnquiryComplete(const cRoravAzuDiscoveryObjectBase* rack)
     banks.mHardware = mHardwareDiscovery.get();
     banks.mDisplays = mDisplays.empty() ? nullptr : mDisplays.data();
     banks.mPermissions = mSetup.mPermissions;
+    banks.mMotorFaders = GetMotorFaderUSBDrivers();
     mBankSwitcherManager = std::make_unique<cBankSwitcherManager>(banks, *mStorage);
     Leave(*mStorage, BANK_SWITCHER_MANAGER);
     // The copy's patch hooks reach the strips through the banks: linked once they exist.
@@ -309,8 +336,11 @@ void cSurface::InitialEnquiryComplete(const cRoravAzuDiscoveryObjectBase* rack)
     mSoftControls =
         std::make_unique<cSurfaceSoftControlManager>("", *mStorage, mSceneManager.get(), NUMBER_OF_SOFT_KEYS);
     Leave(*mStorage, SOFT_CONTROLS);
-    // Places of: the copy-paste-reset managers; the fader calibration, custom metering and
-    // preferences managers.
+    // Place of the copy-paste-reset managers.
+    mFaderCalibrationManager =
+        std::make_unique<cFaderCalibrationManager>([this] { return GetMotorFaderUSBDrivers(); });
+    cProcessingObjectCatalog::Add(nFaderCalibration::MANAGER_NAME);
+    // Places of the custom metering and preferences managers.
     mLibraryFileManager = std::make_unique<cLibraryFileManager>(mSetup.mUSBHotPlug);
     // Place of the quick name manager.
     Enter(*mStorage, SCENE_MANAGER_INTERMEDIATE);
@@ -452,7 +482,8 @@ void cSurface::SetSurfaceLock(bool locked)
         mSwitchLEDDriver->SetSurfaceLock(locked);
     if (mRotaryDriver)
         mRotaryDriver->SetSurfaceLock(locked);
-    // Places of both motor-fader drivers.
+    for (cMotorFaderUSBDriver* driver : GetMotorFaderUSBDrivers())
+        driver->SetSurfaceLock(locked);
 }
 
 void cSurface::PortBInputSocketTypeChanging(UBYTE slot, UBYTE socket)

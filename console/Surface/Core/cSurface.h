@@ -37,7 +37,9 @@ class cQV7300ChannelMapperDiscovery;
 class cHomeKeyManager;
 class cKWVSceneStorageManager;
 class cKWVSurfaceSceneManager;
+class cFaderCalibrationManager;
 class cLibraryFileManager;
+class cMotorFaderUSBDriver;
 class cNameColourManager;
 class cNonVolatileStorageManager;
 class cSceneManagerIntermediate;
@@ -143,6 +145,9 @@ public:
     cSceneManagerIntermediate* GetSceneManagerIntermediate() const { return mSceneHub.get(); }
     cUSBManager* GetProcessorManager() const { return mProcessorManager.get(); }
     cUSBManager* GetMotorFaderManager(int side) const;
+    // The fader boards' drivers that exist, left first.
+    std::vector<cMotorFaderUSBDriver*> GetMotorFaderUSBDrivers() const;
+    cFaderCalibrationManager* GetFaderCalibrationManager() const { return mFaderCalibrationManager.get(); }
     cSwitchLEDUSBDriver* GetSwitchLEDDriver() const { return mSwitchLEDDriver.get(); }
     cTalkbackSettings* GetTalkbackSettings() const { return mTalkbackSettings.get(); }
     cRotaryUSBDriver* GetRotaryDriver() const { return mRotaryDriver.get(); }
@@ -179,6 +184,8 @@ private:
     std::unique_ptr<cSurfaceIdentification> mIdentification;
     std::unique_ptr<cUSBManager> mMotorLeftManager;
     std::unique_ptr<cUSBManager> mMotorRightManager;
+    std::unique_ptr<cMotorFaderUSBDriver> mMotorLeftDriver;
+    std::unique_ptr<cMotorFaderUSBDriver> mMotorRightDriver;
     std::unique_ptr<cSwitchLEDUSBDriver> mSwitchLEDDriver;
     std::unique_ptr<cTalkbackSettings> mTalkbackSettings;
     std::unique_ptr<cRotaryUSBDriver> mRotaryDriver;
@@ -199,6 +206,7 @@ private:
     std::unique_ptr<cBankSwitcherManager> mBankSwitcherManager;
     std::unique_ptr<cSurfaceSwitchManager> mSwitchManager;
     std::unique_ptr<cSurfaceSoftControlManager> mSoftControls;
+    std::unique_ptr<cFaderCalibrationManager> mFaderCalibrationManager;
     std::unique_ptr<cLibraryFileManager> mLibraryFileManager;
     std::unique_ptr<cSceneSelectNetObject> mSceneSelect;
     std::unique_ptr<cSceneManagerIntermediate> mSceneHub;
