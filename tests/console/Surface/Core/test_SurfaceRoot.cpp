@@ -6,6 +6,9 @@
 #include "cBankSwitcher.h"
 #include "cBankSwitcherManager.h"
 #include "cChannelStripControl.h"
+#include "cFaderCalibrationManager.h"
+#include "cMotorFaderDriver.h"
+#include "cMotorFaderUSBDriver.h"
 #include "cNonVolatileStorageManager.h"
 #include "cRegistryRouter.h"
 #include "cSceneManagerIntermediate.h"
@@ -230,6 +233,55 @@ TEST_F(SurfaceRootTest, AFailedRightFaderBoardKeepsTheLeftChainOnly)
     EXPECT_EQ(surface.GetSwitchLEDDriver(), nullptr);
     surface.InitialEnquiryComplete(mRack.get());
     EXPECT_EQ(surface.GetSurfaceChannels(), nullptr);
+}
+
+TEST_F(SurfaceRootTest, TheFaderBoardsAreLinkedToTheBanksFollowTheLockAndTheFaderTouchSetting)
+{
+    cSurface& surface = Build();
+    const std::vector<cMotorFaderUSBDriver*> boards = surface.GetMotorFaderUSBDrivers();
+    ASSERT_EQ(boards.size(), 2u);
+    EXPECT_EQ(boards[0]->GetFirstFaderNumber(), 0);
+    EXPECT_EQ(boards[1]->GetFirstFaderNumber(), 12);
+    EXPECT_EQ(boards[1]->GetManager(), surface.GetMotorFaderManager(1));
+    // Each board's blocks lie in its own area of the image.
+    const UBYTE* image = surface.GetStorage()->GetStartAddress();
+    EXPECT_EQ(*reinterpret_cast<const UWORD*>(image + nSurfaceImageLayout::Offset(nSurfaceImageLayout::MOTOR_FADERS_RIGHT)),
+              cMotorFaderUSBDriver::START_SENTINEL);
+    EXPECT_EQ(surface.GetFaderCalibrationManager(), nullptr);
+    surface.InitialEnquiryComplete(mRack.get());
+    Settle();
+    ASSERT_NE(surface.GetFaderCalibrationManager(), nullptr);
+    EXPECT_STREQ(surface.GetFaderCalibrationManager()->GetName(), "Fader Calibration Manager");
+    EXPECT_TRUE(cProcessingObjectCatalog::IsBuilt("Fader Calibration Manager"));
+    // Every motor fader is linked both ways to its bank's fader object.
+    for (UBYTE fader = 0; fader < 24; ++fader)
+    {
+        const cNetObject* motor = boards[fader / 12]->GetFaderDriver(fader % 12)->GetAudioObject();
+        EXPECT_EQ(motor->GetNumberOfInformListItems(PARAMETER_BASE), 1) << motor->GetName();
+    }
+    const cNetObject* leftBank = gRegistryRouter->FindObjectByName("Channel Left Bank Switcher Fader");
+    ASSERT_NE(leftBank, nullptr);
+    EXPECT_EQ(leftBank->GetNumberOfInformListItems(PARAMETER_BASE + 11), 1);
+
+    surface.SetSurfaceLock(true);
+    EXPECT_TRUE(boards[0]->IsBoardDisabled());
+    EXPECT_TRUE(boards[1]->IsBoardDisabled());
+    surface.SetSurfaceLock(false);
+    EXPECT_FALSE(boards[1]->IsBoardDisabled());
+    EXPECT_EQ(boards[1]->GetMoveFlags().mBits, cMotorFaderUSBDriver::ALL_FADERS);
+
+    cBankSwitcherManager* banks = surface.GetBankSwitcherManager();
+    for (UBYTE enabled : {0, 1, 0})
+    {
+        cVQNetMessage touch = Value(banks->GetHandle(), cBankSwitcherManager::P_FADER_TOUCH, {enabled});
+        Post(touch);
+        Pump();
+        EXPECT_EQ(boards[0]->IsTouchEnabled(), enabled != 0);
+        EXPECT_EQ(boards[1]->IsTouchEnabled(), enabled != 0);
+    }
+    Destroy();
+    EXPECT_FALSE(cProcessingObjectCatalog::IsBuilt("Fader Calibration Manager"));
+    EXPECT_FALSE(cProcessingObjectCatalog::IsBuilt("Control Surface Motor Fader 13"));
 }
 
 TEST_F(SurfaceRootTest, ConfigurationChangesRebuildTheStripsAndAShowRecallWaitsForTheInputs)
