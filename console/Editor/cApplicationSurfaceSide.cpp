@@ -77,7 +77,8 @@ void cApplication::InitialShowRecallComplete()
     const cSurfaceDiscoveryObject* surface = surfaceDiscovery ? surfaceDiscovery->GetSurfaceDiscoveryObject() : nullptr;
     if (surface && surface->GetHardwareDiscovery())
         mSurfaceControls =
-            std::make_unique<cEditorSurfaceControls>(*surface->GetHardwareDiscovery(), this, SurfacePermissions());
+            std::make_unique<cEditorSurfaceControls>(*surface->GetHardwareDiscovery(), this, SurfacePermissions(),
+                                                     *mSurfaceSideStore);
     else
         DEBUG_ERR("No surface layout: the editor's own surface controls are not built");
     // Places of: the rack's and the port-B expander status managers (between the surface

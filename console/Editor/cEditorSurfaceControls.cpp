@@ -1,6 +1,7 @@
 #include "cEditorSurfaceControls.h"
 
 #include "Syscall.h"
+#include "cMotorFaderUSBDriver.h"
 #include "cRotaryUSBDriver.h"
 #include "cSurface.h"
 #include "cSurfaceIdentification.h"
@@ -11,7 +12,8 @@
 
 cEditorSurfaceControls::cEditorSurfaceControls(const cSurfaceHardwareDiscoveryBase& layout,
                                                cSurfaceIdentificationOwner* owner,
-                                               cSurfacePermissionSource* permissions)
+                                               cSurfacePermissionSource* permissions,
+                                               cNonVolatileStorageManager& storage)
     : mLayout(layout)
 {
     mProcessingManager = std::make_unique<cUSBManager>(cSurface::PROCESSOR_DEVICE, cSurface::PROCESSOR_VERSION);
@@ -24,7 +26,8 @@ cEditorSurfaceControls::cEditorSurfaceControls(const cSurfaceHardwareDiscoveryBa
         mIdentification->SetMotorFaderLeftVersion(mMotorLeftManager->GetStatusText());
         mMotorRightManager = std::make_unique<cUSBManager>(cSurface::MOTOR_RIGHT_DEVICE, cSurface::MOTOR_VERSION);
         mIdentification->SetMotorFaderRightVersion(mMotorRightManager->GetStatusText());
-        // Place of the two motor-fader drivers.
+        mMotorLeftDriver = std::make_unique<cMotorFaderUSBDriver>(mLayout, mMotorLeftManager.get(), storage, 0);
+        mMotorRightDriver = std::make_unique<cMotorFaderUSBDriver>(mLayout, mMotorRightManager.get(), storage, 1);
         mSwitchLEDDriver = std::make_unique<cSwitchLEDUSBDriver>(mLayout, mProcessingManager.get());
         mSwitchLEDDriver->SetPermissionSource(permissions);
         // The mode keys it links to are the board's, made just above.
@@ -55,6 +58,8 @@ cEditorSurfaceControls::~cEditorSurfaceControls()
         // The board's keys go after the switch manager that listens to them.
         mSwitchManager.reset();
         mSwitchLEDDriver.reset();
+        mMotorRightDriver.reset();
+        mMotorLeftDriver.reset();
         mMotorRightManager.reset();
         mMotorLeftManager.reset();
         mIdentification.reset();
@@ -67,6 +72,11 @@ cUSBManager* cEditorSurfaceControls::GetMotorFaderManager(int side) const
     return side == 0 ? mMotorLeftManager.get() : mMotorRightManager.get();
 }
 
+cMotorFaderUSBDriver* cEditorSurfaceControls::GetMotorFaderUSBDriver(int side) const
+{
+    return side == 0 ? mMotorLeftDriver.get() : mMotorRightDriver.get();
+}
+
 cSurfacePortBSocketType* cEditorSurfaceControls::GetPortBSocketType(int slot) const
 {
     return slot >= 0 && slot < NUMBER_OF_PORT_B_SLOTS ? mPortBSocketTypes[slot].get() : nullptr;
@@ -77,6 +87,9 @@ std::unordered_set<std::string> cEditorSurfaceControls::GetObjectNames() const
     std::unordered_set<std::string> names{cSurfaceIdentification::OBJECT_NAME, SWITCH_MANAGER_NAME};
     if (mSwitchLEDDriver)
         names.insert(mSwitchLEDDriver->GetObjectNames().begin(), mSwitchLEDDriver->GetObjectNames().end());
+    for (const cMotorFaderUSBDriver* driver : {mMotorLeftDriver.get(), mMotorRightDriver.get()})
+        if (driver)
+            names.insert(driver->GetObjectNames().begin(), driver->GetObjectNames().end());
     for (int slot = 0; slot < NUMBER_OF_PORT_B_SLOTS; ++slot)
         names.insert(cSurfacePortBSocketType::NameOfSlot(static_cast<UBYTE>(slot)));
     if (mRotaryDriver)

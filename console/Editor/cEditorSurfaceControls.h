@@ -3,9 +3,9 @@
 // takes part in the system like one more surface: the boards' managers (no devices on the
 // desktop), "Surface Identification" with the managers' version texts, the key-and-LED
 // board with its key, LED and radio objects, "Surface Switch Manager" over the board's
-// mode keys, the rotary board's driver with its rotary objects, one channel display per
-// strip, and the two port-B socket-type copies. The motor-fader drivers keep their places
-// in the order.
+// mode keys, the two fader boards' drivers with their motor faders (their blocks on the
+// editor's own memory image), the rotary board's driver with its rotary objects, one
+// channel display per strip, and the two port-B socket-type copies.
 //
 // The hardware layout is copied from the surface discovery object at construction, so the
 // board never reads a layout that went with its discovery object.
@@ -19,6 +19,8 @@
 #include <string>
 #include <unordered_set>
 
+class cMotorFaderUSBDriver;
+class cNonVolatileStorageManager;
 class cRotaryUSBDriver;
 class cSurfaceIdentification;
 class cSurfaceIdentificationOwner;
@@ -36,9 +38,10 @@ public:
 
     // `owner` takes the identification's shutdown and cancel requests; `permissions` is
     // asked before an encoder-function key is taken (none: every press is taken). Neither
-    // is owned; both must outlive this object.
+    // is owned; both must outlive this object, as must `storage`, the editor's memory
+    // image, on which the fader boards take their blocks.
     cEditorSurfaceControls(const cSurfaceHardwareDiscoveryBase& layout, cSurfaceIdentificationOwner* owner,
-                           cSurfacePermissionSource* permissions);
+                           cSurfacePermissionSource* permissions, cNonVolatileStorageManager& storage);
     ~cEditorSurfaceControls();
     cEditorSurfaceControls(const cEditorSurfaceControls&) = delete;
     cEditorSurfaceControls& operator=(const cEditorSurfaceControls&) = delete;
@@ -46,6 +49,7 @@ public:
     const cSurfaceHardwareDiscoveryBase& GetLayout() const { return mLayout; }
     cUSBManager* GetProcessingManager() const { return mProcessingManager.get(); }
     cUSBManager* GetMotorFaderManager(int side) const;
+    cMotorFaderUSBDriver* GetMotorFaderUSBDriver(int side) const;
     cSurfaceIdentification* GetIdentification() const { return mIdentification.get(); }
     cSwitchLEDUSBDriver* GetSwitchLEDDriver() const { return mSwitchLEDDriver.get(); }
     cSurfaceSwitchManager* GetSwitchManager() const { return mSwitchManager.get(); }
@@ -61,6 +65,8 @@ private:
     std::unique_ptr<cSurfaceIdentification> mIdentification;
     std::unique_ptr<cUSBManager> mMotorLeftManager;
     std::unique_ptr<cUSBManager> mMotorRightManager;
+    std::unique_ptr<cMotorFaderUSBDriver> mMotorLeftDriver;
+    std::unique_ptr<cMotorFaderUSBDriver> mMotorRightDriver;
     std::unique_ptr<cSwitchLEDUSBDriver> mSwitchLEDDriver;
     std::unique_ptr<cSurfaceSwitchManager> mSwitchManager;
     std::unique_ptr<cRotaryUSBDriver> mRotaryDriver;

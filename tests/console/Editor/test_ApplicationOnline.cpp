@@ -21,6 +21,7 @@
 #include "cMeteringObjectNames.h"
 #include "cTouchScreenMeteringRepeater.h"
 #include "cEditorSurfaceControls.h"
+#include "cMotorFaderUSBDriver.h"
 #include "cProcessingObjectCatalog.h"
 #include "cRadioSwitchManager.h"
 #include "cSurfaceIdentification.h"
@@ -529,6 +530,12 @@ TEST_F(ApplicationOnlineTest, TheEditorsOwnSurfaceControlsComeWithTheShowRecallA
         ASSERT_NE(controls->GetProcessingManager(), nullptr);
         EXPECT_FALSE(controls->GetProcessingManager()->HasDevice());
         ASSERT_NE(controls->GetMotorFaderManager(1), nullptr);
+        // Both fader boards with their motor faders, linked to the editor's banks.
+        ASSERT_NE(controls->GetMotorFaderUSBDriver(0), nullptr);
+        EXPECT_EQ(controls->GetMotorFaderUSBDriver(1)->GetFaderCount(), 12);
+        const cNetObject* lastFader = gRegistryRouter->FindObjectByName("Control Surface Motor Fader 24");
+        ASSERT_NE(lastFader, nullptr);
+        EXPECT_EQ(lastFader->GetNumberOfInformListItems(4096), 1);
         ASSERT_NE(controls->GetIdentification(), nullptr);
         cSwitchLEDUSBDriver* board = controls->GetSwitchLEDDriver();
         ASSERT_NE(board, nullptr);

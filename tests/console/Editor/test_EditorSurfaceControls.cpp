@@ -4,6 +4,8 @@
 #include "NetTestSupport.h"
 #include "../Surface/Core/SurfacePermissionTestSupport.h"
 #include "cFileLocations.h"
+#include "cMotorFaderUSBDriver.h"
+#include "cNonVolatileStorageManager.h"
 #include "cTestDataFolder.h"
 #include "cEditorSurfaceControls.h"
 #include "cProcessingObjectCatalog.h"
@@ -45,10 +47,13 @@ protected:
         mFolder = std::make_unique<cTestDataFolder>();
         ASSERT_TRUE(mFolder->IsValid());
         ASSERT_TRUE(QDir().mkpath(QFileInfo(cFileLocations::RoravAzuOfflineModeFilePath()).absolutePath()));
+        mImage = std::make_unique<cNonVolatileStorageManager>(cFileLocations::TavrenorSRAMFilePath(),
+                                                              cNonVolatileStorageManager::TAVRENOR_SRAM_SIZE, false, true);
     }
     void TearDown() override
     {
         mControls.reset();
+        mImage.reset();
         mFolder.reset();
         cProcessingObjectCatalog::Clear();
         NetTest::TearDown();
@@ -58,7 +63,7 @@ protected:
         // A layout that goes before the controls do: they keep their own copy.
         auto layout = std::make_unique<cSurfaceHardwareDiscoveryBase>();
         layout->SetUnitType(UNIT_TYPE_ZORVEL);
-        mControls = std::make_unique<cEditorSurfaceControls>(*layout, &mOwner, &mPermissions);
+        mControls = std::make_unique<cEditorSurfaceControls>(*layout, &mOwner, &mPermissions, *mImage);
     }
     static void Settle()
     {
@@ -69,6 +74,7 @@ protected:
     static int RegisteredObjects() { return CountRegisteredObjects(); }
 
     std::unique_ptr<cTestDataFolder> mFolder;
+    std::unique_ptr<cNonVolatileStorageManager> mImage;
     cRecordingOwner mOwner;
     cRefusingPermissions mPermissions;
     std::unique_ptr<cEditorSurfaceControls> mControls;
@@ -98,10 +104,17 @@ TEST_F(EditorSurfaceControlsTest, BuildsTheIdentificationBoardSwitchManagerAndPo
     EXPECT_EQ(mControls->GetPortBSocketType(-1), nullptr);
     // The identification, the board's 124 keys, 116 LEDs and 3 radio managers, the switch
     // manager, 24 channel rotaries with 6 functions each, 2 screen and 6 soft rotaries, 24
-    // channel displays and the two socket-type copies.
+    // channel displays, the two socket-type copies and the 24 motor faders.
     const int rotaries = 24 * 7 + 2 + 6;
-    EXPECT_EQ(RegisteredObjects(), before + 1 + 124 + 116 + 3 + 1 + rotaries + 24 + 2);
-    EXPECT_EQ(mControls->GetObjectNames().size(), 1u + 124u + 116u + 3u + 1u + rotaries + 24u + 2u);
+    EXPECT_EQ(RegisteredObjects(), before + 1 + 124 + 116 + 3 + 1 + rotaries + 24 + 2 + 24);
+    EXPECT_EQ(mControls->GetObjectNames().size(), 1u + 124u + 116u + 3u + 1u + rotaries + 24u + 2u + 24u);
+    for (int side = 0; side < 2; ++side)
+    {
+        ASSERT_NE(mControls->GetMotorFaderUSBDriver(side), nullptr);
+        EXPECT_EQ(mControls->GetMotorFaderUSBDriver(side)->GetManager(), mControls->GetMotorFaderManager(side));
+        EXPECT_EQ(mControls->GetMotorFaderManager(side)->GetDriverCount(), 1);
+    }
+    EXPECT_TRUE(cProcessingObjectCatalog::IsBuilt("Control Surface Motor Fader 24"));
     EXPECT_TRUE(cProcessingObjectCatalog::IsBuilt("Surface Identification"));
 
     // Without a device the managers report "No Device", and the identification says so.
@@ -117,6 +130,7 @@ TEST_F(EditorSurfaceControlsTest, BuildsTheIdentificationBoardSwitchManagerAndPo
     EXPECT_EQ(RegisteredObjects(), before + 1);
     EXPECT_FALSE(cProcessingObjectCatalog::IsBuilt("Surface Identification"));
     EXPECT_FALSE(cProcessingObjectCatalog::IsBuilt("Control Surface Copy Switch"));
+    EXPECT_FALSE(cProcessingObjectCatalog::IsBuilt("Control Surface Motor Fader 01"));
     EXPECT_FALSE(cProcessingObjectCatalog::IsBuilt("LCD Driver NetObject 0"));
     EXPECT_FALSE(cProcessingObjectCatalog::IsBuilt("Control Surface Channel Rotary 01"));
 }

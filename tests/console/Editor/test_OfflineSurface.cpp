@@ -9,7 +9,10 @@
 #include "Syscall.h"
 #include "cChannelStripControl.h"
 #include "cDiscovery.h"
+#include "cFaderCalibrationManager.h"
 #include "cLibraryFileManager.h"
+#include "cMotorFaderDriver.h"
+#include "cMotorFaderUSBDriver.h"
 #include "cRoravAzuDiscoveryObject.h"
 #include "cRegistryRouter.h"
 #include "cStripInputChannel.h"
@@ -120,6 +123,47 @@ TEST_F(ApplicationTest, TheOfflineSurfaceHasTheConfigurationsStripsLinkedToTheRa
         return !gRegistryRouter->FindObjectByName("Surface Strip, Input Channel 02") && first && first->IsStereo();
     }, 20000));
     EXPECT_TRUE(SettledSurface() != nullptr);
+    launcher.disconnectFromRemoteUnitSlot();
+    EXPECT_EQ(cApplication::Instance(), nullptr);
+}
+
+TEST_F(ApplicationTest, AMotorFaderMovesTheInputMixerAndTheInputMixerMovesTheMotorFader)
+{
+    cApplicationLauncher launcher(nullptr, 1.0);
+    launcher.runOfflineSlot();
+    cSurface* surface = SettledSurface();
+    ASSERT_NE(surface, nullptr);
+    cMotorFaderUSBDriver* left = nullptr;
+    {
+        cSyscallPollLocker lock;
+        const std::vector<cMotorFaderUSBDriver*> boards = surface->GetMotorFaderUSBDrivers();
+        ASSERT_EQ(boards.size(), 2u);
+        left = boards[0];
+        // Every motor fader is linked to its bank's fader object.
+        for (cMotorFaderUSBDriver* board : boards)
+            for (UBYTE fader = 0; fader < board->GetFaderCount(); ++fader)
+                EXPECT_EQ(board->GetFaderDriver(fader)->GetAudioObject()->GetNumberOfInformListItems(PARAMETER_BASE), 1)
+                    << board->GetFaderDriver(fader)->GetAudioObject()->GetName();
+        ASSERT_NE(surface->GetFaderCalibrationManager(), nullptr);
+    }
+    cRawClient listener;
+    cRawClient mover;
+    const UWORD mixer = OpenListenerAndMover(listener, mover, cNetworkSettings::GetTCPPort(), "Input Mixer");
+    ASSERT_NE(mixer, 0xFFFF);
+    const UWORD INPUT_1_FADER = 9472;
+    listener.Subscribe(mixer, INPUT_1_FADER);
+    // The board reports fader 01 at the top of its travel: +10 dB on input 1.
+    {
+        cSyscallPollLocker lock;
+        left->ReportPosition(0, 255);
+    }
+    EXPECT_TRUE(Hears(listener, mixer, INPUT_1_FADER, [](const QByteArray& payload) { return IsWord(payload, 0x8A00); }));
+    // A client sets input 1 to 0 dB: the motor takes fader 01 to 196.
+    mover.Write(Frame(mixer, INPUT_1_FADER, QByteArray("\x80\x00", 2)));
+    EXPECT_TRUE(WaitUntil([&] {
+        cSyscallPollLocker lock;
+        return left->GetMotorFaderScaleValue(0) == 196 && left->GetMotorFaderMoveFlag(0);
+    }, 20000));
     launcher.disconnectFromRemoteUnitSlot();
     EXPECT_EQ(cApplication::Instance(), nullptr);
 }
