@@ -5,6 +5,7 @@
 // the motor faders' controllers alone, idle and with every fader moving.
 #include "BenchRackEngine.h"
 #include "BenchRegistryTick.h"
+#include "BenchSurfaceRack.h"
 #include "RackDefaultsTestSupport.h"
 #include "Syscall.h"
 #include "cBankSwitcher.h"
@@ -47,12 +48,6 @@ public:
     UWORD mGain = 0;
 };
 
-void RunBuilder()
-{
-    for (int i = 0; i < 1000000 && gSystemBuilder->IsBusy(); ++i)
-        PostRegistryTick();
-}
-
 // The right bank's first strip shows input 1 on every layer's first slot it is given.
 void ShowInputOneOnTheRightBank()
 {
@@ -78,28 +73,21 @@ void BM_MotorFaderToInputMixerAndSecondSlot(benchmark::State& state)
     cTestDataFolder data;
     InitialiseSyscall(CTB_REMOVE_UNIT_LINKS, true);
     std::unique_ptr<cKZBox> rack = BuildRackEngine();
-    RunBuilder();
+    RunBuilderUntilIdle();
     cQuietRackApplication application;
-    std::unique_ptr<cRoravAzuDiscoveryObject> discovery;
+    std::unique_ptr<cRoravAzuDiscoveryObject> discovery = MakeRackDiscovery(application);
     QTemporaryDir dir;
     std::unique_ptr<cSurface> surface;
     std::unique_ptr<cGainListener> listener;
     {
         cSyscallPollLocker lock;
-        discovery = std::make_unique<cRoravAzuDiscoveryObject>(ELO_NO_LOCAL_OBJECTS, FLC_FORCE_LOCAL_CONNECTION,
-                                                               "RoravAzu Discovery Object", "", &application, false,
-                                                               12, false);
-        const sMixerConfigurationSettings defaults = RackDefaults();
-        cVQNetMessage mixes(sMixerConfigurationSettings::MESSAGE_LENGTH);
-        defaults.PackVQNetMessage(mixes, 0);
-        discovery->StoreMixerConfiguration(mixes);
         cSurface::sSetup setup;
         setup.mImagePath = dir.filePath("Surface SRAM");
         surface = std::make_unique<cSurface>(setup);
         listener = std::make_unique<cGainListener>();
     }
     surface->InitialEnquiryComplete(discovery.get());
-    RunBuilder();
+    RunBuilderUntilIdle();
     ShowInputOneOnTheRightBank();
     if (cNetObject* mixer = gRegistryRouter->FindObjectByName("Input Mixer"))
         SubscribeLocally(mixer->GetHandle(), listener->GetHandle(), PARAMETER_BASE, INPUT_1_GAIN);
@@ -137,7 +125,7 @@ void BM_MotorFaderToInputMixerAndSecondSlot(benchmark::State& state)
         listener.reset();
         surface.reset();
     }
-    RunBuilder();
+    RunBuilderUntilIdle();
     {
         cSyscallPollLocker lock;
         discovery.reset();

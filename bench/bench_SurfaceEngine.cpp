@@ -4,6 +4,7 @@
 #include "BenchProcess.h"
 #include "BenchRackEngine.h"
 #include "BenchRegistryTick.h"
+#include "BenchSurfaceRack.h"
 #include "RackDefaultsTestSupport.h"
 #include "Syscall.h"
 #include "cAudioCoreDM.h"
@@ -21,30 +22,14 @@
 
 namespace
 {
-void RunBuilder()
-{
-    for (int i = 0; i < 1000000 && gSystemBuilder->IsBusy(); ++i)
-        PostRegistryTick();
-}
-
 void BM_SurfaceEngineAfterRackEngine(benchmark::State& state)
 {
     cTestDataFolder data;
     InitialiseSyscall(CTB_REMOVE_UNIT_LINKS, true);
     std::unique_ptr<cKZBox> rack = BuildRackEngine();
-    RunBuilder();
+    RunBuilderUntilIdle();
     cQuietRackApplication application;
-    std::unique_ptr<cRoravAzuDiscoveryObject> discovery;
-    {
-        cSyscallPollLocker lock;
-        discovery = std::make_unique<cRoravAzuDiscoveryObject>(ELO_NO_LOCAL_OBJECTS, FLC_FORCE_LOCAL_CONNECTION,
-                                                               "RoravAzu Discovery Object", "", &application, false,
-                                                               12, false);
-        const sMixerConfigurationSettings defaults = RackDefaults();
-        cVQNetMessage mixes(sMixerConfigurationSettings::MESSAGE_LENGTH);
-        defaults.PackVQNetMessage(mixes, 0);
-        discovery->StoreMixerConfiguration(mixes);
-    }
+    std::unique_ptr<cRoravAzuDiscoveryObject> discovery = MakeRackDiscovery(application);
     QTemporaryDir dir;
     double links = 0;
     double resident = 0;
@@ -59,7 +44,7 @@ void BM_SurfaceEngineAfterRackEngine(benchmark::State& state)
             surface = std::make_unique<cSurface>(setup);
         }
         surface->InitialEnquiryComplete(discovery.get());
-        RunBuilder();
+        RunBuilderUntilIdle();
         links = static_cast<double>(gSystemBuilder->GetMade() - before);
         resident = ResidentMegabytes();
         state.PauseTiming();
@@ -67,7 +52,7 @@ void BM_SurfaceEngineAfterRackEngine(benchmark::State& state)
             cSyscallPollLocker lock;
             surface.reset();
         }
-        RunBuilder();
+        RunBuilderUntilIdle();
         state.ResumeTiming();
     }
     state.counters["links"] = links;
