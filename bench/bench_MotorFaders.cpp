@@ -3,23 +3,18 @@
 // new level and until the right bank's first fader, which shows input 1 as well, has been
 // sent to the same position. Reports both tick counts of the last move. Also one tick of
 // the motor faders' controllers alone, idle and with every fader moving.
-#include "BenchRackEngine.h"
 #include "BenchRegistryTick.h"
 #include "BenchSurfaceRack.h"
-#include "RackDefaultsTestSupport.h"
 #include "Syscall.h"
-#include "cBankSwitcher.h"
 #include "cFaderLookup.h"
 #include "cMotorFaderUSBDriver.h"
 #include "cNetObject.h"
 #include "cNonVolatileStorageManager.h"
-#include "cSurfaceHardwareDiscoveryBase.h"
-#include "cUSBManager.h"
 #include "cRegistryRouter.h"
-#include "cRoravAzuDiscoveryObject.h"
 #include "cSurface.h"
-#include "cSystemBuilder.h"
+#include "cSurfaceHardwareDiscoveryBase.h"
 #include "cTestDataFolder.h"
+#include "cUSBManager.h"
 
 #include <QTemporaryDir>
 
@@ -70,39 +65,30 @@ void ShowInputOneOnTheRightBank()
 
 void BM_MotorFaderToInputMixerAndSecondSlot(benchmark::State& state)
 {
-    cTestDataFolder data;
-    InitialiseSyscall(CTB_REMOVE_UNIT_LINKS, true);
-    std::unique_ptr<cKZBox> rack = BuildRackEngine();
-    RunBuilderUntilIdle();
-    cQuietRackApplication application;
-    std::unique_ptr<cRoravAzuDiscoveryObject> discovery = MakeRackDiscovery(application);
-    QTemporaryDir dir;
-    std::unique_ptr<cSurface> surface;
+    cSurfaceBenchRig rig;
+    std::unique_ptr<cSurface> surface = rig.MakeSurface();
     std::unique_ptr<cGainListener> listener;
     {
         cSyscallPollLocker lock;
-        cSurface::sSetup setup;
-        setup.mImagePath = dir.filePath("Surface SRAM");
-        surface = std::make_unique<cSurface>(setup);
         listener = std::make_unique<cGainListener>();
     }
-    surface->InitialEnquiryComplete(discovery.get());
+    surface->InitialEnquiryComplete(rig.GetDiscovery());
     RunBuilderUntilIdle();
     ShowInputOneOnTheRightBank();
     if (cNetObject* mixer = gRegistryRouter->FindObjectByName("Input Mixer"))
         SubscribeLocally(mixer->GetHandle(), listener->GetHandle(), PARAMETER_BASE, INPUT_1_GAIN);
     PostRegistryTick();
     const std::vector<cMotorFaderUSBDriver*> boards = surface->GetMotorFaderUSBDrivers();
-    if (boards.size() != 2)
-    {
-        state.SkipWithError("no fader boards");
-        return;
-    }
     double toMixer = 0;
     double toSecondSlot = 0;
     UBYTE position = 100;
     for (auto _ : state)
     {
+        if (boards.size() != 2)
+        {
+            state.SkipWithError("no fader boards");
+            break;
+        }
         position = position == 100 ? 200 : 100;
         const UWORD level = cFaderLookup::GetFaderLaw()[position];
         boards[0]->ReportPosition(0, position);
@@ -123,16 +109,10 @@ void BM_MotorFaderToInputMixerAndSecondSlot(benchmark::State& state)
     {
         cSyscallPollLocker lock;
         listener.reset();
-        surface.reset();
     }
-    RunBuilderUntilIdle();
-    {
-        cSyscallPollLocker lock;
-        discovery.reset();
-    }
-    DeleteRackEngine(rack);
-    UninitialiseSyscall();
+    cSurfaceBenchRig::DeleteSurface(surface);
 }
+
 // One registry tick over the 24 motor faders' controllers alone: idle (arg 0), or with
 // every fader reported at a new position before each tick (arg 1).
 void BM_MotorFaderControllersTick(benchmark::State& state)
