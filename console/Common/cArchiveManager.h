@@ -33,11 +33,21 @@ public:
         COMPRESSION_GZIP = 2,
     };
 
+    // Which kinds of entry an extraction takes. Symbolic links inside the output folder
+    // are safe for the library's own archives, but an archive that came from elsewhere (a
+    // show, a scene import) has no reason to hold one: its readers would follow it.
+    enum eEntryKinds : int
+    {
+        ENTRIES_FILES_FOLDERS_AND_LINKS = 0,
+        ENTRIES_FILES_AND_FOLDERS = 1,
+    };
+
     // Bounds that stop an archive from expanding without limit.
     struct sExtractLimits
     {
         qint64 mMaxTotalBytes;
         qint64 mMaxEntries;
+        eEntryKinds mEntryKinds = ENTRIES_FILES_FOLDERS_AND_LINKS;
     };
     static constexpr qint64 DEFAULT_MAX_EXTRACT_BYTES = 8LL * 1024 * 1024 * 1024;
     static constexpr qint64 DEFAULT_MAX_EXTRACT_ENTRIES = 100000;
@@ -64,6 +74,8 @@ public:
 
     static bool Extract(const QString& archivePath, const QString& folder);
     static bool Extract(const QString& archivePath, const QString& folder, const sExtractLimits& limits);
+    // Only regular files and folders; any other entry refuses the whole archive.
+    static bool ExtractFilesAndFolders(const QString& archivePath, const QString& folder);
     static QStringList GetFileList(const QString& archivePath);
 
     static UWORD GetFileType(const QString& path);

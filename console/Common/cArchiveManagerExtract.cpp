@@ -68,7 +68,7 @@ bool HasParentComponent(const QByteArray& path)
 }
 
 // Refuses what may not come out of an archive; logs why.
-bool IsAcceptableEntry(archive_entry* entry, const QByteArray& name)
+bool IsAcceptableEntry(archive_entry* entry, const QByteArray& name, cArchiveManager::eEntryKinds kinds)
 {
     if (name.isEmpty())
     {
@@ -99,6 +99,11 @@ bool IsAcceptableEntry(archive_entry* entry, const QByteArray& name)
     if (type != AE_IFREG && type != AE_IFDIR && type != AE_IFLNK)
     {
         DEBUG_ERR("Refusing special file archive entry: %s", name.constData());
+        return false;
+    }
+    if (type == AE_IFLNK && kinds == cArchiveManager::ENTRIES_FILES_AND_FOLDERS)
+    {
+        DEBUG_ERR("Refusing symbolic link archive entry: %s", name.constData());
         return false;
     }
     return true;
@@ -155,7 +160,7 @@ private:
     bool UnpackEntry(archive_entry* entry)
     {
         const QByteArray name(archive_entry_pathname(entry) ? archive_entry_pathname(entry) : "");
-        if (!IsAcceptableEntry(entry, name))
+        if (!IsAcceptableEntry(entry, name, mLimits.mEntryKinds))
             return false;
         if (++mEntries > mLimits.mMaxEntries)
         {
@@ -260,6 +265,12 @@ bool cArchiveManager::Extract(const QString& archivePath, const QString& folder,
     if (!nStagedTreeMerge::CanMergeStagedTree(stagingPath, canonicalOutput))
         return false;
     return nStagedTreeMerge::MergeStagedTree(stagingPath, canonicalOutput);
+}
+
+bool cArchiveManager::ExtractFilesAndFolders(const QString& archivePath, const QString& folder)
+{
+    return Extract(archivePath, folder,
+                   sExtractLimits{DEFAULT_MAX_EXTRACT_BYTES, DEFAULT_MAX_EXTRACT_ENTRIES, ENTRIES_FILES_AND_FOLDERS});
 }
 
 QStringList cArchiveManager::GetFileList(const QString& archivePath)

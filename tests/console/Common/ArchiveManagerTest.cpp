@@ -288,3 +288,33 @@ TEST_F(ArchiveManager, FileTypesAndPermissions)
     EXPECT_EQ(cArchiveManager::GetFileType(mTemp.path()), 0x4000);
     EXPECT_EQ(cArchiveManager::GetFilePermissions(Path("file")), 0644);
 }
+
+TEST_F(ArchiveManager, FilesAndFoldersModeRefusesEveryOtherEntry)
+{
+    const QList<sRawEntry> plain = {{"Show", AE_IFDIR, {}, {}}, {"Show/Version.dat", AE_IFREG, "Zorvel-2\n", {}}};
+    ASSERT_TRUE(WriteRawArchive(Path("plain.tar.gz"), plain, true));
+    ASSERT_TRUE(cArchiveManager::ExtractFilesAndFolders(Path("plain.tar.gz"), Path("plain")));
+    EXPECT_EQ(ReadFile(Path("plain/Show/Version.dat")), QByteArray("Zorvel-2\n"));
+
+    const struct
+    {
+        const char* mName;
+        QList<sRawEntry> mEntries;
+        const char* mLogged;
+    } cases[] = {
+        {"symlink", {{"Show/Version.dat", AE_IFREG, "2", {}}, {"Show/link", AE_IFLNK, {}, "Version.dat"}}, "symbolic link"},
+        {"hard-link", {{"Show/a", AE_IFREG, "a", {}}, {"Show/b", AE_IFREG, {}, "Show/a", true}}, "hard link"},
+        {"fifo", {{"Show/pipe", AE_IFIFO, {}, {}}}, "special file"},
+        {"dotdot", {{"Show/../../x", AE_IFREG, "evil", {}}}, "'..' component"},
+    };
+    for (const auto& testCase : cases)
+    {
+        cTraceCapture capture;
+        const QString archive = Path(QString("%1.tar").arg(testCase.mName));
+        ASSERT_TRUE(WriteRawArchive(archive, testCase.mEntries)) << testCase.mName;
+        const QString output = Path(QString("only/%1").arg(testCase.mName));
+        EXPECT_FALSE(cArchiveManager::ExtractFilesAndFolders(archive, output)) << testCase.mName;
+        EXPECT_GE(capture.Count(testCase.mLogged), 1) << testCase.mName;
+        EXPECT_TRUE(TreeOf(output).isEmpty()) << testCase.mName;
+    }
+}
