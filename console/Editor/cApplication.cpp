@@ -21,6 +21,7 @@
 #include "cUIManagerHolder.h"
 #include "cUserInterfaceDialog.h"
 #include "cLibraryFileManager.h"
+#include "cShowFileManager.h"
 #include "cUSBHotPlugFileManager.h"
 #include "cVQNetTCPServer.h"
 #include "cNonVolatileStorageManager.h"
@@ -147,7 +148,8 @@ void cApplication::StopApplication()
         holder->UnloadAll();
     if (mLoginObjectsBuilt)
     {
-        // The show and library managers, clients and backends go here once they exist.
+        // The library manager, clients and backends go here once they exist.
+        DestroyOnlineShowFileManager();
     }
     if (mInitialEnquiryObjectsBuilt && mUserIdentification)
     {
@@ -164,9 +166,23 @@ void cApplication::DestroyControlData()
     mControlData = cControlData();
 }
 
+void cApplication::DestroyOnlineShowFileManager()
+{
+    if (!mShowFileManager)
+        return;
+    {
+        cSyscallPollLocker lock;
+        mShowFileManager->DestroyDrivers();
+    }
+    mShowFileManager->deleteLater();
+    mShowFileManager = nullptr;
+}
+
 cApplication::~cApplication()
 {
     DestroyControlData();
+    // A manager not yet deleted by the event loop goes with this object, its parent.
+    DestroyOnlineShowFileManager();
     if (mLinkWaitTimerId != 0)
         killTimer(mLinkWaitTimerId);
     DeleteActionTickDriver();
@@ -294,8 +310,10 @@ void cApplication::NewMixerConfiguration(bool showRecall, bool changed)
         mSurfaceChannelMapper->NewMixerConfiguration();
     if (mSurfaceBankSwitcherManager && changed)
         mSurfaceBankSwitcherManager->NewMixerConfiguration(showRecall);
-    // The histogram manager, surface-side managers and show file manager
-    // hear of a new mixer configuration here once they exist. The holder moves the call
+    if (mShowFileManager)
+        mShowFileManager->NewMixerConfiguration(showRecall);
+    // The histogram manager and surface-side managers hear of a new mixer configuration
+    // here once they exist. The holder moves the call
     // to the GUI thread itself.
     if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
         holder->NewMixerConfiguration(showRecall);
@@ -309,6 +327,8 @@ void cApplication::NewInputConfiguration()
         mSurfaceChannelMapper->NewInputStereoConfiguration();
     if (mSurfaceBankSwitcherManager)
         mSurfaceBankSwitcherManager->NewInputConfiguration();
+    if (mShowFileManager)
+        mShowFileManager->NewInputConfiguration();
     if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
         holder->NewInputConfiguration();
 }

@@ -36,6 +36,7 @@ class cRoravAzuDiscoveryObject;
 class cEditorSurfaceControls;
 class cKZBox;
 class cLibraryFileManager;
+class cShowFileManager;
 class cSurface;
 class cSurfacePermissionSource;
 class cNonVolatileStorageManager;
@@ -82,6 +83,7 @@ public:
     cKZBox* GetRoravAzuEngine() const { return mKZBox; }
     // The offline surface engine; null online.
     cSurface* GetSurfaceEngine() const { return mSurface; }
+    cShowFileManager* GetOnlineShowFileManager() const { return mShowFileManager; }
     cUSBHotPlugFileManager* GetUSBHotPlugFileManager() const { return mUSBHotPlugFileManager; }
     cUserIdentification* GetUserIdentification() const { return mUserIdentification; }
     // The editor's own copy of the surface's soft keys (online with local objects), or null.
@@ -204,6 +206,7 @@ private:
     cApplication(eAppType appType, const char* surfaceHostName, QWidget* mainWidget);
     ~cApplication() override;
     void DestroyControlData();
+    void DestroyOnlineShowFileManager();
     void CreateUserInterfaceDialogs();
     void DeleteUserInterfaceDialogs();
 
@@ -264,6 +267,9 @@ private:
     cUSBHotPlugFileManager* mUSBHotPlugFileManager;
     // Online: made once the user has logged in (offline the surface engine owns its own).
     std::unique_ptr<cLibraryFileManager> mLibraryFileManager;
+    // Online only: the lists and transfers of the editor's own disk. Taken down with
+    // DestroyDrivers, then deleted later on the event loop.
+    cShowFileManager* mShowFileManager = nullptr;
     eEnableLocalObjects mLocalObjects;
     bool mConnected;
     const char* mSurfaceHostName;

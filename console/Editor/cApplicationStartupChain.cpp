@@ -7,6 +7,7 @@
 #include "Syscall.h"
 #include "cEditorContextProperties.h"
 #include "cLibraryFileManager.h"
+#include "cShowFileManager.h"
 #include "cNetworkConnection.h"
 #include "cSystemBuilder.h"
 #include "sParameterLinkingCommand.h"
@@ -72,8 +73,19 @@ void cApplication::InitialUserLoginComplete()
             cSyscallPollLocker lock;
             mLibraryFileManager = std::make_unique<cLibraryFileManager>(mUSBHotPlugFileManager);
         }
-        // The busy status client, the show file manager, clients and backends and the
-        // show-recall activation client are created and linked here once they exist.
+        // Online the editor's own disk has a show file manager without archivers: it
+        // serves lists and transfers and never stores or recalls.
+        if (!mOffline && !mShowFileManager)
+        {
+            cSyscallPollLocker lock;
+            cShowFileManager::sSetup setup;
+            cDiscovery* discovery = cDiscovery::Instance();
+            setup.mRack = discovery ? discovery->GetRoravAzuDiscoveryObject() : nullptr;
+            setup.mUSB = mUSBHotPlugFileManager;
+            mShowFileManager = new cShowFileManager(setup, this);
+        }
+        // The busy status client, the show clients and backends and the show-recall
+        // activation client are created and linked here once they exist.
         mLoginObjectsBuilt = true;
     }
     emit promptForShowRecall();

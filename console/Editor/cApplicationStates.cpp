@@ -262,8 +262,8 @@ void cApplication::SurfaceApplicationStateSlot(int applicationState, int connect
     // Online the state is only recorded: the surface unit reports its own.
     if (!mSurface)
         return;
-    // Place of the surface engine's show file manager, made when the state first becomes
-    // "connected".
+    if (mSurfaceApplicationState == SAS_CONNECTED_OK)
+        mSurface->CreateShowFileManager();
     if (cSurfaceIdentification* identification = mSurface->GetIdentification())
         identification->ApplicationStateChanged(mSurfaceApplicationState,
                                                 static_cast<eSurfaceConnectionFailedSubTypes>(connectionFailedSubType));

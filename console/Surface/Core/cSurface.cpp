@@ -11,6 +11,7 @@
 #include "cLEDBrightnessNetObject.h"
 #include "cLEDBrightnessUSBDriver.h"
 #include "cRotaryUSBDriver.h"
+#include "cDiscovery.h"
 #include "cHomeKeyManager.h"
 #include "cKWVSceneStorageManager.h"
 #include "cKWVSurfaceSceneManager.h"
@@ -21,6 +22,9 @@
 #include "cNonVolatileStorageManager.h"
 #include "cProcessingObjectCatalog.h"
 #include "cQV7300ChannelMapperDiscovery.h"
+#include "cRoravAzuDiscoveryObject.h"
+#include "cShowArchiverTable.h"
+#include "cShowFileManager.h"
 #include "cSystemBuilder.h"
 #include "cRoravAzuDiscoveryObjectBase.h"
 #include "cSceneManagerIntermediate.h"
@@ -41,6 +45,7 @@
 #include "cTalkbackSettings.h"
 #include "cUSBManager.h"
 #include "cContinuousControllerWithDeltaAndInformWatch.h"
+#include "Syscall.h"
 
 #include <cstdio>
 #include <string>
@@ -155,6 +160,8 @@ void cSurface::Construct()
 
 cSurface::~cSurface()
 {
+    // The show file manager's archivers link to the objects below.
+    mShowFileManager.reset();
     // The scene hub and its relay go first; links still waiting for them would be sought
     // for ever once they are gone.
     const std::vector<std::string> sceneHubNames = {
@@ -403,7 +410,8 @@ void cSurface::NewMixerConfiguration(bool showRecalling, bool configurationChang
     }
     else if (showRecalling)
         mBankSwitcherManager->ShowRecalling();
-    // Place of the show file manager's wait for both configurations.
+    if (mShowFileManager)
+        mShowFileManager->NewMixerConfiguration(showRecalling);
 }
 
 void cSurface::NewInputConfiguration()
@@ -415,6 +423,23 @@ void cSurface::NewInputConfiguration()
     mInputConfiguration = mRack->GetInputConfiguration();
     if (mSoftControls)
         mSoftControls->InputConfigurationChanged();
+    if (mShowFileManager)
+        mShowFileManager->NewInputConfiguration();
+}
+
+void cSurface::CreateShowFileManager()
+{
+    cSyscallPollLocker lock;
+    if (mShowFileManager)
+        return;
+    cRoravAzuDiscoveryObjectBase* rack = cDiscovery::Instance()->GetRoravAzuDiscoveryObject();
+    cShowFileManager::sSetup setup;
+    setup.mCreateArchivers = [rack](sShowArchivers& archivers)
+    { nShowArchiverTable::CreateArchiverRestorers(archivers, rack); };
+    setup.mRack = rack;
+    setup.mUSB = mSetup.mUSBHotPlug;
+    // Place of the scene hub, once it exists.
+    mShowFileManager = std::make_unique<cShowFileManager>(setup, nullptr);
 }
 
 void cSurface::TickEvent()

@@ -45,6 +45,7 @@ class cNonVolatileStorageManager;
 class cSceneManagerIntermediate;
 class cSceneSelectNetObject;
 class cRoravAzuDiscoveryObjectBase;
+class cShowFileManager;
 class cSurfaceChannelColours;
 class cSurfaceChannels;
 class cSurfaceHardwareDiscovery;
@@ -101,6 +102,9 @@ public:
     // The rack's discovery object has its first complete answer: builds everything that
     // depends on the rack, the surface's copy of the rack's patch among it.
     void InitialEnquiryComplete(const cRoravAzuDiscoveryObjectBase* rack);
+    // The surface application state first became connected: the show file manager, with
+    // the archivers of every settings area. Takes the registry's poll lock itself.
+    void CreateShowFileManager();
     void NewMixerConfiguration(bool showRecalling, bool configurationChanged);
     void NewInputConfiguration();
     void TickEvent();
@@ -143,6 +147,7 @@ public:
     cSurfaceSoftControlManager* GetSoftControlManager() const { return mSoftControls.get(); }
     cLibraryFileManager* GetLibraryFileManager() const { return mLibraryFileManager.get(); }
     cSceneManagerIntermediate* GetSceneManagerIntermediate() const { return mSceneHub.get(); }
+    cShowFileManager* GetShowFileManager() const { return mShowFileManager.get(); }
     cUSBManager* GetProcessorManager() const { return mProcessorManager.get(); }
     cUSBManager* GetMotorFaderManager(int side) const;
     // The fader boards' drivers that exist, left first.
@@ -210,6 +215,7 @@ private:
     std::unique_ptr<cLibraryFileManager> mLibraryFileManager;
     std::unique_ptr<cSceneSelectNetObject> mSceneSelect;
     std::unique_ptr<cSceneManagerIntermediate> mSceneHub;
+    std::unique_ptr<cShowFileManager> mShowFileManager;
     sMixerConfigurationSettings mMixerConfiguration;
     sInputConfigurationSettings mInputConfiguration;
     cSurfaceSceneSafesOrRecallFilter mRecallFilter;

@@ -1,0 +1,16 @@
+#pragma once
+// The archiver of every settings area of a show, in the one order in which a show is
+// stored and recalled. Rows whose class this program does not have yet keep their place
+// as a comment and join there with their weight.
+//
+// Thread rules: called by the show file manager's construction, on the main thread under
+// the registry's poll lock.
+struct sShowArchivers;
+class cRoravAzuDiscoveryObjectBase;
+
+namespace nShowArchiverTable
+{
+// `rack`: the rack's discovery object (its prefix and configurations); none: the rack is
+// in this process.
+void CreateArchiverRestorers(sShowArchivers& archivers, cRoravAzuDiscoveryObjectBase* rack);
+} // namespace nShowArchiverTable
