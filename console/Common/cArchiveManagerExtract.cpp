@@ -56,6 +56,39 @@ tReader OpenReader(const QString& archivePath)
     return reader;
 }
 
+// The tar reader takes an archive that ends at an entry boundary as complete, so an
+// archive cut short inside its compressed stream can unpack "successfully" without its
+// later entries. Reading the stream whole through the decompression alone finds the cut.
+bool IsCompressedStreamWhole(const QString& archivePath)
+{
+    const QByteArray path = QFile::encodeName(archivePath);
+    tReader reader(archive_read_new());
+    archive_read_support_filter_all(reader.get());
+    archive_read_support_format_raw(reader.get());
+    archive_entry* entry = nullptr;
+    if (archive_read_open_filename(reader.get(), path.constData(), READ_BLOCK_SIZE) != ARCHIVE_OK ||
+        archive_read_next_header(reader.get(), &entry) != ARCHIVE_OK)
+    {
+        DEBUG_ERR("Could not open tar file %s", qPrintable(archivePath));
+        return false;
+    }
+    for (;;)
+    {
+        const void* buffer = nullptr;
+        size_t size = 0;
+        la_int64_t offset = 0;
+        const int result = archive_read_data_block(reader.get(), &buffer, &size, &offset);
+        if (result == ARCHIVE_EOF)
+            return true;
+        if (result < ARCHIVE_WARN)
+        {
+            DEBUG_ERR("Archive %s is cut short or damaged: %s", qPrintable(archivePath),
+                      archive_error_string(reader.get()));
+            return false;
+        }
+    }
+}
+
 bool HasParentComponent(const QByteArray& path)
 {
     const QList<QByteArray> components = path.split('/');
@@ -242,6 +275,8 @@ bool cArchiveManager::Extract(const QString& archivePath, const QString& folder,
         DEBUG_ERR("Could not make output directory %s", qPrintable(output));
         return false;
     }
+    if (limits.mEntryKinds == ENTRIES_FILES_AND_FOLDERS && !IsCompressedStreamWhole(archivePath))
+        return false;
     tReader reader = OpenReader(archivePath);
     if (!reader)
         return false;

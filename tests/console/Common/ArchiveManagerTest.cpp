@@ -317,4 +317,18 @@ TEST_F(ArchiveManager, FilesAndFoldersModeRefusesEveryOtherEntry)
         EXPECT_GE(capture.Count(testCase.mLogged), 1) << testCase.mName;
         EXPECT_TRUE(TreeOf(output).isEmpty()) << testCase.mName;
     }
+
+    // Cut inside its compressed stream, after every entry: the tar reader alone sees no loss.
+    QList<sRawEntry> entries = plain;
+    for (int index = 0; index < 8; ++index)
+        entries.append({QByteArray("Show/f") + QByteArray::number(index), AE_IFREG, QByteArray(4000, 'a' + index), {}});
+    ASSERT_TRUE(WriteRawArchive(Path("whole.tar.gz"), entries, true));
+    const QByteArray whole = ReadFile(Path("whole.tar.gz"));
+    // Archives are padded with zeros to whole blocks; the cut goes into the stream itself.
+    int end = whole.size();
+    while (end > 0 && whole[end - 1] == 0)
+        --end;
+    ASSERT_TRUE(WriteFile(Path("cut.tar.gz"), whole.left(end - 8)));
+    EXPECT_FALSE(cArchiveManager::ExtractFilesAndFolders(Path("cut.tar.gz"), Path("cut")));
+    EXPECT_TRUE(TreeOf(Path("cut")).isEmpty());
 }

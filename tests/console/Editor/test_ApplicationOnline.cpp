@@ -72,6 +72,9 @@ const sRackObject RACK_OBJECTS[] = {
     // The screens' sockets: output polarity and the personal-monitor stereo links.
     {"Output Socket Polarity", 400},
     {"Roravazu WJ NetObject", 31},
+    // The show file manager's last-show and recall-activation partners.
+    {"Last Show Recalled Manager", 2},
+    {"Show Recall Activation Manager", 9},
 };
 const sRackObject RACK_INPUT_CHANNEL_OBJECTS[] = {
     {"Direct Output, Input Channel %02d", 2},

@@ -58,46 +58,46 @@ public:
     static constexpr const char* SHOW_RECALL_ACTIVATION_MANAGER = "Show Recall Activation Manager";
     static constexpr const char* SHOW_FOLDER = "Show";
     static constexpr const char* PRODUCT_SHOW_VERSION_PREFIX = "Zorvel-";
-    static const UWORD NUMBER_OF_PARAMETERS = 15;
+    static constexpr UWORD NUMBER_OF_PARAMETERS = 15;
     // 60 s of ticks without progress ends a store or a granted recall as failed.
-    static const int STALL_LIMIT_TICKS = 3000;
+    static constexpr int STALL_LIMIT_TICKS = 3000;
     // Room for one show archive: at least 100 MiB free.
-    static const qint64 SHOW_ARCHIVE_SPACE = 104857599;
+    static constexpr qint64 SHOW_ARCHIVE_SPACE = 104857599;
 
-    static const UWORD Q_SYNC = 256;
-    static const UWORD Q_ARCHIVE = 257;
-    static const UWORD Q_RECALL = 258;
-    static const UWORD Q_DELETE = 259;
-    static const UWORD Q_RENAME = 260;
-    static const UWORD Q_COPY = 261;
-    static const UWORD Q_SPACE = 262;
-    static const UWORD R_ARCHIVE = 263;
-    static const UWORD M_ARCHIVE_COMPLETE = 264;
-    static const UWORD R_RECALL = 265;
-    static const UWORD R_DELETE = 266;
-    static const UWORD R_RENAME = 267;
-    static const UWORD R_COPY = 268;
-    static const UWORD R_SPACE = 269;
+    static constexpr UWORD Q_SYNC = 256;
+    static constexpr UWORD Q_ARCHIVE = 257;
+    static constexpr UWORD Q_RECALL = 258;
+    static constexpr UWORD Q_DELETE = 259;
+    static constexpr UWORD Q_RENAME = 260;
+    static constexpr UWORD Q_COPY = 261;
+    static constexpr UWORD Q_SPACE = 262;
+    static constexpr UWORD R_ARCHIVE = 263;
+    static constexpr UWORD M_ARCHIVE_COMPLETE = 264;
+    static constexpr UWORD R_RECALL = 265;
+    static constexpr UWORD R_DELETE = 266;
+    static constexpr UWORD R_RENAME = 267;
+    static constexpr UWORD R_COPY = 268;
+    static constexpr UWORD R_SPACE = 269;
 
-    static const UWORD P_LOCATION_CLEARED = 4096;
-    static const UWORD P_SHOW_ADDED = 4097;
-    static const UWORD P_SHOW_REMOVED = 4098;
-    static const UWORD P_ARCHIVE_COMPLETE = 4099;
-    static const UWORD P_RECALL_COMPLETE = 4100;
-    static const UWORD P_LAST_SHOW_NAME = 4101;
-    static const UWORD P_USB_CHANGED = 4102;
-    static const UWORD P_ARCHIVE_PROGRESS = 4103;
-    static const UWORD P_RECALL_PROGRESS = 4104;
-    static const UWORD P_ACTIVATION_REQUEST = 4105;
-    static const UWORD P_ACTIVATION_GRANTED = 4106;
-    static const UWORD P_RECALL_DONE = 4107;
-    static const UWORD P_SYNC_REQUEST = 4108;
-    static const UWORD P_UPLOAD_RECEIVED = 4109;
-    static const UWORD P_UPLOAD_PASSED_ON = 4110;
+    static constexpr UWORD P_LOCATION_CLEARED = 4096;
+    static constexpr UWORD P_SHOW_ADDED = 4097;
+    static constexpr UWORD P_SHOW_REMOVED = 4098;
+    static constexpr UWORD P_ARCHIVE_COMPLETE = 4099;
+    static constexpr UWORD P_RECALL_COMPLETE = 4100;
+    static constexpr UWORD P_LAST_SHOW_NAME = 4101;
+    static constexpr UWORD P_USB_CHANGED = 4102;
+    static constexpr UWORD P_ARCHIVE_PROGRESS = 4103;
+    static constexpr UWORD P_RECALL_PROGRESS = 4104;
+    static constexpr UWORD P_ACTIVATION_REQUEST = 4105;
+    static constexpr UWORD P_ACTIVATION_GRANTED = 4106;
+    static constexpr UWORD P_RECALL_DONE = 4107;
+    static constexpr UWORD P_SYNC_REQUEST = 4108;
+    static constexpr UWORD P_UPLOAD_RECEIVED = 4109;
+    static constexpr UWORD P_UPLOAD_PASSED_ON = 4110;
 
     // The 4100 message: byte 0 the result, the name in 16 bytes and a NUL.
-    static const UWORD RECALL_COMPLETE_LENGTH = 18;
-    static const int NAME_BYTES = 16;
+    static constexpr UWORD RECALL_COMPLETE_LENGTH = 18;
+    static constexpr int NAME_BYTES = 16;
 
     struct sSetup
     {

@@ -289,9 +289,11 @@ void cShowFileManager::EndRecall(bool failed)
     mRecallGranted = false;
     mRestorersStarted = false;
     mFinalPhase = false;
-    mRecallInProgress = false;
     mRecallPending = false;
     SetRestorersRecalling(false);
+    // The last progress, which the tick no longer informs once the recall is over.
+    InformRestoreProgess();
+    mRecallInProgress = false;
     SendShowCompleteMessage(true, 0, 0, mCurrentShowName, failed);
 }
 
