@@ -6,6 +6,7 @@
 #include "../Common/TouchScreen/FakeSurfaceObjects.h"
 #include "Syscall.h"
 #include "cNetworkConnection.h"
+#include "cShowFileManager.h"
 #include "cSystemBuilder.h"
 #include "cBankSwitcher.h"
 #include "cBankSwitcherManager.h"
@@ -457,6 +458,9 @@ TEST_F(ApplicationOnlineTest, TheShowRecallBuildsTheEditorsOwnBanksWithoutASurfa
     cBankSwitcherManager* manager = application->GetSurfaceSideBankSwitcherManager();
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(application->GetSurfaceEngine(), nullptr);
+    // Online the editor's own show file manager serves lists only.
+    ASSERT_NE(application->GetOnlineShowFileManager(), nullptr);
+    EXPECT_FALSE(application->GetOnlineShowFileManager()->HasArchivers());
     EXPECT_STREQ(manager->GetName(), "Bank Switcher Manager");
     ASSERT_NE(manager->GetSurfaceChannels(), nullptr);
     ASSERT_NE(manager->GetBankSwitcher(BANK_LEFT), nullptr);

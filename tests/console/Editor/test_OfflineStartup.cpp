@@ -4,6 +4,7 @@
 #include "RawNetClientTestSupport.h"
 #include "cRegistryRouter.h"
 #include "cKZBox.h"
+#include "cShowFileManager.h"
 #include "cStripInputChannel.h"
 #include "cSurface.h"
 #include "cSurfaceChannels.h"
@@ -61,6 +62,16 @@ TEST_F(OfflineStartupTest, RunOfflineLogsInContinuesAndReleasesTheInterfaceWithN
     EXPECT_EQ(Users()->GetCurrentUserID(), 0);
     EXPECT_TRUE(Users()->IsInitialLoginComplete());
     EXPECT_EQ(mTrace.Count("Link still pending"), 0);
+    {
+        // Offline the surface engine's show file manager stores and recalls; the
+        // application makes none of its own.
+        cSyscallPollLocker lock;
+        const cShowFileManager* shows = application->GetSurfaceEngine()->GetShowFileManager();
+        ASSERT_NE(shows, nullptr);
+        EXPECT_TRUE(shows->HasArchivers());
+        EXPECT_GT(shows->GetTotalProgressSteps(), 0);
+        EXPECT_EQ(application->GetOnlineShowFileManager(), nullptr);
+    }
 
     cRawClient listener;
     cRawClient mover;
