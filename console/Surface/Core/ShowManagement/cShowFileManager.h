@@ -183,6 +183,8 @@ private:
 
     // Store.
     void ArchiveShow(cVQNetMessage& message);
+    nShowManager::eShowArchiveRequestResult CheckAndArchiveShow(const sShowKey& key);
+    bool IsBusyForStore(const sShowKey& key) const;
     void ArchiveComplete();
     void StoreFailed();
     void ActionArchiveComplete(nShowManager::eShowArchiveCompleteResult result);

@@ -15,37 +15,50 @@
 void cShowFileManager::ArchiveShow(cVQNetMessage& message)
 {
     sShowKey key;
-    if (!ReadKey(message, sShowKey::KEY_LENGTH, key))
-        return;
-    nShowManager::eShowArchiveRequestResult result = nShowManager::ARCHIVE_FILE_ERROR;
+    if (ReadKey(message, sShowKey::KEY_LENGTH, key))
+        Answer(message, R_ARCHIVE, static_cast<UBYTE>(CheckAndArchiveShow(key)));
+}
+
+nShowManager::eShowArchiveRequestResult cShowFileManager::CheckAndArchiveShow(const sShowKey& key)
+{
+    if (IsBusyForStore(key))
+        return nShowManager::ARCHIVE_FILE_ERROR;
     if (!nShowFolders::IsValidShowName(key.mName))
+    {
         DEBUG_ERR("Cannot store show, \"%s\" is not a valid show name", qPrintable(key.mName));
-    else if (nShowFolders::GetShowDirectory(key.mLocation, mSetup.mUSB).isEmpty() || key.mLocation == FACTORY_SHOWS)
+        return nShowManager::ARCHIVE_FILE_ERROR;
+    }
+    // Without a folder of its own a location would make a relative path.
+    if (key.mLocation == FACTORY_SHOWS || nShowFolders::GetShowDirectory(key.mLocation, mSetup.mUSB).isEmpty())
     {
         DEBUG_ERR("Unhandled show location: %d", static_cast<int>(key.mLocation));
-        result = nShowManager::ARCHIVE_INVALID_LOCATION;
+        return nShowManager::ARCHIVE_INVALID_LOCATION;
     }
-    else if (key.mLocation != INTERNAL_SHOWS && !CheckShowIsUnique(key))
+    // An internal show of the name is replaced; elsewhere a name is stored once.
+    if (key.mLocation != INTERNAL_SHOWS && !CheckShowIsUnique(key))
     {
         DEBUG_ERR("Cannot store show, a show with this name already exists.");
         DEBUG_ERR("Show details: %s", qPrintable(key.Description()));
-        result = nShowManager::ARCHIVE_NAME_NOT_UNIQUE;
+        return nShowManager::ARCHIVE_NAME_NOT_UNIQUE;
     }
-    else
-        result = ArchiveShow(key);
-    Answer(message, R_ARCHIVE, static_cast<UBYTE>(result));
+    return ArchiveShow(key);
+}
+
+bool cShowFileManager::IsBusyForStore(const sShowKey& key) const
+{
+    // The staging folder belongs to the operation under way; an instance without
+    // archivers has nothing to store with.
+    if (mHasArchivers && !mStoreActive && !mRecallInProgress && !mRestorersRecalling)
+        return false;
+    DEBUG_ERR("Cannot store show \"%s\": %s", qPrintable(key.mName),
+              mHasArchivers ? "a store or recall is under way" : "this unit stores no shows");
+    return true;
 }
 
 nShowManager::eShowArchiveRequestResult cShowFileManager::ArchiveShow(const sShowKey& key)
 {
-    // The staging folder belongs to the operation under way; an instance without
-    // archivers has nothing to store with.
-    if (!mHasArchivers || mStoreActive || mRecallInProgress || mRestorersRecalling)
-    {
-        DEBUG_ERR("Cannot store show \"%s\": %s", qPrintable(key.mName),
-                  mHasArchivers ? "a store or recall is under way" : "this unit stores no shows");
+    if (IsBusyForStore(key))
         return nShowManager::ARCHIVE_FILE_ERROR;
-    }
     mArchiveKey = key;
     RemoveTempDirectory();
     const QString staging = nShowFolders::StagingFolder();
