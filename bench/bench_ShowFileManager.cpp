@@ -6,6 +6,7 @@
 // and the recall's end, the longest stall of the GUI thread (the compression or the event
 // loop's share of a recall), the archive's size and the staging folder's size at its
 // largest.
+#include "BenchRegistryTick.h"
 #include "Syscall.h"
 #include "cArchiverRestorerBase.h"
 #include "cFileLocations.h"
@@ -103,22 +104,6 @@ public:
     int mRecalled = 0;
 };
 
-void Subscribe(const cNetObject& manager, const cNetObject& client, UWORD parameter)
-{
-    cVQNetMessage message(cNetObject::SUBSCRIPTION_LENGTH);
-    message.mConnectionId = LOCAL_CONNECTION_ID;
-    message.mDestination = manager.GetHandle();
-    message.mSource = client.GetHandle();
-    message.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
-    message.SetDataBufferUWORD(LOCAL_CONNECTION_ID, 0);
-    message.SetDataBufferUWORD(client.GetHandle(), 2);
-    message.SetDataBufferUWORD(parameter, 4);
-    message.SetDataBufferUWORD(parameter, 6);
-    message.SetDataBufferUBYTE(0, 8);
-    message.SetDataBufferUBYTE(0, 9);
-    SyscallSendMessage(message);
-}
-
 void Send(cShowFileManager& manager, const cNetObject& client, cVQNetMessage& message)
 {
     message.mConnectionId = LOCAL_CONNECTION_ID;
@@ -154,7 +139,7 @@ void BM_StoreAndRecallShow(benchmark::State& state)
         cShowFileManager manager(setup, nullptr);
         cBenchShowClient client;
         for (UWORD parameter : {cShowFileManager::P_ARCHIVE_COMPLETE, cShowFileManager::P_RECALL_DONE})
-            Subscribe(manager, client, parameter);
+            SubscribeLocally(manager.GetHandle(), client.GetHandle(), parameter, parameter);
         gRegistryRouter->SyscallPoll();
         const QString staging = cFileLocations::TempShowDirectory() + "Show";
         double storeMs = 0, recallMs = 0, stallMs = 0, archiveBytes = 0, stagingBytes = 0, runs = 0;

@@ -253,31 +253,38 @@ void cShowFileManager::Answer(const cVQNetMessage& request, UWORD method, UBYTE 
     AnswerNewSubscriber(mMessage, request.mConnectionId, request.mSource, method);
 }
 
-void cShowFileManager::InformKey(UWORD method, const sShowKey& key)
+void cShowFileManager::LogShowDetails(const char* problem, const sShowKey& key)
 {
-    key.PutShowKeyInMessage(mMessage, method, false, 0);
+    DEBUG_ERR("%s", problem);
+    DEBUG_ERR("Show details: %s", qPrintable(key.Description()));
+}
+
+void cShowFileManager::InformAll(UWORD method)
+{
+    // From nobody in particular: every subscriber hears it.
+    mMessage.mMethod = method;
     mMessage.mConnectionId = 0xFFFF;
     mMessage.mSource = 0xFFFF;
     InformOtherObjects(mMessage);
+}
+
+void cShowFileManager::InformKey(UWORD method, const sShowKey& key)
+{
+    key.PutShowKeyInMessage(mMessage, method, false, 0);
+    InformAll(method);
 }
 
 void cShowFileManager::InformByte(UWORD method, UBYTE value)
 {
     mMessage.SetLength(1);
     mMessage.SetDataBufferUBYTE(value, 0);
-    mMessage.mMethod = method;
-    mMessage.mConnectionId = 0xFFFF;
-    mMessage.mSource = 0xFFFF;
-    InformOtherObjects(mMessage);
+    InformAll(method);
 }
 
 void cShowFileManager::InformEmpty(UWORD method)
 {
     mMessage.SetLength(0);
-    mMessage.mMethod = method;
-    mMessage.mConnectionId = 0xFFFF;
-    mMessage.mSource = 0xFFFF;
-    InformOtherObjects(mMessage);
+    InformAll(method);
 }
 
 void cShowFileManager::PassOn(cVQNetMessage& message)

@@ -176,6 +176,9 @@ private:
     // The key at byte 0 of a request at least `length` bytes long; false (logged) else.
     bool ReadKey(const cVQNetMessage& message, UWORD length, sShowKey& key) const;
     void Answer(const cVQNetMessage& request, UWORD method, UBYTE result);
+    static void LogShowDetails(const char* problem, const sShowKey& key);
+    // Informs every subscriber of `method` with what mMessage holds.
+    void InformAll(UWORD method);
     void InformKey(UWORD method, const sShowKey& key);
     void InformByte(UWORD method, UBYTE value);
     void InformEmpty(UWORD method);

@@ -21,8 +21,7 @@ void cShowFileManager::DeleteShow(cVQNetMessage& message)
     cShow* show = GetShow(key);
     if (!show)
     {
-        DEBUG_ERR("Cannot delete show, no show with this name exists.");
-        DEBUG_ERR("Show details: %s", qPrintable(key.Description()));
+        LogShowDetails("Cannot delete show, no show with this name exists.", key);
     }
     else if (!show->GetShowFile().exists() || !QFile::remove(show->GetShowFile().absoluteFilePath()))
     {
@@ -34,11 +33,7 @@ void cShowFileManager::DeleteShow(cVQNetMessage& message)
         List(key.mLocation)->removeOne(show);
         delete show;
         SyncFS();
-        cVQNetMessage removed(message);
-        removed.mMethod = P_SHOW_REMOVED;
-        removed.mConnectionId = 0xFFFF;
-        removed.mSource = 0xFFFF;
-        InformOtherObjects(removed);
+        InformKey(P_SHOW_REMOVED, key);
         result = nShowManager::DELETE_SUCCESS_RESULT;
     }
     Answer(message, R_DELETE, static_cast<UBYTE>(result));
@@ -54,8 +49,7 @@ void cShowFileManager::RenameShow(cVQNetMessage& message)
     cShow* show = GetShow(key);
     if (!show)
     {
-        DEBUG_ERR("Cannot rename show, no show with this name exists.");
-        DEBUG_ERR("Show details: %s", qPrintable(key.Description()));
+        LogShowDetails("Cannot rename show, no show with this name exists.", key);
     }
     else if (!nShowFolders::IsValidShowName(newName))
     {
@@ -67,8 +61,7 @@ void cShowFileManager::RenameShow(cVQNetMessage& message)
         const sShowKey newKey(newName, key.mLocation, show->GetShowKey().mSize, show->GetShowKey().mLastModified);
         if (!CheckShowIsUnique(newKey))
         {
-            DEBUG_ERR("Cannot rename show, a show with this name already exists.");
-            DEBUG_ERR("Show details: %s", qPrintable(newKey.Description()));
+            LogShowDetails("Cannot rename show, a show with this name already exists.", newKey);
             result = nShowManager::RENAME_NAME_NOT_UNIQUE;
         }
         else if (!show->ReNameShowFile(newName))
@@ -94,8 +87,7 @@ void cShowFileManager::CopyShow(cVQNetMessage& message)
     const QString folder = nShowFolders::GetShowDirectory(destination, mSetup.mUSB);
     if (!show)
     {
-        DEBUG_ERR("Cannot copy show, no show with this name exists.");
-        DEBUG_ERR("Show details: %s", qPrintable(key.Description()));
+        LogShowDetails("Cannot copy show, no show with this name exists.", key);
     }
     else if (folder.isEmpty())
     {
@@ -108,8 +100,7 @@ void cShowFileManager::CopyShow(cVQNetMessage& message)
         const QString target = folder + show->GetShowFile().fileName();
         if (!CheckShowIsUnique(newKey))
         {
-            DEBUG_ERR("Cannot copy show, a show with this name already exists.");
-            DEBUG_ERR("Show details: %s", qPrintable(newKey.Description()));
+            LogShowDetails("Cannot copy show, a show with this name already exists.", newKey);
             result = nShowManager::COPY_NAME_NOT_UNIQUE;
         }
         // QFile::copy refuses an existing target: an unlisted file is never replaced.

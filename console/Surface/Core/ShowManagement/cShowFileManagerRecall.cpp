@@ -63,8 +63,7 @@ void cShowFileManager::RecallShow(cVQNetMessage& message)
         result = RecallShow(show, sShowKey::GetLegacyBoolFromMessage(message));
     else
     {
-        DEBUG_ERR("Cannot recall show, no show with this name exists.");
-        DEBUG_ERR("Show details: %s", qPrintable(key.Description()));
+        LogShowDetails("Cannot recall show, no show with this name exists.", key);
         result = nShowManager::RECALL_SHOW_NOT_FOUND;
     }
     Answer(message, R_RECALL, static_cast<UBYTE>(result));
@@ -151,10 +150,7 @@ void cShowFileManager::RequestPendingShowRecall()
     // The activation manager answers on the method the request names.
     mMessage.SetLength(2);
     mMessage.SetDataBufferUWORD(P_ACTIVATION_REQUEST, 0);
-    mMessage.mMethod = P_ACTIVATION_REQUEST;
-    mMessage.mConnectionId = 0xFFFF;
-    mMessage.mSource = 0xFFFF;
-    InformOtherObjects(mMessage);
+    InformAll(P_ACTIVATION_REQUEST);
 }
 
 void cShowFileManager::CallRestorers(UBYTE version)
@@ -325,9 +321,6 @@ void cShowFileManager::SendShowCompleteMessage(bool inform, UWORD connectionId, 
         AnswerNewSubscriber(mMessage, connectionId, handle, P_RECALL_COMPLETE);
         return;
     }
-    mMessage.mMethod = P_RECALL_COMPLETE;
-    mMessage.mConnectionId = 0xFFFF;
-    mMessage.mSource = 0xFFFF;
-    InformOtherObjects(mMessage);
+    InformAll(P_RECALL_COMPLETE);
     InformEmpty(P_RECALL_DONE);
 }

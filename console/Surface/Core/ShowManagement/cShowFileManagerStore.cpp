@@ -37,8 +37,7 @@ nShowManager::eShowArchiveRequestResult cShowFileManager::CheckAndArchiveShow(co
     // An internal show of the name is replaced; elsewhere a name is stored once.
     if (key.mLocation != INTERNAL_SHOWS && !CheckShowIsUnique(key))
     {
-        DEBUG_ERR("Cannot store show, a show with this name already exists.");
-        DEBUG_ERR("Show details: %s", qPrintable(key.Description()));
+        LogShowDetails("Cannot store show, a show with this name already exists.", key);
         return nShowManager::ARCHIVE_NAME_NOT_UNIQUE;
     }
     return ArchiveShow(key);
