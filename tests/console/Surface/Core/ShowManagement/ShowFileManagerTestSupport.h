@@ -233,16 +233,25 @@ protected:
             return -1;
         return Answers(cShowFileManager::P_ARCHIVE_COMPLETE).back();
     }
-    // The activation manager's answer and grant, then both configuration announcements.
-    void GrantAndAnnounce()
+    // The activation manager's answer to the request (1 accepted, 0 refused).
+    void AnswerActivation(UBYTE accepted)
     {
-        cVQNetMessage accepted(1);
-        accepted.mMethod = cShowFileManager::P_ACTIVATION_REQUEST;
-        accepted.SetDataBufferUBYTE(1, 0);
-        Send(accepted);
+        cVQNetMessage answer(1);
+        answer.mMethod = cShowFileManager::P_ACTIVATION_REQUEST;
+        answer.SetDataBufferUBYTE(accepted, 0);
+        Send(answer);
+    }
+    void Grant()
+    {
+        AnswerActivation(1);
         cVQNetMessage granted(0);
         granted.mMethod = cShowFileManager::P_ACTIVATION_GRANTED;
         Send(granted);
+    }
+    // The grant, then both configuration announcements.
+    void GrantAndAnnounce()
+    {
+        Grant();
         mManager->NewInputConfiguration();
         mManager->NewMixerConfiguration(true);
         Pump();

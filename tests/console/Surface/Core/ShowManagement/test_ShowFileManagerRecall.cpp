@@ -65,20 +65,11 @@ TEST_F(ShowRecallTest, RecallAfterAFaderChangeRestoresEveryAreaInOrder)
     EXPECT_EQ(mInput->mRestored, 0);
 
     // Refused: asked again at the next tick.
-    cVQNetMessage refused(1);
-    refused.mMethod = cShowFileManager::P_ACTIVATION_REQUEST;
-    refused.SetDataBufferUBYTE(0, 0);
-    Send(refused);
+    AnswerActivation(0);
     Tick();
     EXPECT_EQ(mClient->Received(cShowFileManager::P_ACTIVATION_REQUEST).size(), 2u);
 
-    cVQNetMessage accepted(1);
-    accepted.mMethod = cShowFileManager::P_ACTIVATION_REQUEST;
-    accepted.SetDataBufferUBYTE(1, 0);
-    Send(accepted);
-    cVQNetMessage granted(0);
-    granted.mMethod = cShowFileManager::P_ACTIVATION_GRANTED;
-    Send(granted);
+    Grant();
     EXPECT_TRUE(mManager->IsThisBusy());
     EXPECT_EQ(mExtracted, 1);
     EXPECT_EQ(mInput->mRestored, 1);
@@ -222,13 +213,7 @@ TEST_F(ShowRecallTest, ARackThatNeverAnnouncesEndsTheRecallAsFailed)
     StoreMatinee();
     cTraceCapture capture;
     Request(cShowFileManager::Q_RECALL, sShowKey("Matinee", USER_SHOWS, 0, ""));
-    cVQNetMessage accepted(1);
-    accepted.mMethod = cShowFileManager::P_ACTIVATION_REQUEST;
-    accepted.SetDataBufferUBYTE(1, 0);
-    Send(accepted);
-    cVQNetMessage granted(0);
-    granted.mMethod = cShowFileManager::P_ACTIVATION_GRANTED;
-    Send(granted);
+    Grant();
     mManager->NewInputConfiguration();
     ASSERT_TRUE(TickUntil(cShowFileManager::P_RECALL_DONE, 1, cShowFileManager::STALL_LIMIT_TICKS + 10));
     EXPECT_EQ(Answers(cShowFileManager::P_RECALL_COMPLETE), std::vector<int>{1});
