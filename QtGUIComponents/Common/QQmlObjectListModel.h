@@ -282,6 +282,32 @@ public:
         }
     }
 
+    // Every item at the end in one insertion, so views rebuild once; nulls are skipped.
+    void append(const QList<T*>& items)
+    {
+        QList<T*> added;
+        added.reserve(items.size());
+        for (T* item : items)
+        {
+            if (item != nullptr)
+            {
+                added.append(item);
+            }
+        }
+        if (added.isEmpty())
+        {
+            return;
+        }
+        beginInsertRows(noParent(), mItems.size(), mItems.size() + added.size() - 1);
+        for (T* item : qAsConst(added))
+        {
+            mItems.append(item);
+            attachItem(item);
+        }
+        endInsertRows();
+        updateCount();
+    }
+
     void prepend(T* item)
     {
         if (item != nullptr)

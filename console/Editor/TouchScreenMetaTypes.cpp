@@ -41,6 +41,10 @@
 #include "cTabModel.h"
 #include "cThemeColours.h"
 #include "cPermission.h"
+#include "cManualUpdateSafesPopup.h"
+#include "cSceneInfo.h"
+#include "cSceneManagerIntermediateClient.h"
+#include "cSceneUpdateManager.h"
 #include "cUIManagerHolder.h"
 #include "cUIUserProfileManager.h"
 #include "cUserProfileInfo.h"
@@ -257,6 +261,21 @@ const QMap<QString, tBinder>& Binders()
         {"VQDrivers/QtContinuousControlDriverWrapper", Uncreatable<cQtContinuousControlDriverWrapper>()},
         // Forms.
         {"Forms.Unconnected/UnconnectedRootFormBackend", Uncreatable<cUnconnectedRootFormBackend>()},
+        // Scenes.
+        {"QQmlObjectListModel<cSceneInfo>*", Meta<QQmlObjectListModel<cSceneInfo>*>()},
+        {"cSceneManagerIntermediateClient*", Meta<cSceneManagerIntermediateClient*>()},
+        {"sSceneNumber", Meta<sSceneNumber>()},
+        {"nSceneUpdate::eMode", Meta<nSceneUpdate::eMode>()},
+        {"nSceneUpdate::eScope", Meta<nSceneUpdate::eScope>()},
+        {"UpdateModel*", Meta<UpdateModel*>()},
+        {"cOptionalListModel<cSceneInfoBase>*", Meta<cOptionalListModel<cSceneInfoBase>*>()},
+        {"cSceneInfoBase*", Meta<cSceneInfoBase*>()},
+        {"Zorvel/SceneInfoBase", Uncreatable<cSceneInfoBase>()},
+        {"Zorvel/SceneInfo", Uncreatable<cSceneInfo>()},
+        {"Zorvel/SceneManagerIntermediateClient", Uncreatable<cSceneManagerIntermediateClient>()},
+        {"Zorvel/SceneUpdate", Enumerations(nSceneUpdate::staticMetaObject)},
+        {"Forms.Scenes/SceneUpdateFormBackend", Uncreatable<cSceneUpdateManager>()},
+        {"Forms.Scenes.SceneSafes/ManualUpdateSafesPopup", Uncreatable<cManualUpdateSafesPopup>()},
         // The editor's own.
         {"Zorvel.Editor/USBDriveSelector", Creatable<cUSBDriveSelector>()},
     };

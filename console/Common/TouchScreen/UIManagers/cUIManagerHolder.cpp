@@ -148,7 +148,8 @@ void cUIManagerHolder::InitialEnquiryComplete()
     mNotificationProxy = MakeResolvedLazy<cNotificationPopupProxy, LazyQObject>(static_cast<QObject*>(this));
     mUserProfileManager = MakeLazy<cUIUserProfileManager, LazyQObjectWithScannedNetObjects>(
         static_cast<QObject*>(this), cMeteringObjectNames::SurfacePrefix(), cMeteringObjectNames::RackPrefix());
-    // The show manager client and scene manager client are set up here once they exist.
+    // The show manager client is set up here once it exists.
+    mSceneManager = MakeLazy<cSceneManagerIntermediateClient, LazyQObjectWithScannedNetObjects>();
     mEnquiryComplete = true;
 }
 
@@ -210,6 +211,8 @@ void cUIManagerHolder::InitialUserLoginComplete(QObject*, QObject*)
     mRightExternalControl = MakeLazy<cExternalControl, LazyQObjectWithNetObjects>(
         nTouchScreen::Right, static_cast<QObject*>(this));
     mPrePostSwitchManager = MakeLazy<cPrePostSwitchManager, LazyQObjectWithNetObjects>(static_cast<QObject*>(this));
+    // Built on first use over the scene client (see GetSceneUpdateManager).
+    mSceneUpdateManagerPending = true;
     // The remaining switch and client managers of the wave join here once their classes
     // exist.
     const std::string channelMapper = rackPrefix + "Channel Mapper";
@@ -298,7 +301,11 @@ void cUIManagerHolder::UnloadAll()
     if (!mEnquiryComplete)
         return;
     mUserProfileManager.Clear();
-    // The enquiry wave's scene, show and role managers are cleared here once they exist.
+    // The update page's backend refers to the scene client: it goes first.
+    mSceneUpdateManager.Clear();
+    mSceneUpdateManagerPending = false;
+    mSceneManager.Clear();
+    // The enquiry wave's show and role managers are cleared here once they exist.
     if (!mLoginWaveRan)
         return;
     UnloadLoginWave();
@@ -320,6 +327,8 @@ void cUIManagerHolder::UnloadLoginWave()
         mDateTimeClient = nullptr;
     }
     mVirtualSoundCheckModeDriver.Clear();
+    mSceneUpdateManager.Clear();
+    mSceneUpdateManagerPending = false;
     mLeftExternalControl.Clear();
     mRightExternalControl.Clear();
     mPrePostSwitchManager.Clear();
@@ -386,6 +395,8 @@ void cUIManagerHolder::DestroyDrivers()
         cSyscallPollLocker lock;
         users->DestroyDrivers();
     }
+    if (cSceneManagerIntermediateClient* scenes = mSceneManager.Peek())
+        scenes->DestroyDrivers();
 }
 
 // ---- Configuration changes -----------------------------------------------------------------
@@ -501,6 +512,21 @@ cChannel* PairLeader(cChannel* channel)
     return channel;
 }
 } // namespace
+
+cSceneUpdateManager* cUIManagerHolder::GetSceneUpdateManager()
+{
+    if (!mSceneUpdateManager.IsResolved() && mSceneUpdateManagerPending)
+    {
+        // The UI scene safe manager joins here once its class exists.
+        if (cSceneManagerIntermediateClient* client = GetSceneManager())
+        {
+            mSceneUpdateManager = MakeResolvedLazy<cSceneUpdateManager, LazyQObject>(
+                client, static_cast<cUISceneSafeManager*>(nullptr), static_cast<QObject*>(this));
+            mSceneUpdateManagerPending = false;
+        }
+    }
+    return mSceneUpdateManager.Peek();
+}
 
 cChannelManager* cUIManagerHolder::GetChannelManager()
 {

@@ -24,6 +24,8 @@
 #include "cPrePostSwitchManager.h"
 #include "cQtBooleanSwitchDriver.h"
 #include "cQtIntegerSwitchDriver.h"
+#include "cSceneManagerIntermediateClient.h"
+#include "cSceneUpdateManager.h"
 #include "cUIUserProfileManager.h"
 #include "cUserInterfaceDialog.h"
 
@@ -68,6 +70,8 @@ class cUIManagerHolder : public QObject
     Q_PROPERTY(cUIUserProfileManager* userProfileManager READ GetUserProfileManager NOTIFY managersChanged)
     Q_PROPERTY(cChannel* currentMix READ GetCurrentMixChannel NOTIFY MixChannelChanged)
     Q_PROPERTY(cChannel* currentSpill READ GetCurrentSpillChannel NOTIFY SpillChannelChanged)
+    Q_PROPERTY(cSceneManagerIntermediateClient* sceneManager READ GetSceneManager NOTIFY managersChanged)
+    Q_PROPERTY(cSceneUpdateManager* sceneUpdateManager READ GetSceneUpdateManager NOTIFY managersChanged)
 
 public:
     static cUIManagerHolder* Instance();
@@ -117,6 +121,10 @@ public:
     cPrePostSwitchManager* GetPrePostSwitchManager() { return mPrePostSwitchManager.Resolve(); }
     // Made at the enquiry wave; null before it and after an unload.
     cUIUserProfileManager* GetUserProfileManager() { return mUserProfileManager.Resolve(); }
+    // The scene client is made at the enquiry wave, the update page's backend (over it) at
+    // the login wave; both null before and after an unload.
+    cSceneManagerIntermediateClient* GetSceneManager() { return mSceneManager.Resolve(); }
+    cSceneUpdateManager* GetSceneUpdateManager();
 
     bool IsShiftKeyPressed() const { return mShiftKeyPressed; }
     bool IsSpillActive() const { return mSpillActive; }
@@ -200,6 +208,7 @@ private:
     QPointer<cChannel> mCurrentMixChannel;
     QPointer<cChannel> mCurrentSpillChannel;
     Lazy<cChannelManager> mChannelManager;
+    Lazy<cSceneManagerIntermediateClient> mSceneManager;
     // The channel proxy manager, channel strip manager, mix/spill listener, library client,
     // show manager client, system-busy client and show-recall activation client join here
     // once their classes exist.
@@ -222,6 +231,8 @@ private:
     // status manager join here.
     Lazy<cVirtualSoundCheckRangeNetObject> mVirtualSoundCheckManager;
     Lazy<cQtIntegerSwitchDriver> mVirtualSoundCheckModeDriver;
+    Lazy<cSceneUpdateManager> mSceneUpdateManager;
+    bool mSceneUpdateManagerPending = false;
     // Safes model and overlay managers, scene update manager, bank models, source selector,
     // AMM manager, utility switch manager, RTA meters, metering form, signal generator
     // settings, embedded surface controls, playback and chromatic meter join here.

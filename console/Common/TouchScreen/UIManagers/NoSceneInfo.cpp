@@ -1,0 +1,6 @@
+#include "NoSceneInfo.h"
+
+NoSceneInfo::NoSceneInfo(QObject* parent)
+    : cSceneInfoBase(QStringLiteral("No Scene"), parent)
+{
+}
