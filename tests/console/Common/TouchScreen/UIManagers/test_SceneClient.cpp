@@ -323,3 +323,24 @@ TEST_F(SceneClientTest, UnitReportsCombine)
     (void)rack;
     (void)surface;
 }
+
+TEST_F(SceneClientTest, AnOverlongCueListIsFlushedAsItsFirst500EntriesAndAHeaderBeyondTheListIsIgnored)
+{
+    MakeUnits();
+    MakeClient();
+    QList<cSceneInfo*> rows;
+    for (int row = 0; row < 502; ++row)
+        rows.append(mClient->GetAllScenes()->at(row % 500));
+    mClient->GetCueListModel()->append(rows);
+    EXPECT_TRUE(mClient->GetLastLoadedCueListIsDirty());
+    mClient->flushCueListModelToManager();
+    Settle();
+    const std::vector<cVQNetMessage> sent = mHub->Received(266);
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].GetLength(), 1000);
+    EXPECT_EQ(sent[0].GetDataBufferUWORD(998), 499);
+    EXPECT_EQ(mTrace.Count("only the first 500 are sent"), 1);
+
+    mClient->UpdateSceneHeader(sSceneNumber(500));
+    EXPECT_EQ(mTrace.Count("header of scene 500 ignored"), 1);
+}

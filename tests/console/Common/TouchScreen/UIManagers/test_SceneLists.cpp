@@ -2,6 +2,7 @@
 // "no scene" entry, the optional list on its own, and the update list's mark role.
 #include "NoSceneInfo.h"
 #include "SceneClientTestSupport.h"
+#include "UIManagersTestSupport.h"
 #include "cSceneUpdateManager.h"
 
 #include <QSignalSpy>
@@ -70,4 +71,29 @@ TEST_F(SceneClientTest, TheUpdateListsMarkIsRole271OverEitherList)
     manager.setViewingCueList(true);
     EXPECT_EQ(manager.GetScenes()->FirstDecorationRole(), 271);
     EXPECT_EQ(manager.GetScenes()->roleNames().value(271), QByteArray("selectedForUpdate"));
+}
+
+TEST_F(UIManagersTest, TheSceneClientAndTheUpdatePageComeThroughTheHolder)
+{
+    auto member = [this](const char* name) { return mHolder->property(name).value<QObject*>(); };
+    EXPECT_EQ(member("sceneManager"), nullptr);
+    mHolder->InitialEnquiryComplete();
+    auto* client = qobject_cast<cSceneManagerIntermediateClient*>(member("sceneManager"));
+    ASSERT_NE(client, nullptr);
+    EXPECT_TRUE(IsRegistered(cSceneManagerIntermediateClient::OBJECT_NAME));
+    EXPECT_EQ(member("sceneUpdateManager"), nullptr);
+
+    mHolder->InitialUserLoginComplete(nullptr, nullptr);
+    auto* update = qobject_cast<cSceneUpdateManager*>(member("sceneUpdateManager"));
+    ASSERT_NE(update, nullptr);
+    EXPECT_EQ(update->GetSceneClient(), client);
+    EXPECT_EQ(update->parent(), mHolder);
+    // No role manager: every scene is allowed.
+    EXPECT_TRUE(client->GetAllScenes()->at(499)->allowed());
+
+    mHolder->UnloadAll();
+    EXPECT_FALSE(IsRegistered(cSceneManagerIntermediateClient::OBJECT_NAME));
+    EXPECT_EQ(member("sceneManager"), nullptr);
+    EXPECT_EQ(member("sceneUpdateManager"), nullptr);
+    DeleteLaterNow();
 }
