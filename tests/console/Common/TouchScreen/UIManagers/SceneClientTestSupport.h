@@ -23,15 +23,14 @@
 #include <string>
 #include <vector>
 
-// Records every message; only the generic methods reach the base.
-class cRecordingHub : public cNetObject
+// Records every message; only the generic methods reach the base, and it informs nothing.
+class cRecordingHub : public cRecordingObject
 {
 public:
     explicit cRecordingHub(const char* name = cSceneManagerIntermediateClient::HUB_NAME)
-        : cNetObject(name, 50)
+        : cRecordingObject(name, 50)
     {
     }
-    ~cRecordingHub() override { Unregister(); }
     void EntrypointMessage(cVQNetMessage& message) override
     {
         mReceived.push_back(message);
@@ -39,16 +38,20 @@ public:
             cNetObject::EntrypointMessage(message);
     }
     void UpdateNewObject(UWORD, UWORD, UWORD, UWORD) override {}
-    std::vector<cVQNetMessage> Received(UWORD method) const
-    {
-        std::vector<cVQNetMessage> result;
-        for (const cVQNetMessage& message : mReceived)
-            if (message.mMethod == method)
-                result.push_back(message);
-        return result;
-    }
-    std::vector<cVQNetMessage> mReceived;
 };
+
+// Posts one message with the given payload to a local object.
+inline void PostPayload(UWORD destination, UWORD source, UWORD method, const std::vector<UBYTE>& payload)
+{
+    cVQNetMessage message(static_cast<UWORD>(payload.size()));
+    for (size_t i = 0; i < payload.size(); ++i)
+        message.SetDataBufferUBYTE(payload[i], static_cast<UWORD>(i));
+    message.mConnectionId = LOCAL_CONNECTION_ID;
+    message.mDestination = destination;
+    message.mSource = source;
+    message.mMethod = method;
+    SyscallSendMessage(message);
+}
 
 struct sPopup
 {
@@ -146,27 +149,13 @@ protected:
     }
     void FromHub(UWORD method, const std::vector<UBYTE>& payload)
     {
-        cVQNetMessage message(static_cast<UWORD>(payload.size()));
-        for (size_t i = 0; i < payload.size(); ++i)
-            message.SetDataBufferUBYTE(payload[i], static_cast<UWORD>(i));
-        message.mConnectionId = LOCAL_CONNECTION_ID;
-        message.mDestination = mClient->GetHandle();
-        message.mSource = mHub ? mHub->GetHandle() : INVALID_HANDLE;
-        message.mMethod = method;
-        SyscallSendMessage(message);
+        PostPayload(mClient->GetHandle(), mHub ? mHub->GetHandle() : INVALID_HANDLE, method, payload);
         Settle();
     }
     // A message to one of the client's caches, as its scene manager's inform.
     static void ToCache(const cNetObject& cache, UWORD method, const std::vector<UBYTE>& payload)
     {
-        cVQNetMessage message(static_cast<UWORD>(payload.size()));
-        for (size_t i = 0; i < payload.size(); ++i)
-            message.SetDataBufferUBYTE(payload[i], static_cast<UWORD>(i));
-        message.mConnectionId = LOCAL_CONNECTION_ID;
-        message.mDestination = cache.GetHandle();
-        message.mSource = INVALID_HANDLE;
-        message.mMethod = method;
-        SyscallSendMessage(message);
+        PostPayload(cache.GetHandle(), INVALID_HANDLE, method, payload);
         Settle();
     }
     void Tick()

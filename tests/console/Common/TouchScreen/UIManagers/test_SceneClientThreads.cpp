@@ -50,14 +50,7 @@ namespace
 {
 void PostTo(UWORD destination, UWORD method, const std::vector<UBYTE>& payload)
 {
-    cVQNetMessage message(static_cast<UWORD>(payload.size()));
-    for (size_t i = 0; i < payload.size(); ++i)
-        message.SetDataBufferUBYTE(payload[i], static_cast<UWORD>(i));
-    message.mConnectionId = LOCAL_CONNECTION_ID;
-    message.mDestination = destination;
-    message.mSource = INVALID_HANDLE;
-    message.mMethod = method;
-    SyscallSendMessage(message);
+    PostPayload(destination, INVALID_HANDLE, method, payload);
 }
 } // namespace
 
