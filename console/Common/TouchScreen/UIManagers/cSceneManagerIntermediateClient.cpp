@@ -3,7 +3,7 @@
 #include "DebugTrace.h"
 #include "NoSceneInfo.h"
 #include "SceneNotification.h"
-#include "SceneText.h"
+#include "MessageTextField.h"
 #include "SoftControlLinks.h"
 #include "Syscall.h"
 #include "cMeteringObjectNames.h"
@@ -279,10 +279,9 @@ void cSceneManagerIntermediateClient::SetCuelist(const UWORD* scenes)
 
 void cSceneManagerIntermediateClient::SendCueListName(UWORD method, const QString& name)
 {
-    UBYTE payload[CUE_LIST_NAME_BYTES + 1] = {};
-    const std::string cut = CutUtf8(name.toStdString(), CUE_LIST_NAME_BYTES);
-    std::copy(cut.begin(), cut.end(), payload);
-    SendToHub(method, payload, sizeof(payload));
+    cVQNetMessage field(CUE_LIST_NAME_BYTES + 1);
+    PutMessageTextField(field, 0, name, CUE_LIST_NAME_BYTES + 1);
+    SendToHub(method, field.GetDataBuffer(), CUE_LIST_NAME_BYTES + 1);
 }
 
 void cSceneManagerIntermediateClient::openCueList(const QString& name) { SendCueListName(C_OPEN_CUE_LIST, name); }

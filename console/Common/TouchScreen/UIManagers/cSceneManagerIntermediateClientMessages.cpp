@@ -4,12 +4,12 @@
 #include "cSceneManagerIntermediateClient.h"
 
 #include "DebugTrace.h"
+#include "MessageTextField.h"
 #include "cRoravAzuSceneManagerIntermediateData.h"
 #include "cSurfaceSceneManagerIntermediateData.h"
 
 #include <QCoreApplication>
 
-#include <string>
 
 namespace
 {
@@ -28,15 +28,9 @@ QString Tr(const char* text)
 QString cSceneManagerIntermediateClient::ReadText(const cVQNetMessage& message, UWORD offset)
 {
     // The text ends at its NUL or at the payload's end, whichever comes first.
-    std::string text;
-    for (UWORD i = offset; i < message.GetLength(); ++i)
-    {
-        const UBYTE byte = message.GetDataBufferUBYTE(i);
-        if (byte == 0)
-            break;
-        text.push_back(static_cast<char>(byte));
-    }
-    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+    if (offset >= message.GetLength())
+        return QString();
+    return GetMessageTextField(message, offset, message.GetLength() - offset);
 }
 
 void cSceneManagerIntermediateClient::FoundObject(const char* name, UWORD connectionId, UWORD handle)
