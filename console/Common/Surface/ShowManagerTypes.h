@@ -13,6 +13,8 @@ enum eShowLocation : int
     INVALID_SHOW_LOCATION = 3,
     INTERNAL_SHOWS = 4,
 };
+// Carried by queued signals and variants (the show lists' change signal).
+Q_DECLARE_METATYPE(eShowLocation)
 
 namespace nShowManager
 {
