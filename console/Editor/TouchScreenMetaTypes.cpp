@@ -60,6 +60,9 @@
 #include "nOverlays.h"
 #include "nSafeTypes.h"
 #include "sTraceEvent.h"
+#include "SceneImportTypes.h"
+#include "ShowManagerTypes.h"
+#include "cShowManagerClient.h"
 
 #include <QMap>
 #include <QPainterPath>
@@ -276,6 +279,20 @@ const QMap<QString, tBinder>& Binders()
         {"Zorvel/SceneUpdate", Enumerations(nSceneUpdate::staticMetaObject)},
         {"Forms.Scenes/SceneUpdateFormBackend", Uncreatable<cSceneUpdateManager>()},
         {"Forms.Scenes.SceneSafes/ManualUpdateSafesPopup", Uncreatable<cManualUpdateSafesPopup>()},
+        // Shows and scene import.
+        {"Forms.Setup.Memory.Shows/ShowManager", Enumerations(nShowManager::staticMetaObject)},
+        {"eShowLocation", Meta<eShowLocation>()},
+        {"nShowManager::eShowArchiveRequestResult", Meta<nShowManager::eShowArchiveRequestResult>()},
+        {"nShowManager::eShowArchiveCompleteResult", Meta<nShowManager::eShowArchiveCompleteResult>()},
+        {"nShowManager::eShowRecallRequestResult", Meta<nShowManager::eShowRecallRequestResult>()},
+        {"nShowManager::eShowRecallCompleteResult", Meta<nShowManager::eShowRecallCompleteResult>()},
+        {"nShowManager::nShowManageShowDeleteResult", Meta<nShowManager::eShowDeleteResult>()},
+        {"nShowManager::eShowReNameResult", Meta<nShowManager::eShowReNameResult>()},
+        {"nShowManager::eShowCopyResult", Meta<nShowManager::eShowCopyResult>()},
+        {"eLoadShowResult", Meta<eLoadShowResult>()},
+        {"eImportSceneResult", Meta<eImportSceneResult>()},
+        {"cShowManagerClient*", Meta<cShowManagerClient*>()},
+        {"Zorvel/ShowManagerClient", Uncreatable<cShowManagerClient>()},
         // The editor's own.
         {"Zorvel.Editor/USBDriveSelector", Creatable<cUSBDriveSelector>()},
     };
