@@ -210,8 +210,11 @@ private:
     Lazy<cChannelManager> mChannelManager;
     Lazy<cSceneManagerIntermediateClient> mSceneManager;
     // The channel proxy manager, channel strip manager, mix/spill listener, library client,
-    // show manager client, system-busy client and show-recall activation client join here
-    // once their classes exist.
+    // system-busy client and show-recall activation client join here once their classes
+    // exist. The show manager client (enquiry wave) joins here, and the scene import client
+    // (login wave, after the scene client) joins with the scene client, once "Show File
+    // Manager" and "Scene Import Manager" are built: their links would hold the system
+    // builder for ever before.
     Lazy<cUINameColourManager> mNameColourManager;
     // The bank switcher, custom rotary
     // manager, soft control manager, copy/paste/reset manager, safe/freeze switch managers

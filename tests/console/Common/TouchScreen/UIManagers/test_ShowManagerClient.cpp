@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -385,6 +386,39 @@ TEST_F(ShowManagerClientTest, ARecallDoneNamesTheShowThenItsResult)
     // A name without its NUL is read up to the payload's end.
     Receive(Inform(cShowManagerClient::P_SHOW_RECALLED, {1, 'A', 'b'}));
     EXPECT_EQ(mClient->GetLastRecalledShowName(), QStringLiteral("Ab"));
+    // Names are UTF-8, whatever the locale.
+    Receive(Inform(cShowManagerClient::P_SHOW_RECALLED, {0, 0xC3, 0x89, 't', 0xC3, 0xA9, 0}));
+    EXPECT_EQ(mClient->GetLastRecalledShowName(), QString::fromUtf8("\xC3\x89t\xC3\xA9"));
+}
+
+TEST_F(ShowManagerClientTest, TheGuiThreadReadsTheListsWhileTheyChange)
+{
+    MakeSyncedClient();
+    const int shows = 300;
+    std::thread messages([&] {
+        for (int index = 0; index < shows; ++index)
+        {
+            Receive(KeyInform(cShowManagerClient::P_SHOW_ADDED, Key(qPrintable(QString::number(index)))));
+            if (index % 3 == 0)
+                Receive(KeyInform(cShowManagerClient::P_SHOW_REMOVED, Key(qPrintable(QString::number(index)))));
+        }
+    });
+    int reads = 0;
+    bool sorted = true;
+    while (mClient->GetShowsList(USER_SHOWS).size() < shows * 2 / 3 && reads < 1000000)
+    {
+        const QList<sShowKey> copy = mClient->GetShowsList(USER_SHOWS);
+        sorted = sorted && std::is_sorted(copy.begin(), copy.end(), &sShowKey::CaseInsensitiveShowCompare);
+        mClient->DoesShowExist(Key("150"));
+        QList<sShowKey> appended;
+        mClient->GetShows(appended, USER_SHOWS);
+        ++reads;
+    }
+    messages.join();
+    EXPECT_TRUE(sorted);
+    EXPECT_EQ(mClient->GetShowsList(USER_SHOWS).size(), shows * 2 / 3);
+    EXPECT_FALSE(mClient->DoesShowExist(Key("150")));
+    EXPECT_TRUE(mClient->DoesShowExist(Key("151")));
 }
 
 TEST_F(ShowManagerClientTest, AnArrivedShowReportsARecallResultOrAnUpload)
