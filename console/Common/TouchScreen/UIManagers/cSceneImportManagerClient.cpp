@@ -11,9 +11,6 @@ cSceneImportManagerClient::cSceneImportManagerClient(QObject* parent)
     , cSeekObject(OBJECT_NAME, NUMBER_OF_PARAMETERS, false, 0)
     , mManagerName(cMeteringObjectNames::SurfacePrefix() + MANAGER_NAME)
     , mHeaders(NUMBER_OF_SCENES)
-    , mManagerFound(false)
-    , mManagerHandle(INVALID_HANDLE)
-    , mManagerConnectionID(INVALID_CONNECTION_ID)
 {
     CreateAssignments();
 }
@@ -41,31 +38,15 @@ void cSceneImportManagerClient::CreateAssignments()
 void cSceneImportManagerClient::FoundObject(const char*, UWORD connectionId, UWORD handle)
 {
     // "Not found" leaves the manager unfound: the next request seeks again.
-    if (connectionId == INVALID_CONNECTION_ID || handle == INVALID_HANDLE)
-        return;
-    QMutexLocker lock(&mManagerMutex);
-    mManagerConnectionID = connectionId;
-    mManagerHandle = handle;
-    mManagerFound = true;
+    mManager.Set(connectionId, handle);
 }
 
-bool cSceneImportManagerClient::IsManagerFound() const
-{
-    QMutexLocker lock(&mManagerMutex);
-    return mManagerFound;
-}
+bool cSceneImportManagerClient::IsManagerFound() const { return mManager.IsFound(); }
 
 bool cSceneImportManagerClient::GetManagerAddress(UWORD& connectionId, UWORD& handle, const char* request)
 {
-    {
-        QMutexLocker lock(&mManagerMutex);
-        if (mManagerFound)
-        {
-            connectionId = mManagerConnectionID;
-            handle = mManagerHandle;
-            return true;
-        }
-    }
+    if (mManager.Get(connectionId, handle))
+        return true;
     DEBUG_DIAG("%s dropped: %s not found yet", request, mManagerName.c_str());
     cSyscallPollLocker lock;
     SeekObject(mManagerName.c_str());

@@ -15,10 +15,10 @@
 // Thread rules: EntrypointMessage and FoundObject run on the message thread and emit the
 // two signals there (receivers on the GUI thread connect queued). LoadShow, ImportScene
 // and the header getters run on the GUI thread. mHeadersMutex guards the headers (written
-// by the message thread, read by the GUI thread); mManagerMutex guards the manager's
-// address. Lock order: the registry's poll lock before either mutex; the two mutexes are
-// never held together. Create and destroy under the poll lock.
+// by the message thread, read by the GUI thread); the manager's address guards itself.
+// Neither lock is held while calling out. Create and destroy under the poll lock.
 #include "SceneImportTypes.h"
+#include "cFoundObjectAddress.h"
 #include "cSceneHeader.h"
 #include "cSeekObject.h"
 
@@ -81,8 +81,5 @@ private:
     const std::string mManagerName;
     mutable QMutex mHeadersMutex;
     std::vector<cSceneHeader> mHeaders;
-    mutable QMutex mManagerMutex;
-    bool mManagerFound;
-    UWORD mManagerHandle;
-    UWORD mManagerConnectionID;
+    cFoundObjectAddress mManager;
 };

@@ -69,9 +69,6 @@ cShowManagerClient::cShowManagerClient(const char* name, bool local, QObject* pa
     , mListMutex(QMutex::Recursive)
     , mQueueMutex(QMutex::Recursive)
     , mPending(false)
-    , mServerFound(false)
-    , mServerHandle(INVALID_HANDLE)
-    , mServerConnectionId(INVALID_CONNECTION_ID)
     , mServerReady(false)
     , mTicksSinceSeek(0)
     , mArchiveProgress(0)
@@ -127,47 +124,19 @@ void cShowManagerClient::CreateAssignments(bool)
 void cShowManagerClient::FoundObject(const char*, UWORD connectionId, UWORD handle)
 {
     // "Not found" leaves the manager unfound; the tick seeks again.
-    if (connectionId == INVALID_CONNECTION_ID || handle == INVALID_HANDLE)
-        return;
-    {
-        QMutexLocker lock(&mServerMutex);
-        mServerConnectionId = connectionId;
-        mServerHandle = handle;
-        mServerFound = true;
-    }
-    if (mServerReady)
+    if (mServer.Set(connectionId, handle) && mServerReady)
         SendShowListRequest();
 }
 
 void cShowManagerClient::ConnectionTerminated(UWORD connectionId, bool lost)
 {
-    {
-        // A manager behind an ended link is gone: nothing more goes to its old address.
-        QMutexLocker lock(&mServerMutex);
-        if (mServerFound && connectionId == mServerConnectionId && connectionId != LOCAL_CONNECTION_ID)
-        {
-            mServerFound = false;
-            mServerConnectionId = INVALID_CONNECTION_ID;
-            mServerHandle = INVALID_HANDLE;
-            mTicksSinceSeek = 0;
-        }
-    }
+    // A manager behind an ended link is gone: nothing more goes to its old address.
+    if (mServer.ForgetConnection(connectionId))
+        mTicksSinceSeek = 0;
     cSeekObject::ConnectionTerminated(connectionId, lost);
 }
 
-bool cShowManagerClient::IsServerFound() const
-{
-    QMutexLocker lock(&mServerMutex);
-    return mServerFound;
-}
-
-bool cShowManagerClient::GetServerAddress(UWORD& connectionId, UWORD& handle) const
-{
-    QMutexLocker lock(&mServerMutex);
-    connectionId = mServerConnectionId;
-    handle = mServerHandle;
-    return mServerFound;
-}
+bool cShowManagerClient::IsServerFound() const { return mServer.IsFound(); }
 
 void cShowManagerClient::Send(cVQNetMessage& message, UWORD connectionId, UWORD handle)
 {
@@ -181,7 +150,7 @@ void cShowManagerClient::SendShowListRequest()
 {
     UWORD connectionId = INVALID_CONNECTION_ID;
     UWORD handle = INVALID_HANDLE;
-    if (!GetServerAddress(connectionId, handle))
+    if (!mServer.Get(connectionId, handle))
         return;
     cVQNetMessage message(0);
     message.mMethod = M_REQUEST_SHOW_LIST;
@@ -211,7 +180,7 @@ void cShowManagerClient::ActionTick()
 {
     UWORD connectionId = INVALID_CONNECTION_ID;
     UWORD handle = INVALID_HANDLE;
-    if (!GetServerAddress(connectionId, handle))
+    if (!mServer.Get(connectionId, handle))
     {
         if (++mTicksSinceSeek >= SEEK_RETRY_TICKS)
         {
@@ -263,7 +232,7 @@ void cShowManagerClient::SendDiskSpaceQuery(eShowLocation location)
 {
     UWORD connectionId = INVALID_CONNECTION_ID;
     UWORD handle = INVALID_HANDLE;
-    if (!GetServerAddress(connectionId, handle))
+    if (!mServer.Get(connectionId, handle))
     {
         DEBUG_ERR("Disk space query dropped: %s not found yet", mServerName.c_str());
         return;
@@ -278,7 +247,7 @@ void cShowManagerClient::SendToRemoteUnit(UWORD method, const sShowKey& key, boo
 {
     UWORD connectionId = INVALID_CONNECTION_ID;
     UWORD handle = INVALID_HANDLE;
-    if (!GetServerAddress(connectionId, handle))
+    if (!mServer.Get(connectionId, handle))
     {
         DEBUG_ERR("Show request %u for %s dropped: %s not found yet", static_cast<unsigned>(method),
                   qUtf8Printable(key.Description()), mServerName.c_str());
@@ -461,29 +430,31 @@ void cShowManagerClient::ServerReady()
     SendShowListRequest();
 }
 
+template <class T>
+void cShowManagerClient::EmitResult(const cVQNetMessage& message, void (cShowManagerClient::*signal)(T))
+{
+    if (HasPayloadLength(message, 1))
+        emit(this->*signal)(static_cast<T>(message.GetDataBufferUBYTE(0)));
+}
+
 void cShowManagerClient::EntrypointMessage(cVQNetMessage& message)
 {
     switch (message.mMethod)
     {
     case M_ARCHIVE_SHOW_RESULT:
-        if (HasPayloadLength(message, 1))
-            emit ShowArchiveResultRecieved(static_cast<nShowManager::eShowArchiveRequestResult>(message.GetDataBufferUBYTE(0)));
+        EmitResult(message, &cShowManagerClient::ShowArchiveResultRecieved);
         break;
     case M_RECALL_SHOW_RESULT:
-        if (HasPayloadLength(message, 1))
-            emit ShowRecallResultRecieved(static_cast<nShowManager::eShowRecallRequestResult>(message.GetDataBufferUBYTE(0)));
+        EmitResult(message, &cShowManagerClient::ShowRecallResultRecieved);
         break;
     case M_DELETE_SHOW_RESULT:
-        if (HasPayloadLength(message, 1))
-            emit ShowDeleteResultRecieved(static_cast<nShowManager::eShowDeleteResult>(message.GetDataBufferUBYTE(0)));
+        EmitResult(message, &cShowManagerClient::ShowDeleteResultRecieved);
         break;
     case M_RENAME_SHOW_RESULT:
-        if (HasPayloadLength(message, 1))
-            emit ShowRenameResultRecieved(static_cast<nShowManager::eShowReNameResult>(message.GetDataBufferUBYTE(0)));
+        EmitResult(message, &cShowManagerClient::ShowRenameResultRecieved);
         break;
     case M_COPY_SHOW_RESULT:
-        if (HasPayloadLength(message, 1))
-            emit ShowCopyResultRecieved(static_cast<nShowManager::eShowCopyResult>(message.GetDataBufferUBYTE(0)));
+        EmitResult(message, &cShowManagerClient::ShowCopyResultRecieved);
         break;
     case M_QUERY_SHOW_SPACE_RESULT:
         if (HasPayloadLength(message, 1))
@@ -500,8 +471,7 @@ void cShowManagerClient::EntrypointMessage(cVQNetMessage& message)
         ShowRemoved(message);
         break;
     case P_SHOW_ARCHIVED:
-        if (HasPayloadLength(message, 1))
-            emit ShowArchived(static_cast<nShowManager::eShowArchiveCompleteResult>(message.GetDataBufferUBYTE(0)));
+        EmitResult(message, &cShowManagerClient::ShowArchived);
         break;
     case P_SHOW_RECALLED:
         if (HasPayloadLength(message, 1))

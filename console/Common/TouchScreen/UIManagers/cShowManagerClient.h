@@ -22,11 +22,11 @@
 // sees the list it announces. QML reads the progress through GUI-thread copies, which the
 // message thread changes by queued calls; their notify signals come on the GUI thread only.
 // Locks: mListMutex (recursive) guards the show lists and the last recalled name;
-// mQueueMutex (recursive) the transmit queue and the pending flag; mServerMutex the
-// manager's address. Lock order: the registry's poll lock, then mQueueMutex, then
-// mServerMutex; mListMutex is never held with another of these. Create and destroy under
-// the poll lock.
+// mQueueMutex (recursive) the transmit queue and the pending flag; the manager's address
+// guards itself. Lock order: the registry's poll lock, then mQueueMutex; mListMutex is
+// never held with mQueueMutex. Create and destroy under the poll lock.
 #include "ShowManagerTypes.h"
+#include "cFoundObjectAddress.h"
 #include "cSeekObject.h"
 #include "sShowKey.h"
 
@@ -168,11 +168,13 @@ private:
     void SendShowListRequest();
     // The remote-unit requests: the key, the flag and this surface's name prefix.
     void SendToRemoteUnit(UWORD method, const sShowKey& key, bool flag);
-    bool GetServerAddress(UWORD& connectionId, UWORD& handle) const;
     void Send(cVQNetMessage& message, UWORD connectionId, UWORD handle);
     // Runs `call` on the GUI thread: at once when already there, else queued.
     void OnGuiThread(std::function<void()> call);
 
+    // Emits `signal` with the one-byte value of a reply or inform (refused when empty).
+    template <class T>
+    void EmitResult(const cVQNetMessage& message, void (cShowManagerClient::*signal)(T));
     void ShowAdded(const cVQNetMessage& message);
     void ShowRemoved(const cVQNetMessage& message);
     void ShowRecalledInform(const cVQNetMessage& message);
@@ -189,10 +191,7 @@ private:
     mutable QMutex mQueueMutex;
     QList<sTransmitTask> mTransmitQueue;
     bool mPending;
-    mutable QMutex mServerMutex;
-    bool mServerFound;
-    UWORD mServerHandle;
-    UWORD mServerConnectionId;
+    cFoundObjectAddress mServer;
     // Message thread only.
     bool mServerReady;
     int mTicksSinceSeek;

@@ -484,3 +484,26 @@ TEST_F(ShowManagerClientTest, ProgressReachesQmlOnTheGuiThreadOnly)
     EXPECT_EQ(mClient->GetArchiveProgress(), 7);
     EXPECT_EQ(notifications, 2);
 }
+
+TEST_F(ShowManagerClientTest, AManagerBehindAnEndedLinkIsSoughtAgain)
+{
+    MakeClient(false);
+    Pump();
+    {
+        cSyscallPollLocker lock;
+        mClient->FoundObject("Desk/Show File Manager", 5, 12);
+    }
+    EXPECT_TRUE(mClient->IsServerFound());
+    {
+        cSyscallPollLocker lock;
+        mClient->ConnectionTerminated(6, true);
+    }
+    EXPECT_TRUE(mClient->IsServerFound());
+    {
+        cSyscallPollLocker lock;
+        mClient->ConnectionTerminated(5, true);
+    }
+    EXPECT_FALSE(mClient->IsServerFound());
+    mClient->UploadShow(Key("Gig"));
+    EXPECT_EQ(mTrace.Count("not found yet"), 1);
+}
