@@ -102,3 +102,26 @@ protected:
     std::unique_ptr<cRecordingServer> mServer;
     cTraceCapture mTrace;
 };
+
+// One client of type T, destroyed under the poll lock, and handed messages as the message
+// thread would.
+template <class T>
+class ClientTest : public ShowClientTest
+{
+protected:
+    void TearDown() override
+    {
+        {
+            cSyscallPollLocker lock;
+            mClient.reset();
+        }
+        ShowClientTest::TearDown();
+    }
+    void Receive(cVQNetMessage message)
+    {
+        cSyscallPollLocker lock;
+        mClient->EntrypointMessage(message);
+    }
+
+    std::unique_ptr<T> mClient;
+};

@@ -20,17 +20,9 @@ cVQNetMessage HeaderInform(UWORD sceneNumber, const char* name, UWORD length = c
     return message;
 }
 
-class SceneImportManagerClientTest : public ShowClientTest
+class SceneImportManagerClientTest : public ClientTest<cSceneImportManagerClient>
 {
 protected:
-    void TearDown() override
-    {
-        {
-            cSyscallPollLocker lock;
-            mClient.reset();
-        }
-        ShowClientTest::TearDown();
-    }
     void MakeClient(bool withServer = true)
     {
         if (withServer)
@@ -38,13 +30,6 @@ protected:
         cSyscallPollLocker lock;
         mClient = std::make_unique<cSceneImportManagerClient>(nullptr);
     }
-    void Receive(cVQNetMessage message)
-    {
-        cSyscallPollLocker lock;
-        mClient->EntrypointMessage(message);
-    }
-
-    std::unique_ptr<cSceneImportManagerClient> mClient;
 };
 
 class SceneImportManagerClientLinkTest : public SceneImportManagerClientTest

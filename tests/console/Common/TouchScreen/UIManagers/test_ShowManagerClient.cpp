@@ -25,17 +25,9 @@ sShowKey Key(const char* name, eShowLocation location = USER_SHOWS, UWORD size =
     return sShowKey(QString::fromUtf8(name), location, size, QStringLiteral("01.02.27  09:05:07PM"));
 }
 
-class ShowManagerClientTest : public ShowClientTest
+class ShowManagerClientTest : public ClientTest<cShowManagerClient>
 {
 protected:
-    void TearDown() override
-    {
-        {
-            cSyscallPollLocker lock;
-            mClient.reset();
-        }
-        ShowClientTest::TearDown();
-    }
 
     // The client of this process's manager; `withServer`: the stand-in exists before it.
     void MakeClient(bool withServer = true, bool local = true)
@@ -55,11 +47,6 @@ protected:
         ASSERT_EQ(mServer->Received(cShowManagerClient::M_REQUEST_SHOW_LIST).size(), 1u);
         mServer->mReceived.clear();
     }
-    void Receive(cVQNetMessage message)
-    {
-        cSyscallPollLocker lock;
-        mClient->EntrypointMessage(message);
-    }
     void Tick()
     {
         {
@@ -75,8 +62,6 @@ protected:
             names << key.mName;
         return names;
     }
-
-    std::unique_ptr<cShowManagerClient> mClient;
 };
 
 class ShowManagerClientLinkTest : public ShowManagerClientTest
