@@ -17,6 +17,7 @@
 // thread or under the registry's poll lock. No lock of its own.
 #include "SceneNumbers.h"
 #include "ShowManagement/cSceneArchiveHub.h"
+#include "ShowManagement/cShowSceneHubInterface.h"
 #include "cRoravAzuSceneManagerIntermediateData.h"
 #include "cSceneHubSurface.h"
 #include "cSceneManagerIntermediateDataParent.h"
@@ -39,7 +40,8 @@ struct sRoleProfile;
 
 class cSceneManagerIntermediate : public cSeekObject,
                                   public cSceneManagerIntermediateDataParent,
-                                  public cSceneArchiveHub
+                                  public cSceneArchiveHub,
+                                  public cShowSceneHubInterface
 {
 public:
     using eSceneDataTarget = nSceneDataTarget::eSceneDataTarget;
@@ -180,8 +182,8 @@ public:
     void Paste(sSceneNumber scene);
     void UndoRecall();
     void StoreCurrentSettings() { SceneStoreAll(sSceneNumber(nSceneNumbers::CURRENT_SETTINGS_SCENE_NUMBER)); }
-    void RecallCurrentSettings();
-    void ShowRecalled();
+    void RecallCurrentSettings() override;
+    void ShowRecalled() override;
     void ImportScene(UWORD scene, cRoravAzuScene& rackScene, cSurfaceScene& surfaceScene);
     void PostGetRoravAzuScene(sSceneNumber scene) override { mRoravAzuData->PostGetScene(scene); }
     void PostGetSurfaceScene(sSceneNumber scene) override { mSurfaceData->PostGetScene(scene); }

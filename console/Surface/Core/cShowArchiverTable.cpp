@@ -1,5 +1,7 @@
 #include "cShowArchiverTable.h"
 
+#include "DebugTrace.h"
+
 #include "cAESSampleRateArchiverRestorer.h"
 #include "cAMMPAFLSourcePointArchiverRestorer.h"
 #include "cAudioClockSourceArchiverRestorer.h"
@@ -10,9 +12,23 @@
 #include "cGainTrackingArchiverRestorer.h"
 #include "cIPCtlrArchiverRestorer.h"
 #include "cInputConfigurationArchiverRestorer.h"
+#include "cMeteringRepeaterArchiverRestorer.h"
+#include "cMeteringSourcesGlobalArchiverRestorer.h"
+#include "cMixConfigurationArchiverRestorer.h"
+#include "cPEQAttributesArchiverRestorer.h"
+#include "cRoleManagerArchiverRestorer.h"
+#include "cRoravAzuSceneSafesArchiverRestorer.h"
+#include "cSIPSettingsArchiverRestorer.h"
+#include "cSceneArchiverRestorer.h"
+#include "cSignalGeneratorArchiverRestorer.h"
+#include "cSurfaceSceneSafesArchiverRestorer.h"
+#include "cWordClockBNCControllerArchiverRestorer.h"
+#include "cWordClockOutArchiverRestorer.h"
 #include "cProcessingObjectCatalog.h"
 #include "cRoravAzuDiscoveryObjectBase.h"
 #include "sShowArchivers.h"
+
+#include <QString>
 
 #include <memory>
 #include <string>
@@ -42,6 +58,14 @@ bool RackObjectReachable(const std::string& prefix, const char* objectName)
     return !prefix.empty() || cProcessingObjectCatalog::IsBuilt(objectName);
 }
 
+// The roles whose scene safes a show keeps, after the unit's own.
+constexpr int NUMBER_OF_ROLES = 5;
+
+std::string Formatted(const char* format, int number)
+{
+    return QString::asprintf(format, number).toStdString();
+}
+
 template <typename T, typename... tArguments>
 void Add(std::vector<sShowArchiverRow>& list, const char* name, tArguments&&... arguments)
 {
@@ -51,27 +75,33 @@ void Add(std::vector<sShowArchiverRow>& list, const char* name, tArguments&&... 
 
 namespace nShowArchiverTable
 {
-void CreateArchiverRestorers(sShowArchivers& archivers, cRoravAzuDiscoveryObjectBase* rack)
+void CreateArchiverRestorers(sShowArchivers& archivers, cRoravAzuDiscoveryObjectBase* rack,
+                             cSceneArchiveHub* sceneHub)
 {
     const std::string prefix = rack ? rack->GetHostPrefix() : "";
     const char* const rackPrefix = prefix.c_str();
     std::vector<sShowArchiverRow>& main = archivers.mMain;
 
-    // a: the mix configuration (weight 1) joins here, with the show's configuration for
-    //    the recall:
-    //    archivers.mMixConfiguration = {std::make_unique<cMixConfigurationArchiverRestorer>(), "MixConfig"};
-    //    archivers.mExtractMixerConfiguration = [a = archivers.mMixConfiguration.mArchiver.get()](const QDir& d)
-    //        { return static_cast<cMixConfigurationArchiverRestorer*>(a)->ExtractMixerConfigurationSettings(d); };
+    archivers.mMixConfiguration = {std::make_unique<cMixConfigurationArchiverRestorer>(rack), "MixConfig"};
+    archivers.mExtractMixerConfiguration = &cMixConfigurationArchiverRestorer::ExtractMixerConfigurationSettings;
     archivers.mInputConfiguration = {std::make_unique<cInputConfigurationArchiverRestorer>(rack), "InputConfig"};
     // 1: cLibraryArchiverRestorer (weight 1).
     Add<cCustomMeteringArchiverRestorer>(main, "CustomMetering");
-    // 3: cQuickNameArchiverRestorer, 4: cPreferencesArchiverRestorer, 5:
-    // cSignalGeneratorArchiverRestorer, 6: cTalkbackArchiverRestorer, 7 and 8:
-    // cPEQAttributesArchiverRestorer for inputs and mixes (weight 1 each).
+    // 3: cQuickNameArchiverRestorer, 4: cPreferencesArchiverRestorer (weight 1 each).
+    Add<cSignalGeneratorArchiverRestorer>(main, "SignalGenerator", rackPrefix, rack);
+    // 6: cTalkbackArchiverRestorer (weight 1).
+    Add<cPEQAttributesArchiverRestorer>(main, "InputPEQAttributes", rackPrefix,
+                                        cPEQAttributesArchiverRestorer::INPUT_OBJECT_NAME,
+                                        cPEQAttributesArchiverRestorer::INPUT_TARGET_NAME);
+    Add<cPEQAttributesArchiverRestorer>(main, "MixPEQAttributes", rackPrefix,
+                                        cPEQAttributesArchiverRestorer::MIX_OBJECT_NAME,
+                                        cPEQAttributesArchiverRestorer::MIX_TARGET_NAME);
     Add<cAudioClockSourceArchiverRestorer>(main, "AudioClockSource", rackPrefix);
-    // 10: cWordClockOutArchiverRestorer, 11: cMeteringSourcesGlobalArchiverRestorer, 12:
-    // cMIDISettingsArchiverRestorer, 13: cWordClockBNCControllerArchiverRestorer, 14:
-    // cRoleManagerArchiverRestorer (weight 1 each).
+    Add<cWordClockOutArchiverRestorer>(main, "WordClockOut", rackPrefix);
+    Add<cMeteringSourcesGlobalArchiverRestorer>(main, "MeteringSourcesGlobal", rackPrefix);
+    // 12: cMIDISettingsArchiverRestorer (weight 1).
+    Add<cWordClockBNCControllerArchiverRestorer>(main, "WordClockBNCController", rackPrefix);
+    Add<cRoleManagerArchiverRestorer>(main, "RoleManager", rackPrefix);
     if (RackObjectReachable(prefix, "Digital Attenuator Input Channel 01"))
     {
         auto gainTracking = std::make_unique<cGainTrackingArchiverRestorer>(rackPrefix, rack);
@@ -81,22 +111,49 @@ void CreateArchiverRestorers(sShowArchivers& archivers, cRoravAzuDiscoveryObject
     if (RackObjectReachable(prefix, cFollowPanSettingsArchiverRestorer::RACK_OBJECT_NAME))
         Add<cFollowPanSettingsArea>(main, "FollowPanSettings", rackPrefix);
     Add<cAESSampleRateArchiverRestorer>(main, "AESSampleRate", rackPrefix);
-    // 18 to 23: cRoravAzuSceneSafesArchiverRestorer, the rack's and its five roles'; 24 to
-    // 29: cSurfaceSceneSafesArchiverRestorer, the surface's and its five roles' (weight 1
-    // each).
+    Add<cRoravAzuSceneSafesArchiverRestorer>(main, "RoravAzuSceneSafes", cRoravAzuSceneSafesArchiverRestorer::OBJECT_NAME,
+                                             (prefix + cRoravAzuSceneSafesArchiverRestorer::TARGET_NAME).c_str(),
+                                             QString(cRoravAzuSceneSafesArchiverRestorer::FILE_NAME));
+    for (int role = 1; role <= NUMBER_OF_ROLES; ++role)
+    {
+        const std::string ownName = Formatted(cRoravAzuSceneSafesArchiverRestorer::ROLE_OBJECT_NAME_FORMAT, role);
+        const std::string target = prefix + Formatted(cRoravAzuSceneSafesArchiverRestorer::ROLE_TARGET_NAME_FORMAT, role);
+        Add<cRoravAzuSceneSafesArchiverRestorer>(
+            main, "RoravAzuRoleSceneSafes", ownName.c_str(), target.c_str(),
+            QString(cRoravAzuSceneSafesArchiverRestorer::ROLE_FILE_NAME_FORMAT).arg(role - 1));
+    }
+    Add<cSurfaceSceneSafesArchiverRestorer>(main, "SurfaceSceneSafes", cSurfaceSceneSafesArchiverRestorer::OBJECT_NAME,
+                                            cSurfaceSceneSafesArchiverRestorer::TARGET_NAME,
+                                            QString(cSurfaceSceneSafesArchiverRestorer::FILE_NAME));
+    for (int role = 1; role <= NUMBER_OF_ROLES; ++role)
+    {
+        const std::string ownName = Formatted(cSurfaceSceneSafesArchiverRestorer::ROLE_OBJECT_NAME_FORMAT, role);
+        const std::string target = Formatted(cSurfaceSceneSafesArchiverRestorer::ROLE_TARGET_NAME_FORMAT, role);
+        Add<cSurfaceSceneSafesArchiverRestorer>(
+            main, "SurfaceRoleSceneSafes", ownName.c_str(), target.c_str(),
+            QString(cSurfaceSceneSafesArchiverRestorer::ROLE_FILE_NAME_FORMAT).arg(role - 1));
+    }
     Add<cBankSwitcherManagerArchiverRestorer>(main, "BankSwitcher");
-    // 31: cPAFLSettingsArchiverRestorer, 32: cPreAmpOptionArchiverRestorer (weight 1 each);
-    // 33 and 34: cSceneArchiverRestorer of the surface (target 1) and of the rack (target
-    // 0) (weight 501 each); 35: cSceneMiscArchiverRestorer, 36:
-    // cProcessingOrderingArchiverRestorer (weight 1 each).
+    // 31: cPAFLSettingsArchiverRestorer, 32: cPreAmpOptionArchiverRestorer (weight 1 each).
+    if (sceneHub)
+    {
+        Add<cSceneArchiverRestorer>(main, "SurfaceScenes", nSceneDataTarget::SDT_SURFACE, sceneHub);
+        Add<cSceneArchiverRestorer>(main, "RoravAzuScenes", nSceneDataTarget::SDT_RORAVAZU, sceneHub);
+    }
+    else
+    {
+        DEBUG_ERR("No scene hub: shows are stored and recalled without their scenes");
+    }
+    // 35: cSceneMiscArchiverRestorer, 36: cProcessingOrderingArchiverRestorer (weight 1 each).
     Add<cIPCtlrArchiverRestorer>(main, "IPController", "Surface IP Controller Archiver Restorer", "",
                                  "Surface IP Ctlr Manager Holder", "Surface");
     // 38: cVirtualSoundCheckArchiverRestorer (weight 1).
     Add<cExternalDeviceManagerArchiverRestorer>(main, "ExternalDeviceManager", rackPrefix);
     if (RackObjectReachable(prefix, cAMMPAFLSourcePointArchiverRestorer::TARGET_NAME))
         Add<cAMMPAFLSourcePointArchiverRestorer>(main, "AMMPAFLSOURCE", rackPrefix);
-    // 41 to 43: cSIPSettingsArchiverRestorer for inputs, mixes and FX returns (weight 1
-    // each).
-    // final: cMeteringRepeaterArchiverRestorer (weight 1), in archivers.mFinal.
+    for (auto target : {cSIPSettingsArchiverRestorer::INPUT_MIXER, cSIPSettingsArchiverRestorer::MIX_MIXER,
+                        cSIPSettingsArchiverRestorer::FX_RETURN_MIXER})
+        Add<cSIPSettingsArchiverRestorer>(main, "SIPSettings", target, rackPrefix);
+    Add<cMeteringRepeaterArchiverRestorer>(archivers.mFinal, "MeteringRepeater");
 }
 } // namespace nShowArchiverTable

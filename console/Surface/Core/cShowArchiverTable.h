@@ -7,10 +7,12 @@
 // the registry's poll lock.
 struct sShowArchivers;
 class cRoravAzuDiscoveryObjectBase;
+class cSceneArchiveHub;
 
 namespace nShowArchiverTable
 {
 // `rack`: the rack's discovery object (its prefix and configurations); none: the rack is
-// in this process.
-void CreateArchiverRestorers(sShowArchivers& archivers, cRoravAzuDiscoveryObjectBase* rack);
+// in this process. `sceneHub`: the surface's scene hub; without it the show holds no scenes.
+void CreateArchiverRestorers(sShowArchivers& archivers, cRoravAzuDiscoveryObjectBase* rack,
+                             cSceneArchiveHub* sceneHub);
 } // namespace nShowArchiverTable

@@ -434,11 +434,12 @@ void cSurface::CreateShowFileManager()
         return;
     cRoravAzuDiscoveryObjectBase* rack = cDiscovery::Instance()->GetRoravAzuDiscoveryObject();
     cShowFileManager::sSetup setup;
-    setup.mCreateArchivers = [rack](sShowArchivers& archivers)
-    { nShowArchiverTable::CreateArchiverRestorers(archivers, rack); };
+    cSceneManagerIntermediate* hub = mSceneHub.get();
+    setup.mCreateArchivers = [rack, hub](sShowArchivers& archivers)
+    { nShowArchiverTable::CreateArchiverRestorers(archivers, rack, hub); };
     setup.mRack = rack;
     setup.mUSB = mSetup.mUSBHotPlug;
-    // Place of the scene hub, once it exists.
+    setup.mSceneHub = hub;
     mShowFileManager = std::make_unique<cShowFileManager>(setup, nullptr);
 }
 

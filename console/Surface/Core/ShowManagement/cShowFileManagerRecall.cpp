@@ -167,10 +167,7 @@ void cShowFileManager::CallRestorers(UBYTE version)
     sMixerConfigurationSettings mixes;
     bool valid = false;
     if (mArchivers.mExtractMixerConfiguration)
-    {
-        mixes = mArchivers.mExtractMixerConfiguration(staging);
-        valid = mixes.IsValid();
-    }
+        valid = mArchivers.mExtractMixerConfiguration(staging, mixes) && mixes.IsValid();
     if (!valid && mSetup.mRack)
     {
         if (mArchivers.mExtractMixerConfiguration)

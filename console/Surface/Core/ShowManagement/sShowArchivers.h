@@ -25,10 +25,9 @@ struct sShowArchiverRow
 struct sShowArchivers
 {
     // Row a: stored first, never asked to restore; the recall reads the show's mixer
-    // configuration through mExtractMixerConfiguration instead. Both empty until the
-    // class exists.
+    // configuration through mExtractMixerConfiguration instead (false: none readable).
     sShowArchiverRow mMixConfiguration;
-    std::function<sMixerConfigurationSettings(const QDir&)> mExtractMixerConfiguration;
+    std::function<bool(const QDir&, sMixerConfigurationSettings&)> mExtractMixerConfiguration;
     // Row b: restored in the first recall phase.
     sShowArchiverRow mInputConfiguration;
     // Rows 1 to 43, and the final row.

@@ -132,10 +132,11 @@ protected:
                     row = {std::move(area), name};
                 };
                 add(std::make_unique<cTestArea>("MixConfig"), mMix, archivers.mMixConfiguration, "MixConfig");
-                archivers.mExtractMixerConfiguration = [this](const QDir&)
+                archivers.mExtractMixerConfiguration = [this](const QDir&, sMixerConfigurationSettings& settings)
                 {
                     ++mExtracted;
-                    return sMixerConfigurationSettings();
+                    settings = sMixerConfigurationSettings();
+                    return true;
                 };
                 add(std::make_unique<cTestArea>("InputConfig"), mInput, archivers.mInputConfiguration, "InputConfig");
                 auto fader = MakeStatusArea(target);
