@@ -68,6 +68,8 @@ public:
     };
 
     static constexpr const char* SERVER_NAME = "Show File Manager";
+    // The touch screen's own client, which the UI holder makes.
+    static constexpr const char* HOLDER_CLIENT_NAME = "Show Manager Client";
     static constexpr UWORD NUMBER_OF_PARAMETERS = 15;
     static constexpr int SEEK_RETRY_TICKS = 50;
 

@@ -148,8 +148,10 @@ void cUIManagerHolder::InitialEnquiryComplete()
     mNotificationProxy = MakeResolvedLazy<cNotificationPopupProxy, LazyQObject>(static_cast<QObject*>(this));
     mUserProfileManager = MakeLazy<cUIUserProfileManager, LazyQObjectWithScannedNetObjects>(
         static_cast<QObject*>(this), cMeteringObjectNames::SurfacePrefix(), cMeteringObjectNames::RackPrefix());
-    // The show manager client is set up here once it exists.
     mSceneManager = MakeLazy<cSceneManagerIntermediateClient, LazyQObjectWithScannedNetObjects>();
+    // The surface unit's show file manager ("Show File Manager" with the surface's prefix).
+    mShowManagerClient = MakeLazy<cShowManagerClient, LazyQObjectWithScannedNetObjects>(
+        cShowManagerClient::HOLDER_CLIENT_NAME, false, static_cast<QObject*>(this));
     mEnquiryComplete = true;
 }
 
@@ -305,7 +307,8 @@ void cUIManagerHolder::UnloadAll()
     mSceneUpdateManager.Clear();
     mSceneUpdateManagerPending = false;
     mSceneManager.Clear();
-    // The enquiry wave's show and role managers are cleared here once they exist.
+    mShowManagerClient.Clear();
+    // The enquiry wave's role manager is cleared here once it exists.
     if (!mLoginWaveRan)
         return;
     UnloadLoginWave();

@@ -25,6 +25,7 @@
 #include "cQtBooleanSwitchDriver.h"
 #include "cQtIntegerSwitchDriver.h"
 #include "cSceneManagerIntermediateClient.h"
+#include "cShowManagerClient.h"
 #include "cSceneUpdateManager.h"
 #include "cUIUserProfileManager.h"
 #include "cUserInterfaceDialog.h"
@@ -71,6 +72,7 @@ class cUIManagerHolder : public QObject
     Q_PROPERTY(cChannel* currentMix READ GetCurrentMixChannel NOTIFY MixChannelChanged)
     Q_PROPERTY(cChannel* currentSpill READ GetCurrentSpillChannel NOTIFY SpillChannelChanged)
     Q_PROPERTY(cSceneManagerIntermediateClient* sceneManager READ GetSceneManager NOTIFY managersChanged)
+    Q_PROPERTY(cShowManagerClient* showManagerClient READ GetShowManagerClient NOTIFY managersChanged)
     Q_PROPERTY(cSceneUpdateManager* sceneUpdateManager READ GetSceneUpdateManager NOTIFY managersChanged)
 
 public:
@@ -124,6 +126,7 @@ public:
     // The scene client is made at the enquiry wave, the update page's backend (over it) at
     // the login wave; both null before and after an unload.
     cSceneManagerIntermediateClient* GetSceneManager() { return mSceneManager.Resolve(); }
+    cShowManagerClient* GetShowManagerClient() { return mShowManagerClient.Resolve(); }
     cSceneUpdateManager* GetSceneUpdateManager();
 
     bool IsShiftKeyPressed() const { return mShiftKeyPressed; }
@@ -211,10 +214,10 @@ private:
     Lazy<cSceneManagerIntermediateClient> mSceneManager;
     // The channel proxy manager, channel strip manager, mix/spill listener, library client,
     // system-busy client and show-recall activation client join here once their classes
-    // exist. The show manager client (enquiry wave) joins here, and the scene import client
-    // (login wave, after the scene client) joins with the scene client, once "Show File
-    // Manager" and "Scene Import Manager" are built: their links would hold the system
+    // exist. The scene import client (login wave, after the scene client) joins with the
+    // scene client once "Scene Import Manager" is built: its links would hold the system
     // builder for ever before.
+    Lazy<cShowManagerClient> mShowManagerClient;
     Lazy<cUINameColourManager> mNameColourManager;
     // The bank switcher, custom rotary
     // manager, soft control manager, copy/paste/reset manager, safe/freeze switch managers

@@ -1,9 +1,11 @@
 // The scene list models: the all-scenes list's roles, the selection list with its
-// "no scene" entry, the optional list on its own, and the update list's mark role.
+// "no scene" entry, the optional list on its own, the update list's mark role, and the
+// holder's scene and show clients.
 #include "NoSceneInfo.h"
 #include "SceneClientTestSupport.h"
 #include "UIManagersTestSupport.h"
 #include "cSceneUpdateManager.h"
+#include "cShowManagerClient.h"
 
 #include <QSignalSpy>
 
@@ -95,5 +97,21 @@ TEST_F(UIManagersTest, TheSceneClientAndTheUpdatePageComeThroughTheHolder)
     EXPECT_FALSE(IsRegistered(cSceneManagerIntermediateClient::OBJECT_NAME));
     EXPECT_EQ(member("sceneManager"), nullptr);
     EXPECT_EQ(member("sceneUpdateManager"), nullptr);
+    DeleteLaterNow();
+}
+
+TEST_F(UIManagersTest, TheShowClientComesThroughTheHolderOnFirstUse)
+{
+    auto member = [this](const char* name) { return mHolder->property(name).value<QObject*>(); };
+    EXPECT_EQ(member("showManagerClient"), nullptr);
+    mHolder->InitialEnquiryComplete();
+    EXPECT_FALSE(IsRegistered(cShowManagerClient::HOLDER_CLIENT_NAME));
+    auto* shows = qobject_cast<cShowManagerClient*>(member("showManagerClient"));
+    ASSERT_NE(shows, nullptr);
+    EXPECT_EQ(shows->parent(), mHolder);
+    EXPECT_TRUE(IsRegistered(cShowManagerClient::HOLDER_CLIENT_NAME));
+    mHolder->UnloadAll();
+    EXPECT_FALSE(IsRegistered(cShowManagerClient::HOLDER_CLIENT_NAME));
+    EXPECT_EQ(member("showManagerClient"), nullptr);
     DeleteLaterNow();
 }
