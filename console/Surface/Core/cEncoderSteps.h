@@ -29,10 +29,6 @@ public:
     UWORD mValue;
     UWORD mScaleFactor;
 
-    UBYTE GetEncoder() const { return mEncoder; }
-    bool IsEnabled() const { return mEnabled; }
-    SWORD GetLastDelta() const { return mLastDelta; }
-
 private:
     bool HasSlot() const;
 

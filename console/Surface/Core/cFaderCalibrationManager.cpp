@@ -26,13 +26,13 @@ void cFaderCalibrationManager::InformByte(UWORD parameter, UBYTE value)
     InformAllSubscribers(*this, inform);
 }
 
-void cFaderCalibrationManager::Calibrate(const cVQNetMessage& message)
+void cFaderCalibrationManager::Calibrate(const cVQNetMessage& message, const std::vector<cMotorFaderUSBDriver*>& boards)
 {
     if (!HasPayloadLength(message, 1))
         return;
     const UBYTE point = message.GetDataBufferUBYTE(0);
     bool taken = false;
-    for (cMotorFaderUSBDriver* board : mBoards())
+    for (cMotorFaderUSBDriver* board : boards)
         taken = board->Calibrate(point) || taken;
     // Only a point a board took is reported: the screen moves on to the next prompt.
     if (taken)
@@ -42,12 +42,12 @@ void cFaderCalibrationManager::Calibrate(const cVQNetMessage& message)
                   point);
 }
 
-void cFaderCalibrationManager::StartTouchCalibration(const cVQNetMessage& message)
+void cFaderCalibrationManager::StartTouchCalibration(const cVQNetMessage& message,
+                                                     const std::vector<cMotorFaderUSBDriver*>& boards)
 {
     if (!HasPayloadLength(message, START_TOUCH_LENGTH))
         return;
     const UBYTE board = message.GetDataBufferUBYTE(0);
-    const std::vector<cMotorFaderUSBDriver*> boards = mBoards();
     if (board >= boards.size())
     {
         DEBUG_ERR("\"%s\": touch calibration for board %u, which does not exist", GetName(), board);
@@ -75,7 +75,7 @@ void cFaderCalibrationManager::EntrypointMessage(cVQNetMessage& message)
             board->ExitFaderCalibration();
         return;
     case P_CALIBRATE:
-        Calibrate(message);
+        Calibrate(message, boards);
         return;
     case P_START_PID:
         for (cMotorFaderUSBDriver* board : boards)
@@ -92,7 +92,7 @@ void cFaderCalibrationManager::EntrypointMessage(cVQNetMessage& message)
             board->ExitPIDCalibration();
         return;
     case P_START_TOUCH:
-        StartTouchCalibration(message);
+        StartTouchCalibration(message, boards);
         return;
     case P_EXIT_TOUCH:
         for (cMotorFaderUSBDriver* board : boards)

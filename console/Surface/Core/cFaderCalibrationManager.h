@@ -27,8 +27,8 @@ public:
     void EntrypointMessage(cVQNetMessage& message) override;
 
 private:
-    void Calibrate(const cVQNetMessage& message);
-    void StartTouchCalibration(const cVQNetMessage& message);
+    void Calibrate(const cVQNetMessage& message, const std::vector<cMotorFaderUSBDriver*>& boards);
+    void StartTouchCalibration(const cVQNetMessage& message, const std::vector<cMotorFaderUSBDriver*>& boards);
     void InformByte(UWORD parameter, UBYTE value);
 
     tBoards mBoards;

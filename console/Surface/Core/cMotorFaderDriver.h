@@ -20,7 +20,6 @@ public:
     // A value above the top of the scale is held at the top, never cut to its low byte.
     void WriteControllerValue(UWORD value) override;
 
-    UBYTE GetFaderIndex() const { return mFader; }
 
 private:
     cMotorFaderUSBDriver& mBoard;

@@ -63,7 +63,6 @@ cMotorFaderUSBDriver::cMotorFaderUSBDriver(const cSurfaceHardwareDiscoveryBase& 
     CreateFaderDrivers();
     mPWMSettingsFilePath = cFileLocations::FaderPWMSettingsFilePath().arg(mFirstFaderNumber);
     ReadPWMSettingsFromFile();
-    ApplyTouchSensitivities();
     AddDriver(DRIVER_PRIORITY, KICK_INTERVAL);
 }
 
@@ -117,26 +116,6 @@ void cMotorFaderUSBDriver::CreateFaderDrivers()
         mObjectNames.emplace_back(name);
         cProcessingObjectCatalog::Add(name);
     }
-}
-
-void cMotorFaderUSBDriver::ApplyTouchSensitivities()
-{
-    bool allEqual = true;
-    for (UBYTE fader = 1; fader < MAX_FADERS; ++fader)
-        allEqual = allEqual && mTouchSensitivities[fader] == mTouchSensitivities[0];
-    if (allEqual)
-    {
-        SetTouchCalibration(0);
-        return;
-    }
-    for (UBYTE fader = 0; fader < MAX_FADERS; ++fader)
-        SetTouchCalibration(fader);
-}
-
-void cMotorFaderUSBDriver::SetTouchCalibration(UBYTE)
-{
-    // The sensitivities would go to the board here; there is no transfer for them.
-    QMutexLocker lock(&mMutex);
 }
 
 cMotorFaderDriver* cMotorFaderUSBDriver::GetFaderDriver(UBYTE fader) const
@@ -483,11 +462,6 @@ cMotorFaderUSBDriver::tRecord cMotorFaderUSBDriver::GetCalibrationRecord(UBYTE f
     if (fader < MAX_FADERS)
         std::memcpy(record.data(), Record(fader), RECORD_LENGTH);
     return record;
-}
-
-UBYTE cMotorFaderUSBDriver::GetTouchSensitivity(UBYTE fader) const
-{
-    return fader < MAX_FADERS ? mTouchSensitivities[fader] : 0;
 }
 
 cMotorFaderUSBDriver::sMoveFlags cMotorFaderUSBDriver::GetMoveFlags() const

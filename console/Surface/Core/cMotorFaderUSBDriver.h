@@ -100,11 +100,6 @@ public:
     // One point of one fader's record: the raw byte and, for the inner points, the scale
     // byte of that point.
     void SetFaderCalibrationPoint(eFaderCalibrationPoint point, UBYTE fader, UBYTE raw);
-    // What would go to the board; there is no transfer for them.
-    void WriteFaderCalibration(UBYTE) {}
-    void WritePIDSettings() {}
-    void SetPWMThresh() {}
-    void SetTouchCalibration(UBYTE fader);
 
     // The calibration sequences, driven by "Fader Calibration Manager".
     void EnterFaderCalibration();
@@ -136,10 +131,8 @@ public:
     cMotorFaderDriver* GetFaderDriver(UBYTE fader) const;
     const std::vector<std::string>& GetObjectNames() const { return mObjectNames; }
     tRecord GetCalibrationRecord(UBYTE fader) const;
-    UBYTE GetTouchSensitivity(UBYTE fader) const;
     UWORD GetPWMSettingA(UBYTE fader) const { return fader < MAX_FADERS ? mPWMSettingA[fader] : 0; }
     UWORD GetPWMSettingB(UBYTE fader) const { return fader < MAX_FADERS ? mPWMSettingB[fader] : 0; }
-    QString GetPWMSettingsFilePath() const { return mPWMSettingsFilePath; }
     UWORD GetStatusWord() const { return mStatusWord; }
     sMoveFlags GetMoveFlags() const;
     sMoveFlags GetCalibrationMoveFlags() const;
@@ -152,7 +145,6 @@ public:
 private:
     void AllocateImage(cNonVolatileStorageManager& storage);
     void CreateFaderDrivers();
-    void ApplyTouchSensitivities();
     // Every fader's position again, so the motors return to them.
     void ResendPositions();
     UBYTE* Record(UBYTE fader) const { return mRecords + fader * RECORD_LENGTH; }

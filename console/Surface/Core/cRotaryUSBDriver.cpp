@@ -12,7 +12,6 @@
 #include "cSurfaceHardwareDiscoveryBase.h"
 
 #include <cstdio>
-#include <cstring>
 
 namespace
 {
@@ -59,7 +58,6 @@ cRotaryUSBDriver::cRotaryUSBDriver(const cSurfaceHardwareDiscoveryBase& hardware
     mRegistered = true;
     SetKickDue();
     USBStart();
-    std::memset(mDeltas, 0, sizeof(mDeltas));
 }
 
 cRotaryUSBDriver::~cRotaryUSBDriver()
@@ -143,12 +141,6 @@ SBYTE cRotaryUSBDriver::GetRotaryDelta(UBYTE index)
     const SBYTE delta = mDeltas[index];
     mDeltas[index] = 0;
     return delta;
-}
-
-void cRotaryUSBDriver::ResetRotaryDelta(UBYTE index)
-{
-    if (index < NUMBER_OF_DELTA_SLOTS)
-        mDeltas[index] = 0;
 }
 
 void cRotaryUSBDriver::ReportRotaryDelta(UBYTE index, SBYTE delta)

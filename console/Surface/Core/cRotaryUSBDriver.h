@@ -47,7 +47,6 @@ public:
 
     // Takes and clears a slot's steps; 0 for an index above 31.
     SBYTE GetRotaryDelta(UBYTE index) override;
-    void ResetRotaryDelta(UBYTE index) override;
     // Steps the board reported for one encoder, added to what is still unread (held to a
     // signed byte); an index above 31 is ignored.
     void ReportRotaryDelta(UBYTE index, SBYTE delta);

@@ -118,14 +118,7 @@ void cSceneManagerIntermediate::PerformGoInternal()
     if (mGoSceneIndex == NO_INDEX)
         return;
     const sSceneNumber go(SceneIndexToNumber(mGoSceneIndex));
-    if (AnyUnitHasData(go.mNumber))
-    {
-        mUndoCurrentSceneIndex = mCurrentSceneIndex;
-        mUndoGoSceneIndex = mGoSceneIndex;
-        mRoravAzuRecallPending = true;
-        mSurfaceRecallPending = true;
-        mSurfaceData->Recall(go);
-    }
+    Recall(go);
     SetCurrentSceneIndex(mGoSceneIndex, false);
     if (mGoOverrideIncrement ? mGoIncrement : mAutoIncrement)
         IncrementGoSceneIndex();

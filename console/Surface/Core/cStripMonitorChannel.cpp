@@ -26,8 +26,8 @@ const sChannelStripKey MAIN_MIX(MAIN_CHANNEL, 0);
 } // namespace
 
 cStripMonitorChannel::cStripMonitorChannel(const char* name, const sChannelStripKey& key, cStripBankInterface* bank,
-                                           const cRoravAzuDiscoveryObjectBase* rack, const cChannelMapperBase* mapper)
-    : cChannelStripControl(name, NUMBER_OF_PARAMETERS, false, key, bank, rack), mMapper(mapper)
+                                           const cRoravAzuDiscoveryObjectBase* rack)
+    : cChannelStripControl(name, NUMBER_OF_PARAMETERS, false, key, bank, rack)
 {
     mIsStereo = key.mChannelStripType == STEREO_IEM_CHANNEL;
     mChannelNumber = 0;

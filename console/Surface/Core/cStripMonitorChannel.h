@@ -11,7 +11,6 @@
 // Thread rules: as every strip (message thread; built and deleted under the poll lock).
 #include "cChannelStripControl.h"
 
-class cChannelMapperBase;
 
 class cStripMonitorChannel : public cChannelStripControl
 {
@@ -22,7 +21,7 @@ public:
     static constexpr UWORD LEVEL_HIGH = 0x8A00;
 
     cStripMonitorChannel(const char* name, const sChannelStripKey& key, cStripBankInterface* bank,
-                         const cRoravAzuDiscoveryObjectBase* rack, const cChannelMapperBase* mapper);
+                         const cRoravAzuDiscoveryObjectBase* rack);
     ~cStripMonitorChannel() override;
 
     const char* GetClassName() const override { return "cStripMonitorChannel"; }
@@ -36,5 +35,4 @@ public:
     void CreateAssignments();
 
 private:
-    const cChannelMapperBase* mMapper;
 };

@@ -229,9 +229,9 @@ void cSurfaceChannels::CreateChannels()
                   true);
     CreatePending(DCA_CHANNEL, NUMBER_OF_DCAS, "Surface Strip, DCA Group %02d", nullptr, DCA_PARAMETERS, false, false);
     mMonoWedge = new cStripMonitorChannel(MixStripName("Mono Wedge", 1).c_str(), sChannelStripKey(MONO_WEDGE_CHANNEL, 0),
-                                          mManager, mRack, mMapper);
+                                          mManager, mRack);
     mStereoIEM = new cStripMonitorChannel(MixStripName("Stereo IEM", 1).c_str(), sChannelStripKey(STEREO_IEM_CHANNEL, 0),
-                                          mManager, mRack, mMapper);
+                                          mManager, mRack);
 
     RePopulateAllChannelStripsVector();
     for (cChannelStripControl* strip : mAllStrips)

@@ -68,11 +68,8 @@ cShowManagerClient::cShowManagerClient(const char* name, bool local, QObject* pa
     , mServerName(local ? std::string(SERVER_NAME) : cMeteringObjectNames::SurfacePrefix() + SERVER_NAME)
     , mListMutex(QMutex::Recursive)
     , mQueueMutex(QMutex::Recursive)
-    , mPending(false)
     , mServerReady(false)
     , mTicksSinceSeek(0)
-    , mArchiveProgress(0)
-    , mRestoreProgress(0)
     , mGuiArchiveProgress(0)
     , mGuiRestoreProgress(0)
 {
@@ -163,7 +160,6 @@ void cShowManagerClient::Enqueue(const sTransmitTask& task)
 {
     QMutexLocker lock(&mQueueMutex);
     mTransmitQueue.append(task);
-    mPending = true;
 }
 
 void cShowManagerClient::DeleteShow(sShowKey key) { Enqueue(sTransmitTask(DELETE_SHOW_TASK, key, false)); }
@@ -191,9 +187,6 @@ void cShowManagerClient::ActionTick()
         return;
     }
     QMutexLocker lock(&mQueueMutex);
-    if (!mPending)
-        return;
-    mPending = false;
     while (!mTransmitQueue.isEmpty())
         SendTask(mTransmitQueue.takeFirst(), connectionId, handle);
 }
@@ -398,7 +391,6 @@ void cShowManagerClient::ShowRecalledInform(const cVQNetMessage& message)
 void cShowManagerClient::ProgressInform(const cVQNetMessage& message, bool archive)
 {
     const UBYTE progress = message.GetDataBufferUBYTE(0);
-    (archive ? mArchiveProgress : mRestoreProgress) = progress;
     OnGuiThread([this, progress, archive] {
         if (archive)
         {

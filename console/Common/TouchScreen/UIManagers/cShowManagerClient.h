@@ -192,13 +192,10 @@ private:
     QString mLastRecalledShowName;
     mutable QMutex mQueueMutex;
     QList<sTransmitTask> mTransmitQueue;
-    bool mPending;
     cFoundObjectAddress mServer;
     // Message thread only.
     bool mServerReady;
     int mTicksSinceSeek;
-    UBYTE mArchiveProgress;
-    UBYTE mRestoreProgress;
     // GUI thread only.
     int mGuiArchiveProgress;
     int mGuiRestoreProgress;

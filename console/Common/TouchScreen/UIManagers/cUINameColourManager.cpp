@@ -1,6 +1,7 @@
 #include "cUINameColourManager.h"
 
 #include "DebugTrace.h"
+#include "MessageTextField.h"
 #include "SoftControlLinks.h"
 #include "cColourChangeListener.h"
 #include "cMeteringObjectNames.h"
@@ -87,17 +88,6 @@ bool HasEntry(sChannelStripKey key)
 {
     const sBlock* block = BlockOf(key.mChannelStripType);
     return block && key.mChannelStripTypeNumber < block->mCount;
-}
-
-// The name's UTF-8 bytes, cut to `limit` bytes without splitting a character.
-QByteArray CutUtf8(const QString& name, int limit)
-{
-    QByteArray bytes = name.toUtf8();
-    int length = qMin(limit, bytes.size());
-    while (length > 0 && length < bytes.size() && (static_cast<UBYTE>(bytes[length]) & 0xC0) == 0x80)
-        --length;
-    bytes.truncate(length);
-    return bytes;
 }
 
 void Deliver(const sNameChangeEvent& event)

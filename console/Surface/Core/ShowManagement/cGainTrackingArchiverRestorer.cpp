@@ -43,14 +43,12 @@ cGainTrackingArchiverRestorer::cGainTrackingArchiverRestorer(const char* rackPre
       mCurrentState(WAITING_FOR_LINKS),
       mInputCount(0),
       mMixCount(0),
-      mInputsComplete(false),
-      mMixesComplete(false),
       mMixesWithoutLink(0),
       mRestorePending(false),
       mArchiveFailed(false)
 {
     for (int i = 0; i < NUMBER_OF_INPUTS; ++i)
-        mInputTracking[i] = mInputLinked[i] = mInputReceived[i] = false;
+        mInputTracking[i] = mInputReceived[i] = false;
     ResetMixChannelValues();
     CreateInputChannelAssignments();
     if (mRack)
@@ -72,7 +70,6 @@ void cGainTrackingArchiverRestorer::CreateInputChannelAssignments()
         std::snprintf(name, sizeof(name), INPUT_ATTENUATOR_FORMAT, mRackPrefix.c_str(), n);
         cAudioDriver::AddLinkCommand(name, ATTENUATOR_GAIN_TRACKING, OBJECT_NAME,
                                      static_cast<UWORD>(FIRST_INPUT_METHOD + n - 1), 0, 1, true);
-        mInputLinked[n - 1] = true;
     }
 }
 
@@ -110,7 +107,6 @@ void cGainTrackingArchiverRestorer::CreateMixChannelAssignments(const sMixerConf
         cAudioDriver::AddLinkCommand(name.c_str(), ATTENUATOR_GAIN_TRACKING, OBJECT_NAME,
                                      static_cast<UWORD>(FIRST_MIX_METHOD + mix), 0, 1, true);
     }
-    mMixesComplete = mMixesWithoutLink == NUMBER_OF_MIXES;
 }
 
 void cGainTrackingArchiverRestorer::RemoveMixChannelAssignments(const sMixerConfigurationSettings& configuration)
@@ -153,8 +149,6 @@ void cGainTrackingArchiverRestorer::InputValue(int input, bool value)
         return;
     mInputReceived[input] = true;
     ++mInputCount;
-    if (mInputCount >= NUMBER_OF_INPUTS)
-        mInputsComplete = true;
     CheckState();
 }
 
@@ -165,18 +159,14 @@ void cGainTrackingArchiverRestorer::MixValue(int mix, bool value)
         return;
     mMixReceived[mix] = true;
     ++mMixCount;
-    if (mMixCount + mMixesWithoutLink >= NUMBER_OF_MIXES)
-    {
-        mMixesComplete = true;
-        if (!mInputsComplete)
-            DEBUG_ERR("MixChannelComplete was received before InputChannelComplete");
-    }
+    if (MixesComplete() && !InputsComplete())
+        DEBUG_ERR("MixChannelComplete was received before InputChannelComplete");
     CheckState();
 }
 
 void cGainTrackingArchiverRestorer::CheckState()
 {
-    if (mCurrentState != WAITING_FOR_LINKS || !mInputsComplete || !mMixesComplete)
+    if (mCurrentState != WAITING_FOR_LINKS || !InputsComplete() || !MixesComplete())
         return;
     SetCurrentState(READY);
     if (mRestorePending)
@@ -192,18 +182,9 @@ void cGainTrackingArchiverRestorer::SetCurrentState(RestorerCurrentState state)
     mCurrentState = state;
 }
 
-void cGainTrackingArchiverRestorer::ResetInputChannelCounters()
-{
-    mInputCount = 0;
-    mInputsComplete = false;
-    for (bool& received : mInputReceived)
-        received = false;
-}
-
 void cGainTrackingArchiverRestorer::ResetMixChannelCounters()
 {
     mMixCount = 0;
-    mMixesComplete = false;
     mMixesWithoutLink = 0;
     for (bool& received : mMixReceived)
         received = false;
@@ -300,9 +281,7 @@ void cGainTrackingArchiverRestorer::InitialiseGainTracking()
 void cGainTrackingArchiverRestorer::InformLinked()
 {
     for (int input = 0; input < NUMBER_OF_INPUTS; ++input)
-        if (mInputLinked[input])
-            InformOtherObjectsOfNewSetting(mInputTracking[input] ? 1 : 0,
-                                           static_cast<UWORD>(FIRST_INPUT_METHOD + input));
+        InformOtherObjectsOfNewSetting(mInputTracking[input] ? 1 : 0, static_cast<UWORD>(FIRST_INPUT_METHOD + input));
     for (int mix = 0; mix < NUMBER_OF_MIXES; ++mix)
         if (mMixLinked[mix])
             InformOtherObjectsOfNewSetting(mMixTracking[mix] ? 1 : 0, static_cast<UWORD>(FIRST_MIX_METHOD + mix));

@@ -78,8 +78,10 @@ private:
     void InformOtherObjectsOfNewSetting(UBYTE value, UWORD method);
     void InformLinked();
     void CheckState();
+    // Every input has sent its first value; every linked mix has, the others never will.
+    bool InputsComplete() const { return mInputCount >= NUMBER_OF_INPUTS; }
+    bool MixesComplete() const { return mMixCount + mMixesWithoutLink >= NUMBER_OF_MIXES; }
     void SetCurrentState(RestorerCurrentState state);
-    void ResetInputChannelCounters();
     void ResetMixChannelCounters();
     void ResetMixChannelValues();
     void InputValue(int input, bool value);
@@ -88,7 +90,6 @@ private:
     std::string mRackPrefix;
     const cRoravAzuDiscoveryObjectBase* mRack;
     bool mInputTracking[NUMBER_OF_INPUTS];
-    bool mInputLinked[NUMBER_OF_INPUTS];
     bool mInputReceived[NUMBER_OF_INPUTS];
     bool mMixTracking[NUMBER_OF_MIXES];
     bool mMixLinked[NUMBER_OF_MIXES];
@@ -96,8 +97,6 @@ private:
     RestorerCurrentState mCurrentState;
     UBYTE mInputCount;
     UBYTE mMixCount;
-    bool mInputsComplete;
-    bool mMixesComplete;
     UBYTE mMixesWithoutLink;
     sMixerConfigurationSettings mMixerConfiguration;
     bool mRestorePending;

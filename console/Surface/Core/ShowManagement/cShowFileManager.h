@@ -56,8 +56,6 @@ public:
     static constexpr const char* USB_HOTPLUG_NAME = "USB Hotplug File Manager";
     static constexpr const char* LAST_SHOW_RECALLED_MANAGER = "Last Show Recalled Manager";
     static constexpr const char* SHOW_RECALL_ACTIVATION_MANAGER = "Show Recall Activation Manager";
-    static constexpr const char* SHOW_FOLDER = "Show";
-    static constexpr const char* PRODUCT_SHOW_VERSION_PREFIX = "Zorvel-";
     static constexpr UWORD NUMBER_OF_PARAMETERS = 15;
     // 60 s of ticks without progress ends a store or a granted recall as failed.
     static constexpr int STALL_LIMIT_TICKS = 3000;
@@ -97,7 +95,6 @@ public:
 
     // The 4100 message: byte 0 the result, the name in 16 bytes and a NUL.
     static constexpr UWORD RECALL_COMPLETE_LENGTH = 18;
-    static constexpr int NAME_BYTES = 16;
 
     struct sSetup
     {
@@ -119,7 +116,6 @@ public:
 
     static UBYTE CurrentShowVersion() { return 2; }
     static bool IsValidShowVersion(UBYTE version) { return version == 1 || version == 2; }
-    static bool IsCurrentShowVersion(UBYTE version) { return version == 2; }
 
     // Unregisters the net object (the online instance, at the application's stop).
     void DestroyDrivers();
@@ -143,7 +139,6 @@ public:
     bool IsStoreActive() const { return mStoreActive; }
     bool IsRecallInProgress() const { return mRecallInProgress; }
     UBYTE GetStoreProgress() const;
-    UBYTE GetRecallProgress() const { return mRecallProgress; }
     bool HasEnoughFreeDiskSpaceForShowArchive(eShowLocation location) const;
 
     nShowManager::eShowArchiveRequestResult ArchiveShow(const sShowKey& key);
@@ -156,8 +151,6 @@ public slots:
     void CompressNewShow();
 
 private:
-    using tList = QList<cShow*>;
-
     // Lists.
     QList<cShow*>* List(eShowLocation location);
     void InitalizeShowFileLists();

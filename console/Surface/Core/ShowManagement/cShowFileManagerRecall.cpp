@@ -31,7 +31,7 @@ bool ParseVersionLine(const QByteArray& line, UBYTE& version)
         version = 1;
         return true;
     }
-    const QByteArray prefix(cShowFileManager::PRODUCT_SHOW_VERSION_PREFIX);
+    const QByteArray prefix(nShowFolders::PRODUCT_SHOW_VERSION_PREFIX);
     if (!line.startsWith(prefix))
         return false;
     const QByteArray digits = line.mid(prefix.size());
@@ -120,12 +120,7 @@ nShowManager::eShowRecallRequestResult cShowFileManager::CheckStagedShow(UBYTE& 
     QByteArray line = file.readLine(VERSION_LINE_LIMIT);
     if (line.endsWith('\n'))
         line.chop(1);
-    if (!ParseVersionLine(line, version))
-    {
-        DEBUG_ERR("Invalid version, \"%s\"", line.constData());
-        return nShowManager::RECALL_INVALID_VERSION_RESULT;
-    }
-    if (!IsValidShowVersion(version))
+    if (!ParseVersionLine(line, version) || !IsValidShowVersion(version))
     {
         DEBUG_ERR("Invalid version, \"%s\"", line.constData());
         return nShowManager::RECALL_INVALID_VERSION_RESULT;

@@ -56,8 +56,6 @@ bool cShowFileManager::IsBusyForStore(const sShowKey& key) const
 
 nShowManager::eShowArchiveRequestResult cShowFileManager::ArchiveShow(const sShowKey& key)
 {
-    if (IsBusyForStore(key))
-        return nShowManager::ARCHIVE_FILE_ERROR;
     mArchiveKey = key;
     RemoveTempDirectory();
     const QString staging = nShowFolders::StagingFolder();
@@ -69,7 +67,7 @@ nShowManager::eShowArchiveRequestResult cShowFileManager::ArchiveShow(const sSho
         DEBUG_ERR("Could not open file %s", qPrintable(versionPath));
         return nShowManager::ARCHIVE_FILE_ERROR;
     }
-    const QByteArray line = QByteArray(PRODUCT_SHOW_VERSION_PREFIX) + QByteArray::number(CurrentShowVersion()) + "\n";
+    const QByteArray line = QByteArray(nShowFolders::PRODUCT_SHOW_VERSION_PREFIX) + QByteArray::number(CurrentShowVersion()) + "\n";
     if (version.write(line) != line.size() || !version.flush())
     {
         DEBUG_ERR("Could not write to file %s", qPrintable(versionPath));

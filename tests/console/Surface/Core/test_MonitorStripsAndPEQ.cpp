@@ -125,13 +125,13 @@ TEST_F(StripObjectTest, TheMonitorStripsLinkToTheirMonitorOutputs)
     for (const sCase& c : cases)
     {
         cStripMonitorChannel& strip =
-            Make<cStripMonitorChannel>(c.mName, sChannelStripKey(c.mType, 0), &mBank, mRack.get(), nullptr);
+            Make<cStripMonitorChannel>(c.mName, sChannelStripKey(c.mType, 0), &mBank, mRack.get());
         EXPECT_EQ(LinksInto(c.mName), c.mLinks) << c.mName;
         EXPECT_EQ(strip.IsStereo(), c.mStereo);
         EXPECT_STREQ(strip.GetClassName(), "cStripMonitorChannel");
         EXPECT_EQ(strip.GetNumberOfParameters(), 40);
     }
-    Make<cStripMonitorChannel>("Test Monitor Strip", sChannelStripKey(INPUT_CHANNEL, 0), &mBank, mRack.get(), nullptr);
+    Make<cStripMonitorChannel>("Test Monitor Strip", sChannelStripKey(INPUT_CHANNEL, 0), &mBank, mRack.get());
     EXPECT_EQ(mTrace.Count("Invalid mChannelStripType"), 1);
     EXPECT_TRUE(LinksInto("Test Monitor Strip").empty());
 }
@@ -139,8 +139,7 @@ TEST_F(StripObjectTest, TheMonitorStripsLinkToTheirMonitorOutputs)
 TEST_F(StripObjectTest, AMonitorStripShowsItsLevelOnTheFaderAndOnALevelRotaryAndNamesTheMainMix)
 {
     cStripMonitorChannel& strip = Make<cStripMonitorChannel>(
-        "Surface Strip, Mix Channel Mono Wedge 01", sChannelStripKey(MONO_WEDGE_CHANNEL, 0), &mBank, mRack.get(),
-        nullptr);
+        "Surface Strip, Mix Channel Mono Wedge 01", sChannelStripKey(MONO_WEDGE_CHANNEL, 0), &mBank, mRack.get());
     Post(Value(strip.GetHandle(), cChannelStripControl::P_MAIN_GAIN, {0x80, 0x00}));
     Pump();
     EXPECT_EQ(strip.GetMixChannelStrip(), sChannelStripKey(MAIN_CHANNEL, 0));
